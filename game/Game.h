@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// The title shown in the window and by --version.
+const char* GameName();
+
+}  // namespace Game
