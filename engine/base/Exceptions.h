@@ -71,6 +71,20 @@ public:
     explicit OperationCanceledException(const std::string& message) : Exception(message) {}
 };
 
+// Text that does not have the shape a parser or a composite format expects.
+class FormatException : public Exception {
+public:
+    FormatException() : Exception("Input string was not in a correct format.") {}
+    explicit FormatException(const std::string& message) : Exception(message) {}
+};
+
+// Arithmetic or a conversion went past what the type can hold.
+class OverflowException : public Exception {
+public:
+    OverflowException() : Exception("Arithmetic operation resulted in an overflow.") {}
+    explicit OverflowException(const std::string& message) : Exception(message) {}
+};
+
 // The readable type name of an exception ("engine::IOException"), for log lines.
 std::string ExceptionTypeName(const std::exception& e);
 
