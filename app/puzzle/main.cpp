@@ -1,2 +1,83 @@
-#include <cstdio>
-int main() { std::puts("puzzle"); return 0; }
+// The desktop game: a window for players, or --headless for tests and tools.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/sdl/SdlWindow.h"
+#include "game/Game.h"
+
+namespace {
+
+// Where a player's saves go: $XDG_DATA_HOME/picture-swap, else ~/.local/share/picture-swap.
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/picture-swap";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/picture-swap";
+    return "picture-swap-data";
+}
+
+void ConfigureApplication(const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    engine::Application::SetVersion(PUZZLE_VERSION);
+    engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+    engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+    engine::Application::SetPersistentDataPath(dataFolder);
+    engine::Application::SetTemporaryCachePath(dataFolder + "/cache");
+    std::error_code ec;
+    fs::create_directories(dataFolder + "/cache", ec);
+    if (ec) throw engine::IOException("Can't create the data folder " + dataFolder + ": " + ec.message());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{std::string(Game::GameName()) + ": a picture-swap puzzle game"};
+    bool showVersion = false;
+    bool headless = false;
+    int frames = 0;
+    std::string dataFolder = DefaultDataFolder();
+    cli.add_flag("--version", showVersion, "Print the version and exit");
+    cli.add_flag("--headless", headless, "Run without a window (for tests and tools)");
+    cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (showVersion) {
+        std::cout << Game::GameName() << ' ' << PUZZLE_VERSION << '\n';
+        return 0;
+    }
+    if (headless && frames == 0) {
+        std::cerr << "--headless needs --frames N\n";
+        return 2;
+    }
+
+    engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
+    try {
+        ConfigureApplication(dataFolder);
+        engine::ResetEngineState();
+        engine::SceneManager::RegisterScene("Empty", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Empty");
+
+        if (headless) {
+            for (int i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i)
+                engine::PlayerLoop::Tick(1.0f / 30.0f);
+        } else {
+            engine::sdl::SdlWindow window(Game::GameName(), 540, 960);
+            for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
+                engine::PlayerLoop::Tick(window.NextFrameDelta());
+                window.Present();
+            }
+        }
+        engine::SceneManager::Reset();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e);
+        return 1;
+    }
+    return 0;
+}

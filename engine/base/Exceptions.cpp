@@ -21,8 +21,10 @@ ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName,
                                         : message,
                         std::move(paramName)) {}
 
-std::string ExceptionTypeName(const std::exception& e) {
-    const char* mangled = typeid(e).name();
+std::string ExceptionTypeName(const std::exception& e) { return DemangledTypeName(typeid(e)); }
+
+std::string DemangledTypeName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);

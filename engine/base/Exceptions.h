@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -84,6 +85,9 @@ public:
     OverflowException() : Exception("Arithmetic operation resulted in an overflow.") {}
     explicit OverflowException(const std::string& message) : Exception(message) {}
 };
+
+// The readable name of a type ("engine::Transform").
+std::string DemangledTypeName(const std::type_info& type);
 
 // The readable type name of an exception ("engine::IOException"), for log lines.
 std::string ExceptionTypeName(const std::exception& e);

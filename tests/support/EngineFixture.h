@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -12,6 +16,33 @@ namespace enginetest {
 class QuietLogEnvironment : public ::testing::Environment {
 public:
     void SetUp() override;
+};
+
+// Steps the real frame loop with a chosen delta.
+class FrameDriver {
+public:
+    explicit FrameDriver(double deltaTime = 0.05) : _deltaTime(deltaTime) {}
+    void Step(int frames = 1);
+    void Step(int frames, double deltaTime);
+    // Steps until `done` holds; returns the number of frames taken, or -1 after `maxFrames`.
+    int StepUntil(const std::function<bool()>& done, int maxFrames = 1000);
+
+private:
+    double _deltaTime;
+};
+
+// Base fixture: a clean engine before and after each test, the log captured, and failures of
+// forgotten tasks collected instead of logged.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::vector<std::string> UnobservedMessages() const;
+
+    std::shared_ptr<engine::CaptureLogSink> _log;
+    std::vector<std::exception_ptr> _unobserved;
+    FrameDriver _frames;
 };
 
 }  // namespace enginetest

@@ -1,4 +1,0 @@
-// Placeholder until the window and renderer arrive.
-namespace engine::sdl {
-int BackendVersion() { return 1; }
-}
