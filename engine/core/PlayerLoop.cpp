@@ -57,6 +57,7 @@ void PlayerLoop::Tick(double deltaTime) {
 
     FrameScheduler::RunPhase(PlayerLoopTiming::Update);
     SceneManager::RunUpdate();
+    RunSystems(PlayerLoopPhase::Update);
 
     FrameScheduler::RunPhase(PlayerLoopTiming::LateUpdate);
     SceneManager::RunLateUpdate();

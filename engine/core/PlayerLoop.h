@@ -8,6 +8,7 @@ namespace engine {
 // Where an engine system hooks into a frame.
 enum class PlayerLoopPhase {
     Input,       // sample input, pump HTTP transfers (before the dispatch queue is drained)
+    Update,      // after every component's Update (tweens, timers)
     LateUpdate,  // after every LateUpdate (the sound drain and other end-of-update work)
     Render,      // the backend replays the draw list
     EndOfFrame,  // after delays have counted this frame
@@ -15,7 +16,8 @@ enum class PlayerLoopPhase {
 
 // One frame, in order:
 // 1. Input systems; the main-thread dispatch queue is drained.
-// 2. Update: continuations due now resume, then every Start due, then every enabled Update.
+// 2. Update: continuations due now resume, then every Start due, then every enabled Update, then
+//    Update systems.
 // 3. LateUpdate: continuations due at the end of the update phase, every LateUpdate, LateUpdate
 //    systems, then objects destroyed this frame go.
 // 4. Render systems.
