@@ -13,21 +13,29 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, std::make_shared<Transform>());
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, std::shared_ptr<Transform> transform) {
+    if (!transform) throw ArgumentNullException("transform");
     auto object = std::make_shared<GameObject>(std::move(name));
     GameObject* raw = object.get();
     SceneManager::SceneFor(parent).Add(object);
-    raw->AddComponent<Transform>();
+    raw->AddComponentInstance(std::move(transform));
     if (parent) raw->_transform->SetParent(parent, false);
     return raw;
 }
 
 GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent) {
     if (!original) throw ArgumentNullException("original");
-    GameObject* copy = Create(original->Name(), parent);
+    auto transform = std::dynamic_pointer_cast<Transform>(original->_transform->Clone());
+    if (!transform || typeid(*transform) != typeid(*original->_transform))
+        throw NotSupportedException("Transform '" + DemangledTypeName(typeid(*original->_transform)) +
+                                    "' needs its own ENGINE_CLONEABLE to be copied.");
+    GameObject* copy = Create(original->Name(), parent, std::move(transform));
     // Build the whole copy inactive so every component exists before any Awake runs.
     copy->_activeSelf = false;
     copy->_layer = original->_layer;
-    copy->_transform->CopyLocalFrom(*original->_transform);
     for (auto& component : original->_components) {
         if (component.get() == original->_transform || component->IsDestroyed()) continue;
         auto clone = component->Clone();

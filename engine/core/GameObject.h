@@ -18,6 +18,12 @@ class GameObject : public Object {
 public:
     // Made in the active scene (under `parent` when given); use these, not the constructor.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Same, with a transform of a derived kind (a RectTransform for UI objects).
+    static GameObject* Create(std::string name, Transform* parent, std::shared_ptr<Transform> transform);
+    template <class TTransform>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, std::make_shared<TTransform>());
+    }
     // A copy of `original` and its children, with copies of their components.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 

@@ -11,6 +11,11 @@ namespace engine {
 // Position, rotation and scale relative to a parent, and the ordered list of children.
 class Transform : public Component {
 public:
+    Transform() = default;
+    // A copy keeps the local pose only; it belongs to no hierarchy until added to an object.
+    Transform(const Transform& other);
+    ENGINE_CLONEABLE(Transform)
+
     Transform* Parent() const { return _parent; }
     // Throws ArgumentException when `parent` is this transform or one of its descendants.
     void SetParent(Transform* parent, bool worldPositionStays = true);
