@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Hash.h"
+#include "engine/base/Random.h"
+
+using namespace engine;
+
+TEST(Hash, KnownDigestsAsLowercaseHex) {
+    EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // Bytes and text of the same content agree, including bytes past 0x7F.
+    std::vector<std::uint8_t> bytes = {0x00, 0xFF, 0x80, 'a'};
+    EXPECT_EQ(Md5Hex(bytes), Md5Hex(std::string_view("\x00\xFF\x80" "a", 4)));
+    EXPECT_EQ(ToHexString(std::vector<std::uint8_t>{0x0A, 0xBC}), "0abc");
+}
+
+TEST(Random, SecureBytesHaveTheRequestedLengthAndVary) {
+    EXPECT_TRUE(SecureRandomBytes(0).empty());
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int i = 0; i < 8; ++i) {
+        auto bytes = SecureRandomBytes(16);
+        ASSERT_EQ(bytes.size(), 16u);
+        seen.insert(bytes);
+    }
+    EXPECT_EQ(seen.size(), 8u);
+}
