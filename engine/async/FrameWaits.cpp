@@ -252,6 +252,13 @@ std::size_t FrameScheduler::PendingCount() {
 
 void FrameScheduler::Reset() {
     auto& s = S();
+    // End every pending wait as cancelled so the coroutines behind them unwind instead of leaking.
+    // A loop that catches the cancellation and waits again gets a few rounds, then is dropped.
+    for (int round = 0; round < 16 && !s.Nodes.empty(); ++round) {
+        auto nodes = std::move(s.Nodes);
+        s.Nodes.clear();
+        for (auto& node : nodes) node->Complete(std::make_exception_ptr(OperationCanceledException()));
+    }
     s.Nodes.clear();
     s.Frame = 0;
     s.InsideFrame = false;

@@ -62,7 +62,7 @@ public:
     static int CurrentFrame();
     static bool InsideFrame();
     static std::size_t PendingCount();
-    // Drops every pending wait without completing it (between tests).
+    // Ends every pending wait as cancelled (between tests, and at shutdown).
     static void Reset();
 };
 
