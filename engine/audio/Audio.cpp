@@ -52,8 +52,9 @@ void CallBackend(const char* what, F&& call) {
     }
 }
 
-// Lengths add up frame deltas, so allow for rounding in the sum.
-constexpr double kEndTolerance = 1e-9;
+// Clip lengths are floats and elapsed time a sum of frame deltas: a microsecond of slack keeps a
+// 0.3 s clip from running one frame over at 0.05 s steps.
+constexpr double kEndTolerance = 1e-6;
 
 void AdvanceVoices() {
     auto& s = S();
@@ -73,7 +74,7 @@ void AdvanceVoices() {
 
 void ResetAudio() {
     auto& s = S();
-    if (!s.Voices.empty()) CallBackend("StopAll", [](AudioBackend& b) { b.StopAll(); });
+    CallBackend("StopAll", [](AudioBackend& b) { b.StopAll(); });
     Audio::Uninstall();
     s.Voices.clear();
     s.Backend = std::make_shared<NullAudioBackend>();
