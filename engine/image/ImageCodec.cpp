@@ -267,7 +267,7 @@ PixelImage DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageLimits& li
     // rather than hand back a picture that is partly invented.
     if (tjDecompress2(tj.handle, bytes.data(), static_cast<unsigned long>(bytes.size()), image.Pixels.data(), width, 0,
                       height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0)
-        throw ImageFormatException("The JPEG picture is damaged or truncated: " + TjError(tj.handle) + ".");
+        throw ImageFormatException("The JPEG picture is damaged, truncated or of a kind we cannot read: " + TjError(tj.handle) + ".");
     return image;
 }
 
