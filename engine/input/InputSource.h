@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+
+enum class InputEventType { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+
+// One thing the player did, as a backend saw it. Positions are screen pixels with the origin at
+// the bottom-left corner and y growing upwards (a backend whose window reports top-left
+// coordinates converts: y = height - 1 - windowY).
+struct InputEvent {
+    InputEventType Type = InputEventType::PointerMove;
+    Vector2 Position;         // pointer events
+    int Button = 0;           // PointerDown/PointerUp: 0 left (or the finger), 1 right, 2 middle
+    KeyCode Key = KeyCode::None;  // KeyDown/KeyUp
+
+    static InputEvent PointerDown(Vector2 position, int button = 0) {
+        return {InputEventType::PointerDown, position, button, KeyCode::None};
+    }
+    static InputEvent PointerUp(Vector2 position, int button = 0) {
+        return {InputEventType::PointerUp, position, button, KeyCode::None};
+    }
+    static InputEvent PointerMove(Vector2 position) { return {InputEventType::PointerMove, position, 0, KeyCode::None}; }
+    static InputEvent KeyDown(KeyCode key) { return {InputEventType::KeyDown, {}, 0, key}; }
+    static InputEvent KeyUp(KeyCode key) { return {InputEventType::KeyUp, {}, 0, key}; }
+};
+
+// What an input backend implements: it collects events as they arrive (the SDL backend from its
+// event queue) and hands them over when the frame loop samples input. Input turns them into
+// per-frame state, so a press and release that arrive between two samples still give a down
+// frame and then an up frame; a backend only has to keep the order.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Every event since the last call, oldest first. Called once per frame, on the main thread.
+    virtual std::vector<InputEvent> TakeEvents() = 0;
+};
+
+}  // namespace engine
