@@ -1,0 +1,98 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+struct CameraEntry {
+    Ref<Camera> Handle;
+    std::uint64_t Order;
+};
+
+struct CameraRegistry {
+    std::vector<CameraEntry> Entries;
+    std::uint64_t Next = 0;
+};
+
+CameraRegistry& Registry() {
+    static CameraRegistry registry;
+    return registry;
+}
+
+ENGINE_ON_APPLICATION_LOAD("render.cameras", [] { Registry().Entries.clear(); });
+
+}  // namespace
+
+int Camera::PixelWidth() const { return _target ? _target->Width() : Screen::Width(); }
+int Camera::PixelHeight() const { return _target ? _target->Height() : Screen::Height(); }
+
+float Camera::Aspect() const {
+    int h = PixelHeight();
+    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+float Camera::PixelsPerUnit() const {
+    return _orthographicSize > 0 ? static_cast<float>(PixelHeight()) / (2.0f * _orthographicSize) : 0.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Transform* t = GetTransform();
+    Vector3 view = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+    float scale = PixelsPerUnit();
+    return {static_cast<float>(PixelWidth()) * 0.5f + view.x * scale,
+            static_cast<float>(PixelHeight()) * 0.5f + view.y * scale, view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Transform* t = GetTransform();
+    float scale = PixelsPerUnit();
+    if (scale <= 0) return t->Position();
+    Vector3 view{(screen.x - static_cast<float>(PixelWidth()) * 0.5f) / scale,
+                 (screen.y - static_cast<float>(PixelHeight()) * 0.5f) / scale, screen.z};
+    return t->Position() + t->Rotation() * view;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    return {ScreenToWorldPoint({screen.x, screen.y, _near}), (GetTransform()->Rotation() * Vector3::Forward()).Normalized()};
+}
+
+float Camera::ViewDepth(const Vector3& world) const {
+    const Transform* t = GetTransform();
+    return (Quaternion::Inverse(t->Rotation()) * (world - t->Position())).z;
+}
+
+void Camera::OnEnable() {
+    Renderer::Install();
+    auto& r = Registry();
+    r.Entries.push_back({Ref<Camera>(this), r.Next++});
+}
+
+void Camera::OnDisable() {
+    auto& entries = Registry().Entries;
+    std::erase_if(entries, [this](const CameraEntry& e) { return e.Handle.Get() == this || !e.Handle; });
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+    auto entries = Registry().Entries;
+    std::erase_if(entries, [](const CameraEntry& e) { return !e.Handle || !e.Handle->IsActiveAndEnabled(); });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const CameraEntry& a, const CameraEntry& b) { return a.Handle->Depth() < b.Handle->Depth(); });
+    std::vector<Camera*> out;
+    for (auto& e : entries) out.push_back(e.Handle.Get());
+    return out;
+}
+
+Camera* Camera::Main() {
+    for (auto& e : Registry().Entries)
+        if (Camera* c = e.Handle.Get(); c && c->IsActiveAndEnabled() && !c->TargetTexture()) return c;
+    return nullptr;
+}
+
+}  // namespace engine

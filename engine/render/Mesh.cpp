@@ -1,0 +1,44 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/base/Exceptions.h"
+
+namespace engine {
+
+void Mesh::SetUVs(std::vector<Vector2> uvs) {
+    if (!uvs.empty() && uvs.size() != _vertices.size()) throw ArgumentException("One UV per vertex", "uvs");
+    _uvs = std::move(uvs);
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    if (!colors.empty() && colors.size() != _vertices.size())
+        throw ArgumentException("One colour per vertex", "colors");
+    _colors = std::move(colors);
+}
+
+void Mesh::SetTriangles(std::vector<int> triangles) {
+    if (triangles.size() % 3 != 0) throw ArgumentException("Triangle indices come in threes", "triangles");
+    for (int index : triangles)
+        if (index < 0 || static_cast<std::size_t>(index) >= _vertices.size())
+            throw ArgumentOutOfRangeException("triangles", "A triangle index is past the vertices");
+    _triangles = std::move(triangles);
+}
+
+void Mesh::Clear() {
+    _vertices.clear();
+    _uvs.clear();
+    _colors.clear();
+    _triangles.clear();
+}
+
+std::shared_ptr<Mesh> Mesh::CreateQuadXZ(const Rect& area) {
+    auto mesh = std::make_shared<Mesh>("Quad");
+    mesh->SetVertices({{area.XMin(), 0, area.YMin()},
+                       {area.XMin(), 0, area.YMax()},
+                       {area.XMax(), 0, area.YMax()},
+                       {area.XMax(), 0, area.YMin()}});
+    mesh->SetUVs({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+}  // namespace engine

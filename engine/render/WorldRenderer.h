@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+
+// Base of components that draw in the world (meshes, sprites, particles, trails): cameras draw
+// every enabled one on a layer they see, in ascending sorting order, then farthest first.
+class WorldRenderer : public Component {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // Appends this renderer's triangles as `camera` sees them, in screen pixels.
+    virtual void EmitDraws(const Camera& camera, DrawList& list) = 0;
+    // The point depth sorting uses (the transform's position unless a renderer knows better).
+    virtual Vector3 SortPoint() const;
+
+    // Enabled renderers in the order they were enabled.
+    static std::vector<WorldRenderer*> All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int _sortingOrder = 0;
+};
+
+}  // namespace engine
