@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
@@ -37,7 +39,13 @@ void StepTimers() {
             if (timer->Period <= 0) timer->Alive = false;
             timer->Due += timer->Period;
             auto fire = timer->Fire;
-            fire(timer->Fired++);
+            try {
+                fire(timer->Fired++);
+            } catch (const std::exception& e) {
+                // A subscriber that throws loses its timer; other timers still fire this frame.
+                Log::Error("A timer subscriber failed: " + ExceptionTypeName(e) + ": " + e.what());
+                timer->Alive = false;
+            }
         }
     }
     std::erase_if(T().Timers, [](const std::shared_ptr<RxTimer>& t) { return !t->Alive; });

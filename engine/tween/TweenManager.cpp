@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
@@ -45,7 +47,16 @@ void StepTweens() {
             continue;
         }
         if (core->StartFrame > frame) continue;
-        core->Advance(core->Unscaled ? unscaled : scaled);
+        try {
+            core->Advance(core->Unscaled ? unscaled : scaled);
+        } catch (const std::exception& e) {
+            // One broken callback must not freeze every other tween: this one goes, the rest play on.
+            Log::Error("A tween callback failed and the tween was killed: " + ExceptionTypeName(e) + ": " + e.what());
+            try {
+                core->KillSilently();
+            } catch (...) {
+            }
+        }
     }
     std::erase_if(M().Tweens, [](const std::shared_ptr<TweenCore>& c) { return !c->Active || c->Nested; });
 }

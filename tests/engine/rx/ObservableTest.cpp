@@ -223,3 +223,12 @@ TEST_F(ObservableTest, ACompositeDisposesEverythingItHolds) {
     EXPECT_EQ(received, 2) << "added after Dispose: disposed at once";
     EXPECT_FALSE(values.HasObservers());
 }
+
+TEST_F(ObservableTest, ATimerSubscriberThatThrowsIsLoggedAndOthersStillFire) {
+    int fired = 0;
+    auto broken = Observables::Interval(0.05).Subscribe([](const long&) { throw InvalidOperationException("boom"); });
+    auto fine = Observables::Interval(0.05).Subscribe([&](const long&) { ++fired; });
+    _frames.Step(3);
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(_log->Lines(LogLevel::Error).size(), 1u);
+}

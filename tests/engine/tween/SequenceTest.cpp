@@ -134,3 +134,12 @@ TEST_F(SequenceTest, TheTimelineIsFixedOnceItPlays) {
     EXPECT_THROW(s.AppendInterval(1), InvalidOperationException);
     EXPECT_FLOAT_EQ(_y, 0.5f);
 }
+
+TEST_F(SequenceTest, ASequenceCanNestInAnother) {
+    Sequence inner = Tweens::CreateSequence();
+    inner.Append(MoveX(1, 0.1)).AppendCallback(Event("inner end"));
+    Sequence outer = Tweens::CreateSequence();
+    outer.AppendInterval(0.05).Append(inner).Append(MoveX(0, 0.1)).OnComplete(Event("outer done"));
+    EXPECT_EQ(StepRecordingX(5), (std::vector<float>{0, 0.5f, 1, 0.5f, 0}));
+    EXPECT_EQ(_events, (std::vector<std::string>{"3:inner end", "5:outer done"}));
+}

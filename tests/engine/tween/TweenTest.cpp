@@ -410,3 +410,13 @@ TEST_F(TweenTest, BadArgumentsAreRefused) {
     EXPECT_THROW(Tweens::FromTo<float>([](float) {}, 0, 1, 1).SetDelay(-0.1), ArgumentOutOfRangeException);
     EXPECT_THROW(Tweens::Move(nullptr, {}, 1), ArgumentNullException);
 }
+
+TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsOwnTween) {
+    float later = 0;
+    Tween broken = Tweens::FromTo<float>([](float) {}, 0, 1, 1).OnUpdate([] { throw InvalidOperationException("boom"); });
+    Tweens::FromTo<float>([&](float v) { later = v; }, 0, 10, 0.1).SetEase(Ease::Linear);
+    _frames.Step(1);
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_FLOAT_EQ(later, 5);
+    EXPECT_TRUE(_log->Contains(LogLevel::Error, "boom"));
+}
