@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 
@@ -42,10 +43,12 @@ int main(int argc, char** argv) {
     bool headless = false;
     int frames = 0;
     std::string dataFolder = DefaultDataFolder();
+    std::string screenshot;
     cli.add_flag("--version", showVersion, "Print the version and exit");
     cli.add_flag("--headless", headless, "Run without a window (for tests and tools)");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
     cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
+    cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     CLI11_PARSE(cli, argc, argv);
 
     if (showVersion) {
@@ -61,19 +64,22 @@ int main(int argc, char** argv) {
     try {
         ConfigureApplication(dataFolder);
         engine::ResetEngineState();
-        engine::SceneManager::RegisterScene("Empty", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Empty");
+        engine::Renderer::Install();
 
-        if (headless) {
-            for (int i = 0; i < frames && !engine::Application::IsQuitRequested(); ++i)
-                engine::PlayerLoop::Tick(1.0f / 30.0f);
-        } else {
-            engine::sdl::SdlWindow window(Game::GameName(), 540, 960);
-            for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
-                engine::PlayerLoop::Tick(window.NextFrameDelta());
-                window.Present();
-            }
-        }
+        // SDL reads the driver when it starts; the hint in the window covers builds that ignore it.
+        if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::sdl::SdlWindowOptions options;
+        options.Title = Game::GameName();
+        options.Headless = headless;
+        engine::sdl::SdlWindow window(options);
+
+        // The game registers its start scene; until it does, an empty one runs.
+        if (!engine::SceneManager::HasScene("Start")) engine::SceneManager::RegisterScene("Start", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("Start");
+
+        for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i)
+            engine::PlayerLoop::Tick(window.NextFrameDelta());
+        if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
     } catch (const std::exception& e) {
         engine::Log::Exception(e);

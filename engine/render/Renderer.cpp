@@ -171,6 +171,8 @@ std::shared_ptr<Texture2D> Renderer::CaptureToTexture() {
     BuildDrawList(list);
     auto image = Backend().RenderToImage(list);
     if (!image) return nullptr;
+    // The screen is opaque: what was drawn over nothing shows over black.
+    for (std::size_t i = 3; i < image->Pixels.size(); i += 4) image->Pixels[i] = 255;
     return std::make_shared<Texture2D>(std::move(*image), "Capture");
 }
 

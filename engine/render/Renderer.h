@@ -36,9 +36,8 @@ public:
     // The list presented last frame.
     static const DrawList& LastDrawList();
 
-    // Renders the whole screen now, off screen, into a new texture (the share capture). Cameras
-    // with a culling mask of 0 and canvases still draw as in a frame; nullptr when the backend
-    // cannot render off screen.
+    // Renders the whole screen now, off screen, into a new opaque texture (the share capture),
+    // as the next frame would draw it; nullptr when the backend cannot render off screen.
     static std::shared_ptr<Texture2D> CaptureToTexture();
     // Renders one camera alone (its clear and renderers, no canvases) at its pixel size (its
     // target texture's, else the screen's); nullopt when the backend cannot.

@@ -7,34 +7,62 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
 
 namespace engine::sdl {
 
 struct SdlWindow::Impl {
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
+    std::shared_ptr<SdlRenderBackend> Backend;
     Uint64 LastCounter = 0;
+    bool Headless = false;
 };
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) : _impl(std::make_unique<Impl>()) {
+SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
+    _impl->Headless = options.Headless;
+    if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw Exception(std::string("SDL could not start: ") + SDL_GetError());
-    _impl->Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!_impl->Window) throw Exception(std::string("SDL window failed: ") + SDL_GetError());
-    _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, 0);
+    Uint32 flags = options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
+    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    _impl->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.Width, options.Height, flags);
+    if (!_impl->Window) {
+        std::string error = SDL_GetError();
+        SDL_Quit();
+        throw Exception("SDL window failed: " + error);
+    }
+    if (!options.Headless) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!_impl->Renderer) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_impl->Renderer) throw Exception(std::string("SDL renderer failed: ") + SDL_GetError());
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_impl->Renderer, &w, &h);
-    Screen::SetSize(w, h);
+    if (!_impl->Renderer) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(_impl->Window);
+        SDL_Quit();
+        throw Exception("SDL renderer failed: " + error);
+    }
+    _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer);
+    Font::SetDefault(_impl->Backend->TextFont());
+    Renderer::SetBackend(_impl->Backend);
+    SyncScreenSize();
     _impl->LastCounter = SDL_GetPerformanceCounter();
 }
 
 SdlWindow::~SdlWindow() {
-    if (_impl->Renderer) SDL_DestroyRenderer(_impl->Renderer);
-    if (_impl->Window) SDL_DestroyWindow(_impl->Window);
+    if (&Renderer::Backend() == _impl->Backend.get()) Renderer::SetBackend(nullptr);
+    if (Font::Default() == _impl->Backend->TextFont()) Font::SetDefault(nullptr);
+    _impl->Backend.reset();
+    SDL_DestroyRenderer(_impl->Renderer);
+    SDL_DestroyWindow(_impl->Window);
     SDL_Quit();
+}
+
+void SdlWindow::SyncScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_impl->Renderer, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(_impl->Window, &w, &h);
+    Screen::SetSize(w, h);
 }
 
 bool SdlWindow::PumpEvents() {
@@ -42,24 +70,15 @@ bool SdlWindow::PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(_impl->Renderer, &w, &h);
-            Screen::SetSize(w, h);
-        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
     }
     return open && !Application::IsQuitRequested();
-}
-
-void SdlWindow::Present() {
-    SDL_SetRenderDrawColor(_impl->Renderer, 32, 36, 48, 255);
-    SDL_RenderClear(_impl->Renderer);
-    SDL_RenderPresent(_impl->Renderer);
 }
 
 float SdlWindow::NextFrameDelta() {
     int fps = Application::TargetFrameRate();
     if (fps <= 0) fps = 30;
+    if (_impl->Headless) return 1.0f / static_cast<float>(fps);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
@@ -69,5 +88,32 @@ float SdlWindow::NextFrameDelta() {
     _impl->LastCounter = now;
     return static_cast<float>(std::min(delta, 0.25));
 }
+
+int SdlWindow::Width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_impl->Window, &w, &h);
+    return w;
+}
+
+int SdlWindow::Height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_impl->Window, &w, &h);
+    return h;
+}
+
+void SdlWindow::SetSize(int width, int height) {
+    if (width <= 0) throw ArgumentOutOfRangeException("width");
+    if (height <= 0) throw ArgumentOutOfRangeException("height");
+    SDL_SetWindowSize(_impl->Window, width, height);
+    SyncScreenSize();
+}
+
+void SdlWindow::RotateScreen() { SetSize(Height(), Width()); }
+
+bool SdlWindow::IsHeadless() const { return _impl->Headless; }
+
+const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
+
+void SdlWindow::SaveScreenshot(const std::string& path) { _impl->Backend->SaveScreenshot(path); }
 
 }  // namespace engine::sdl

@@ -3,24 +3,51 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/SdlRenderBackend.h"
+
 namespace engine::sdl {
 
-// The game window: owns SDL's video subsystem, turns window events into engine input and size,
-// and paces frames to the target frame rate.
+struct SdlWindowOptions {
+    std::string Title = "Game";
+    // Portrait 9:16 by default; the orientation follows the window's shape.
+    int Width = 540;
+    int Height = 960;
+    // SDL's offscreen video driver and the software renderer: no display needed.
+    bool Headless = false;
+    bool Resizable = true;
+};
+
+// The game window: owns SDL's video subsystem and the window's renderer, keeps Screen's size in
+// step with the window, and paces frames to the target frame rate.
 class SdlWindow {
 public:
-    SdlWindow(const std::string& title, int width, int height);
+    explicit SdlWindow(const SdlWindowOptions& options = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Handles pending events; false once the player closed the window.
+    // Handles pending events; false once the player closed the window or the game quit.
     bool PumpEvents();
-    void Present();
-    // Seconds since the previous call, clamped so a stall doesn't jump the game ahead.
+    // Seconds since the previous call, clamped so a stall doesn't jump the game ahead. A headless
+    // window doesn't wait: it reports one frame at the target rate.
     float NextFrameDelta();
 
+    int Width() const;
+    int Height() const;
+    void SetSize(int width, int height);
+    // Turns the emulated device: swaps the window's width and height.
+    void RotateScreen();
+    bool IsHeadless() const;
+
+    // Draws the frames of the window; installed as the engine's render backend by the constructor
+    // and removed by the destructor.
+    const std::shared_ptr<SdlRenderBackend>& Backend() const;
+    // The last frame as PNG at the window's size.
+    void SaveScreenshot(const std::string& path);
+
 private:
+    void SyncScreenSize();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

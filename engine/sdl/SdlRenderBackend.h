@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/sdl/SdlTtfFont.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+// Replays draw lists with SDL_RenderGeometry: onto a window's renderer for Present, and through
+// SDL's software renderer onto a surface for RenderToImage (captures, screenshots, pixel tests),
+// which needs no window. Textures are uploaded when their revision changes; text lines are drawn
+// by SDL_ttf once and kept as textures while they are in use.
+class SdlRenderBackend : public RenderBackend {
+public:
+    // `window` is not owned and may be nullptr (off-screen only; Present then only records the
+    // list). `font` draws text runs; nullptr: the installed fonts.
+    explicit SdlRenderBackend(SDL_Renderer* window, std::shared_ptr<SdlTtfFont> font = nullptr);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void Present(const DrawList& list) override;
+    std::optional<PixelImage> RenderToImage(const DrawList& list) override;
+
+    const std::shared_ptr<SdlTtfFont>& TextFont() const;
+    const DrawList& LastList() const;
+    // The last presented frame, drawn again off screen at its size over black, written as PNG (IOException
+    // on failure, InvalidOperationException before the first frame).
+    void SaveScreenshot(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine::sdl

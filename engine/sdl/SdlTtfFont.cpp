@@ -1,0 +1,134 @@
+#include "engine/sdl/SdlTtfFont.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/Utf.h"
+
+namespace engine::sdl {
+
+SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)) {
+    if (TTF_Init() != 0) throw Exception(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    std::vector<std::string> usable;
+    for (auto& file : _files) {
+        TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
+        if (!probe) continue;
+        TTF_CloseFont(probe);
+        usable.push_back(file);
+    }
+    _files = std::move(usable);
+    if (_files.empty()) {
+        TTF_Quit();
+        throw IOException("No font file could be opened");
+    }
+}
+
+SdlTtfFont::~SdlTtfFont() {
+    for (auto& [key, face] : _faces) TTF_CloseFont(face);
+    TTF_Quit();
+}
+
+std::vector<std::string> SdlTtfFont::InstalledFontFiles() {
+    const char* candidates[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/opentype/noto/NotoSansCJKjp-Regular.otf",
+        "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+        "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    };
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const char* file : candidates)
+        if (std::filesystem::is_regular_file(file, ec)) out.emplace_back(file);
+    return out;
+}
+
+std::shared_ptr<SdlTtfFont> SdlTtfFont::CreateDefault() { return std::make_shared<SdlTtfFont>(InstalledFontFiles()); }
+
+int SdlTtfFont::PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+TTF_Font* SdlTtfFont::Face(std::size_t file, int pixelSize) const {
+    auto key = std::make_pair(file, pixelSize);
+    if (auto it = _faces.find(key); it != _faces.end()) return it->second;
+    TTF_Font* face = TTF_OpenFont(_files[file].c_str(), pixelSize);
+    if (!face) throw IOException("Font " + _files[file] + " could not be opened: " + TTF_GetError());
+    TTF_SetFontKerning(face, 0);
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    _faces[key] = face;
+    return face;
+}
+
+std::size_t SdlTtfFont::FileFor(char32_t codePoint, int pixelSize) const {
+    for (std::size_t i = 0; i < _files.size(); ++i)
+        if (TTF_GlyphIsProvided32(Face(i, pixelSize), codePoint)) return i;
+    return 0;
+}
+
+std::string SdlTtfFont::FamilyName() const {
+    const char* name = TTF_FontFaceFamilyName(Face(0, 16));
+    return name ? name : "";
+}
+
+float SdlTtfFont::LineHeight(float size) const { return static_cast<float>(TTF_FontLineSkip(Face(0, PixelSize(size)))); }
+
+float SdlTtfFont::Ascent(float size) const { return static_cast<float>(TTF_FontAscent(Face(0, PixelSize(size)))); }
+
+std::vector<float> SdlTtfFont::Advances(std::string_view utf8, float size) const {
+    int px = PixelSize(size);
+    std::vector<float> out;
+    for (char32_t c : Utf8ToUtf32(utf8)) {
+        if (c == U'\n') {
+            out.push_back(0);
+            continue;
+        }
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(Face(FileFor(c, px), px), c, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+        out.push_back(static_cast<float>(advance));
+    }
+    return out;
+}
+
+SDL_Surface* SdlTtfFont::RenderLine(std::string_view utf8, float size) const {
+    const int px = PixelSize(size);
+    std::u32string chars = Utf8ToUtf32(utf8);
+    std::erase(chars, U'\n');
+    std::vector<float> advances = Advances(Utf32ToUtf8(chars), size);
+    float total = 0;
+    for (float a : advances) total += a;
+    const int width = static_cast<int>(std::ceil(total));
+    const int height = static_cast<int>(LineHeight(size));
+    if (width <= 0 || height <= 0) return nullptr;
+
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!line) return nullptr;
+    SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
+    const int baseline = TTF_FontAscent(Face(0, px));
+
+    // Runs of characters from the same file, each drawn on the shared baseline at its pen position.
+    float pen = 0;
+    std::size_t start = 0;
+    while (start < chars.size()) {
+        std::size_t file = FileFor(chars[start], px);
+        std::size_t end = start + 1;
+        while (end < chars.size() && FileFor(chars[end], px) == file) ++end;
+        std::string run = Utf32ToUtf8(chars.substr(start, end - start));
+        TTF_Font* face = Face(file, px);
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.c_str(), SDL_Color{255, 255, 255, 255});
+        if (glyphs) {
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - TTF_FontAscent(face), glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, line, &at);
+            SDL_FreeSurface(glyphs);
+        }
+        for (std::size_t i = start; i < end; ++i) pen += advances[i];
+        start = end;
+    }
+    return line;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,21 @@
+# Runs the game headless for a few frames with --screenshot and checks that a PNG of the
+# window's size (540 x 960) came out. Called by ctest with -DPUZZLE=... -DOUT=... -DDATA=...
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${PUZZLE}" --headless --frames 3 --data "${DATA}" --screenshot "${OUT}"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "puzzle exited with ${result}")
+endif()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "no screenshot at ${OUT}")
+endif()
+file(READ "${OUT}" header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+string(SUBSTRING "${header}" 32 8 width)
+string(SUBSTRING "${header}" 40 8 height)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "not a PNG: ${signature}")
+endif()
+if(NOT width STREQUAL "0000021c" OR NOT height STREQUAL "000003c0")
+  message(FATAL_ERROR "screenshot is 0x${width} by 0x${height}, not 540 by 960")
+endif()

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using engine::sdl::SdlRenderBackend;
+
+namespace {
+
+// Off-screen pixel tests through SDL's software renderer. Lists are 100 x 100, y up; Pixel()
+// reads at list coordinates (the backend flips rows).
+class SdlRenderBackendTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _backend = std::make_shared<SdlRenderBackend>(nullptr);
+        _list.SetSize(100, 100);
+        _list.AddClear(Color::White());
+    }
+
+    void Render() {
+        auto image = _backend->RenderToImage(_list);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->Width, 100);
+        ASSERT_EQ(image->Height, 100);
+        _image = std::move(*image);
+    }
+    Color32 Pixel(int x, int y) const {
+        const std::uint8_t* p = _image.At(x, 99 - y);
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static std::shared_ptr<Texture2D> Solid(Color32 colour, int w = 4, int h = 4) {
+        auto texture = std::make_shared<Texture2D>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) texture->SetPixel(x, y, colour);
+        texture->Apply();
+        return texture;
+    }
+    // Pixels of `area` (list coordinates) that are not white.
+    int InkInside(const Rect& area) const {
+        int ink = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (area.Contains({x + 0.5f, y + 0.5f}) && Pixel(x, y) != Color32(255, 255, 255, 255)) ++ink;
+        return ink;
+    }
+    int InkOutside(const Rect& area) const {
+        int ink = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!area.Contains({x + 0.5f, y + 0.5f}) && Pixel(x, y) != Color32(255, 255, 255, 255)) ++ink;
+        return ink;
+    }
+
+    std::shared_ptr<SdlRenderBackend> _backend;
+    DrawList _list;
+    PixelImage _image;
+};
+
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+TEST_F(SdlRenderBackendTest, ASpriteLandsOnItsRectangle) {
+    Rect area(10, 20, 30, 40);
+    _list.AddQuad(area, Solid(kRed));
+    Render();
+    EXPECT_EQ(Pixel(10, 20), kRed);
+    EXPECT_EQ(Pixel(39, 59), kRed);
+    EXPECT_EQ(Pixel(25, 40), kRed);
+    EXPECT_EQ(Pixel(9, 40), kWhite);
+    EXPECT_EQ(Pixel(40, 40), kWhite);
+    EXPECT_EQ(Pixel(25, 19), kWhite);
+    EXPECT_EQ(Pixel(25, 60), kWhite);
+}
+
+TEST_F(SdlRenderBackendTest, UVsCountUpFromTheBottomOfThePicture) {
+    // Top row red, bottom row blue (rows run top first in the picture).
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, y < 2 ? kRed : kBlue);
+    texture->Apply();
+    _list.AddQuad({0, 0, 50, 100}, texture, {0, 0.5f, 1, 0.5f});  // the upper half of the picture
+    _list.AddQuad({50, 0, 50, 100}, texture);                     // the whole picture
+    Render();
+    EXPECT_EQ(Pixel(25, 10), kRed);
+    EXPECT_EQ(Pixel(25, 90), kRed);
+    EXPECT_EQ(Pixel(75, 90), kRed);
+    EXPECT_EQ(Pixel(75, 10), kBlue);
+}
+
+TEST_F(SdlRenderBackendTest, AClipRectCutsAChildScrolledOutsideIt) {
+    _list.PushClipRect({20, 20, 40, 40});
+    _list.AddRect({30, 40, 20, 50}, Color::Blue());  // scrolled half out of the top
+    _list.PopClipRect();
+    _list.AddRect({0, 0, 10, 10}, Color::Red());     // after the pop, unclipped
+    Render();
+    EXPECT_EQ(Pixel(40, 50), kBlue);
+    EXPECT_EQ(Pixel(40, 59), kBlue);
+    EXPECT_EQ(Pixel(40, 60), kWhite);
+    EXPECT_EQ(Pixel(40, 80), kWhite);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(InkOutside({20, 20, 40, 40}), 100);  // only the red square
+}
+
+TEST_F(SdlRenderBackendTest, AnEmptyClipHidesEverythingUntilItIsPopped) {
+    _list.PushClipRect({10, 10, 20, 20});
+    _list.PushClipRect({50, 50, 10, 10});
+    _list.AddRect({0, 0, 100, 100}, Color::Red());
+    _list.PopClipRect();
+    _list.AddRect({0, 0, 100, 100}, Color::Blue());
+    _list.PopClipRect();
+    Render();
+    EXPECT_EQ(Pixel(15, 15), kBlue);
+    EXPECT_EQ(InkOutside({10, 10, 20, 20}), 0);
+}
+
+TEST_F(SdlRenderBackendTest, AnAlphaTintedQuadBlendsOverWhatIsBelow) {
+    _list.AddQuad({0, 0, 50, 50}, Solid(kRed), {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+    _list.AddRect({50, 0, 50, 50}, Color(0, 0, 1, 0.25f));
+    Render();
+    Color32 half = Pixel(25, 25);
+    EXPECT_EQ(half.r, 255);
+    EXPECT_NEAR(half.g, 128, 2);
+    EXPECT_NEAR(half.b, 128, 2);
+    Color32 quarter = Pixel(75, 25);
+    EXPECT_NEAR(quarter.r, 191, 2);
+    EXPECT_EQ(quarter.b, 255);
+}
+
+TEST_F(SdlRenderBackendTest, ATextRunDrawsInkInsideItsRect) {
+    Rect area(5, 40, 90, 30);
+    DrawText text;
+    text.Text = "Hi, wörld";
+    text.FontSize = 18;
+    text.Colour = Color::Black();
+    text.Area = area;
+    text.Alignment = TextAnchor::MiddleCenter;
+    _list.AddText(text);
+    Render();
+    EXPECT_GT(InkInside(area), 50);
+    EXPECT_EQ(InkOutside(area), 0);
+}
+
+TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {
+    auto texture = Solid(kRed);
+    _list.AddQuad({0, 0, 50, 50}, texture);
+    _list.AddQuad({50, 0, 50, 50}, texture, {0, 0, 1, 1}, Color::White(), /*grayscale*/ true);
+    Render();
+    EXPECT_EQ(Pixel(25, 25), kRed);
+    Color32 grey = Pixel(75, 25);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+
+    texture->SetPixel(0, 0, kBlue);
+    texture->SetImage(Solid(kBlue)->Image());
+    Render();
+    EXPECT_EQ(Pixel(25, 25), kBlue);
+}
+
+class OrderedCanvas : public CanvasEmitter {
+public:
+    OrderedCanvas(int order, Color colour) : _order(order), _colour(colour) {}
+    int SortOrder() const override { return _order; }
+    void EmitDraws(DrawList& list) override { list.AddRect({0, 0, 60, 60}, _colour); }
+
+private:
+    int _order;
+    Color _colour;
+};
+
+TEST_F(SdlRenderBackendTest, CanvasesDrawInSortOrder) {
+    Screen::SetSize(100, 100);
+    OrderedCanvas top(5, Color::Red()), bottom(-1, Color::Blue()), middle(0, Color::Green());
+    Renderer::RegisterCanvasEmitter(&top);
+    Renderer::RegisterCanvasEmitter(&bottom);
+    Renderer::RegisterCanvasEmitter(&middle);
+    Renderer::SetBackend(_backend);
+    _frames.Step(1);
+    auto capture = Renderer::CaptureToTexture();
+    Renderer::UnregisterCanvasEmitter(&top);
+    Renderer::UnregisterCanvasEmitter(&bottom);
+    Renderer::UnregisterCanvasEmitter(&middle);
+    ASSERT_TRUE(capture);
+    EXPECT_EQ(capture->GetPixel(30, 70), kRed);  // GetPixel counts rows from the top
+    EXPECT_EQ(capture->GetPixel(80, 10), Color32(0, 0, 0, 255));  // no camera: black, as on screen
+    EXPECT_EQ(_backend->LastList().Commands().size(), 3u);
+}
+
+}  // namespace
