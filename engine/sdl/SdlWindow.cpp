@@ -7,6 +7,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 
@@ -16,6 +17,7 @@ struct SdlWindow::Impl {
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
     std::shared_ptr<SdlRenderBackend> Backend;
+    std::shared_ptr<SdlInputSource> InputSource = std::make_shared<SdlInputSource>();
     Uint64 LastCounter = 0;
     bool Headless = false;
 };
@@ -45,6 +47,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
     _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer);
     Font::SetDefault(_impl->Backend->TextFont());
     Renderer::SetBackend(_impl->Backend);
+    Input::SetSource(_impl->InputSource);
     SyncScreenSize();
     _impl->LastCounter = SDL_GetPerformanceCounter();
 }
@@ -52,6 +55,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
 SdlWindow::~SdlWindow() {
     if (&Renderer::Backend() == _impl->Backend.get()) Renderer::SetBackend(nullptr);
     if (Font::Default() == _impl->Backend->TextFont()) Font::SetDefault(nullptr);
+    if (Input::Source() == _impl->InputSource) Input::SetSource(nullptr);
     _impl->Backend.reset();
     SDL_DestroyRenderer(_impl->Renderer);
     SDL_DestroyWindow(_impl->Window);
@@ -71,6 +75,9 @@ bool SdlWindow::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(_impl->Window, &w, &h);
+        _impl->InputSource->Feed(event, h);
     }
     return open && !Application::IsQuitRequested();
 }
@@ -113,6 +120,8 @@ void SdlWindow::RotateScreen() { SetSize(Height(), Width()); }
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
 
 const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
+
+const std::shared_ptr<SdlInputSource>& SdlWindow::InputSource() const { return _impl->InputSource; }
 
 void SdlWindow::SaveScreenshot(const std::string& path) { _impl->Backend->SaveScreenshot(path); }
 

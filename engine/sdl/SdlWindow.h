@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace engine::sdl {
@@ -42,6 +43,8 @@ public:
     // Draws the frames of the window; installed as the engine's render backend by the constructor
     // and removed by the destructor.
     const std::shared_ptr<SdlRenderBackend>& Backend() const;
+    // Where the window's mouse and keyboard events go; installed as the engine's input source.
+    const std::shared_ptr<SdlInputSource>& InputSource() const;
     // The last frame as PNG at the window's size.
     void SaveScreenshot(const std::string& path);
 
