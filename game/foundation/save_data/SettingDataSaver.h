@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/foundation/save_data/SettingData.h"
+#include "game/foundation/save_data/SaverBase.h"
+
+namespace Game::SaveData {
+
+class SettingDataSaver : public SaverBase<SettingDataSaver, SettingData> {
+public:
+    SettingDataSaver() = default;
+};
+
+}  // namespace Game::SaveData

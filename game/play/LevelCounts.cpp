@@ -1,0 +1,70 @@
+#include "game/play/LevelCounts.h"
+
+#include <map>
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/Format.h"
+#include "engine/base/Utf.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+
+namespace Game {
+
+namespace {
+
+struct CountState {
+    std::map<std::string, int> Counts;
+    std::function<std::int64_t()> PatternProvider;
+};
+
+CountState& State() {
+    static CountState state;
+    static const bool registered = [] {
+        engine::Application::RegisterOnLoadReset("Game::LevelCounts", [] { State() = CountState{}; });
+        return true;
+    }();
+    (void)registered;
+    return state;
+}
+
+}  // namespace
+
+std::string LevelCounts::LevelListName(std::int64_t pattern) { return engine::Format("Levels_{0}", pattern); }
+std::string LevelCounts::DailyChallengeListName() { return "DailyChallenge_0"; }
+std::string LevelCounts::AnniversaryLimitedListName() { return "AnniversaryLimited_0"; }
+
+std::string LevelCounts::PuzzlePackListName(PuzzlePackKey puzzlePackKey) {
+    return engine::Format(engine::Format("PuzzlePack_{0}_", puzzlePackKey) + "{0}", 0);
+}
+
+std::string LevelCounts::EventListName(EventKey eventKey) {
+    return engine::Format(engine::Format("Event_{0}_", eventKey) + "{0}", 0);
+}
+
+void LevelCounts::SetLevelPatternProvider(std::function<std::int64_t()> provider) {
+    State().PatternProvider = std::move(provider);
+}
+
+int LevelCounts::GetLevelNum() {
+    auto& provider = State().PatternProvider;
+    return CountRows(LevelListName(provider ? provider() : 0));
+}
+
+int LevelCounts::GetDailyChallengeNum() { return CountRows(DailyChallengeListName()); }
+int LevelCounts::GetPuzzlePackLevelNum(PuzzlePackKey puzzlePackKey) { return CountRows(PuzzlePackListName(puzzlePackKey)); }
+int LevelCounts::GetEventLevelNum(EventKey eventKey) { return CountRows(EventListName(eventKey)); }
+int LevelCounts::GetAnniversaryLimitedNum() { return CountRows(AnniversaryLimitedListName()); }
+
+int LevelCounts::CountRows(const std::string& resourceName) {
+    auto& counts = State().Counts;
+    if (auto it = counts.find(resourceName); it != counts.end()) return it->second;
+    auto asset = engine::Resources::Load<engine::TextAsset>(resourceName);
+    if (!asset) throw engine::Exception("Pattern not found. " + resourceName);
+    int rows = 0;
+    for (const auto& line : engine::Split(asset->Text(), '\n'))
+        if (!engine::Trim(line).empty()) ++rows;
+    counts.emplace(resourceName, rows);
+    return rows;
+}
+
+}  // namespace Game
