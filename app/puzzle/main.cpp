@@ -6,11 +6,13 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 
@@ -72,6 +74,14 @@ int main(int argc, char** argv) {
         options.Title = Game::GameName();
         options.Headless = headless;
         engine::sdl::SdlWindow window(options);
+        // Sound is optional: a machine without an audio device plays silently.
+        if (!headless) {
+            try {
+                engine::Audio::SetBackend(std::make_shared<engine::sdl::SdlAudioBackend>());
+            } catch (const engine::Exception& e) {
+                engine::Log::Warning(std::string("Playing without sound: ") + e.what());
+            }
+        }
 
         // The game registers its start scene; until it does, an empty one runs.
         if (!engine::SceneManager::HasScene("Start")) engine::SceneManager::RegisterScene("Start", [](engine::Scene&) {});
@@ -81,6 +91,7 @@ int main(int argc, char** argv) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
+        engine::Audio::SetBackend(nullptr);
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         return 1;

@@ -1,0 +1,173 @@
+#include "engine/sdl/SdlAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kChannels = 32;
+
+struct ChunkEntry {
+    std::weak_ptr<const AudioClip> Clip;
+    Mix_Chunk* Chunk = nullptr;
+};
+
+struct Voice {
+    int Channel = -1;
+    float Volume = 1;
+    bool Muted = false;
+    bool Paused = false;
+};
+
+}  // namespace
+
+struct SdlAudioBackend::Impl {
+    std::map<const AudioClip*, ChunkEntry> Chunks;
+    std::map<AudioVoiceId, Voice> Voices;
+    float ListenerVolume = 1;
+    bool ListenerPaused = false;
+
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+        auto it = Chunks.find(clip.get());
+        if (it != Chunks.end() && !it->second.Clip.expired()) return it->second.Chunk;
+        if (it != Chunks.end()) {  // a new clip at a freed clip's address
+            Mix_FreeChunk(it->second.Chunk);
+            Chunks.erase(it);
+        }
+        if (clip->Bytes().empty()) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) {
+            Log::Warning("Sound " + clip->Name() + " could not be decoded: " + Mix_GetError());
+            return nullptr;
+        }
+        Chunks[clip.get()] = {clip, chunk};
+        return chunk;
+    }
+
+    // Chunks of clips that are gone and no longer sounding on any channel.
+    void DropUnusedChunks() {
+        for (auto it = Chunks.begin(); it != Chunks.end();) {
+            bool playing = false;
+            for (int c = 0; c < kChannels && !playing; ++c) playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
+            if (it->second.Clip.expired() && !playing) {
+                Mix_FreeChunk(it->second.Chunk);
+                it = Chunks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void ApplyVolume(const Voice& v) const {
+        float volume = v.Muted ? 0.0f : std::clamp(v.Volume, 0.0f, 1.0f) * std::clamp(ListenerVolume, 0.0f, 1.0f);
+        Mix_Volume(v.Channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    }
+
+    Voice* Find(AudioVoiceId id) {
+        auto it = Voices.find(id);
+        return it == Voices.end() ? nullptr : &it->second;
+    }
+};
+
+SdlAudioBackend::SdlAudioBackend(const std::string& driver) : _impl(std::make_unique<Impl>()) {
+    if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Exception(std::string("No audio: ") + SDL_GetError());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw Exception("No audio device: " + error);
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, entry] : _impl->Chunks) Mix_FreeChunk(entry.Chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::Play(AudioVoiceId voice, const AudioVoiceRequest& request) {
+    Stop(voice);
+    _impl->DropUnusedChunks();
+    Mix_Chunk* chunk = _impl->ChunkFor(request.Clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, request.Loop ? -1 : 0);
+    if (channel < 0) {
+        Log::Debug("No free mixer channel for " + request.Clip->Name());
+        return;
+    }
+    // A channel that finished a released voice is free again; forget whoever had it.
+    std::erase_if(_impl->Voices, [channel](const auto& entry) { return entry.second.Channel == channel; });
+    Voice v{channel, request.Volume, request.Muted, false};
+    _impl->ApplyVolume(v);
+    if (_impl->ListenerPaused) Mix_Pause(channel);
+    _impl->Voices[voice] = v;
+}
+
+void SdlAudioBackend::Stop(AudioVoiceId voice) {
+    if (Voice* v = _impl->Find(voice)) {
+        Mix_HaltChannel(v->Channel);
+        _impl->Voices.erase(voice);
+    }
+}
+
+void SdlAudioBackend::Pause(AudioVoiceId voice) {
+    if (Voice* v = _impl->Find(voice)) {
+        v->Paused = true;
+        Mix_Pause(v->Channel);
+    }
+}
+
+void SdlAudioBackend::Resume(AudioVoiceId voice) {
+    if (Voice* v = _impl->Find(voice)) {
+        v->Paused = false;
+        if (!_impl->ListenerPaused) Mix_Resume(v->Channel);
+    }
+}
+
+void SdlAudioBackend::SetVolume(AudioVoiceId voice, float volume, bool muted) {
+    if (Voice* v = _impl->Find(voice)) {
+        v->Volume = volume;
+        v->Muted = muted;
+        _impl->ApplyVolume(*v);
+    }
+}
+
+void SdlAudioBackend::Release(AudioVoiceId voice) { _impl->Voices.erase(voice); }
+
+void SdlAudioBackend::SetListenerVolume(float volume) {
+    _impl->ListenerVolume = volume;
+    for (auto& [id, v] : _impl->Voices) _impl->ApplyVolume(v);
+}
+
+void SdlAudioBackend::SetListenerPaused(bool paused) {
+    _impl->ListenerPaused = paused;
+    for (auto& [id, v] : _impl->Voices) {
+        if (paused) Mix_Pause(v.Channel);
+        else if (!v.Paused) Mix_Resume(v.Channel);
+    }
+}
+
+void SdlAudioBackend::StopAll() {
+    Mix_HaltChannel(-1);
+    _impl->Voices.clear();
+}
+
+bool SdlAudioBackend::IsVoicePlaying(AudioVoiceId voice) const {
+    auto it = _impl->Voices.find(voice);
+    return it != _impl->Voices.end() && Mix_Playing(it->second.Channel) && !Mix_Paused(it->second.Channel);
+}
+
+}  // namespace engine::sdl
