@@ -1,0 +1,67 @@
+#include "game/shell/ShellServices.h"
+
+#include "engine/core/Application.h"
+#include "game/foundation/Logging.h"
+
+namespace Game {
+
+namespace {
+
+std::function<void(HapticType)> s_hapticRequester;
+std::function<void()> s_selectSoundPlayer;
+std::function<std::string(const std::string&)> s_localizer;
+std::function<bool()> s_rewardReadySource;
+std::function<void(const std::string&)> s_urlOpener;
+
+ENGINE_ON_APPLICATION_LOAD("Game::ShellServices", [] { ShellServices::Reset(); });
+
+}  // namespace
+
+void ShellServices::RequestHaptic(HapticType type) {
+    if (type == HapticType::None) return;
+    if (auto requester = s_hapticRequester) requester(type);
+    else VibrationManager::Haptic(type);
+}
+
+void ShellServices::SetHapticRequester(std::function<void(HapticType)> requester) {
+    s_hapticRequester = std::move(requester);
+}
+
+void ShellServices::PlaySelectSound() {
+    if (auto player = s_selectSoundPlayer) player();
+}
+
+void ShellServices::SetSelectSoundPlayer(std::function<void()> player) { s_selectSoundPlayer = std::move(player); }
+
+std::string ShellServices::Localize(const std::string& key) {
+    if (auto localizer = s_localizer) return localizer(key);
+    return key;
+}
+
+void ShellServices::SetLocalizer(std::function<std::string(const std::string&)> localizer) {
+    s_localizer = std::move(localizer);
+}
+
+bool ShellServices::IsRewardReady() {
+    if (auto source = s_rewardReadySource) return source();
+    return false;
+}
+
+void ShellServices::SetRewardReadySource(std::function<bool()> source) { s_rewardReadySource = std::move(source); }
+
+void ShellServices::OpenUrl(const std::string& url) {
+    if (auto opener = s_urlOpener) opener(url);
+    else Logging::Info("Open URL: " + url, "#Info#");
+}
+
+void ShellServices::SetUrlOpener(std::function<void(const std::string&)> opener) { s_urlOpener = std::move(opener); }
+
+void ShellServices::Reset() {
+    s_hapticRequester = nullptr;
+    s_selectSoundPlayer = nullptr;
+    s_localizer = nullptr;
+    s_rewardReadySource = nullptr;
+    s_urlOpener = nullptr;
+}
+
+}  // namespace Game
