@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

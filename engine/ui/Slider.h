@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Event.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Event.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 
