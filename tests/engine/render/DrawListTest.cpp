@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/base/Exceptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/render/DrawList.h"
 #include "engine/image/ImageFormatException.h"
 #include "engine/render/Sprite.h"
@@ -69,4 +75,35 @@ TEST(Texture2DTest, BadBytesLeaveThePixelsAlone) {
     EXPECT_THROW(texture.LoadImage(junk), ImageFormatException);
     EXPECT_EQ(texture.Width(), 3);
     EXPECT_EQ(texture.Revision(), revision);
+}
+
+TEST(Texture2DTest, PicturesLoadFromTheContentFolderAsTexturesOrSprites) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / "render-texture-resources";
+    fs::create_directories(root / "Pictures");
+    PixelImage image(3, 2);
+    image.At(2, 1)[0] = 200;
+    image.At(2, 1)[3] = 255;
+    SaveImageFile((root / "Pictures" / "card.png").string(), image, ImageFormat::Png);
+    {
+        std::ofstream broken(root / "Pictures" / "broken.png", std::ios::binary);
+        broken << "not a picture";
+    }
+    std::string previous = Application::ContentPath();
+    Application::SetContentPath(root.string());
+    Texture2D::Install();
+
+    auto texture = Resources::Load<Texture2D>("Pictures/card");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_EQ(texture->GetPixel(2, 1), Color32(200, 0, 0, 255));
+    EXPECT_EQ(Resources::Load<Texture2D>("Pictures/broken"), nullptr);
+    Resources::UnloadAll();
+    auto sprite = Resources::Load<Sprite>("Pictures/card");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->TextureRect(), Rect(0, 0, 3, 2));
+
+    Resources::UnloadAll();
+    Application::SetContentPath(previous);
+    fs::remove_all(root);
 }
