@@ -19,7 +19,8 @@ struct LoaderEntry {
 
 struct ResourcesState {
     std::vector<LoaderEntry> Loaders;
-    std::map<std::string, std::shared_ptr<Object>> Cache;
+    std::map<std::string, std::shared_ptr<Object>> Cache;  // by path and type
+    std::map<std::string, std::shared_ptr<Object>> Added;  // in memory, by path
     std::map<std::string, Resources::TemplateBuilder> Templates;
 };
 
@@ -55,11 +56,14 @@ void Resources::RegisterLoader(std::type_index type, std::vector<std::string> ex
     S().Loaders.push_back({type, std::move(extensions), std::move(loader)});
 }
 
-void Resources::Add(const std::string& path, std::shared_ptr<Object> asset) { S().Cache[path] = std::move(asset); }
+void Resources::Add(const std::string& path, std::shared_ptr<Object> asset) { S().Added[path] = std::move(asset); }
 
 std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_index type) {
     auto& s = S();
-    if (auto it = s.Cache.find(path); it != s.Cache.end()) return it->second;
+    if (auto it = s.Added.find(path); it != s.Added.end()) return it->second;
+    // One file can serve several asset types (a picture as a texture and as a sprite).
+    const std::string key = path + '\x1f' + type.name();
+    if (auto it = s.Cache.find(key); it != s.Cache.end()) return it->second;
     // Loaders of the asked-for type first, so "Foo" finds Foo.png before Foo.txt for a picture.
     std::vector<const LoaderEntry*> order;
     for (auto& entry : s.Loaders)
@@ -74,7 +78,9 @@ std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_in
             if (!std::filesystem::is_regular_file(file, ec)) continue;
             auto asset = entry->Load(file.string(), path);
             if (!asset) continue;
-            s.Cache[path] = asset;
+            // Only an asset of the asked-for type is cached under it; a different one tells the
+            // caller what is there and is loaded again when asked for by its own type.
+            if (entry->Type == type) s.Cache[key] = asset;
             return asset;
         }
     }
@@ -83,7 +89,10 @@ std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_in
 
 bool Resources::Exists(const std::string& path) { return LoadAny(path, typeid(Object)) != nullptr; }
 
-void Resources::UnloadAll() { S().Cache.clear(); }
+void Resources::UnloadAll() {
+    S().Cache.clear();
+    S().Added.clear();
+}
 
 void Resources::RegisterTemplate(const std::string& name, TemplateBuilder builder) {
     S().Templates[name] = std::move(builder);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Resources.h"
@@ -201,4 +206,24 @@ TEST_F(ObjectTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     _frames.Step(2);
     EXPECT_EQ(good->Updates, 2);
     EXPECT_TRUE(_log->Contains(LogLevel::Exception, "boom"));
+}
+
+TEST_F(ObjectTest, ResourcesLoadOneFileAsEachTypeThatReadsItAndTellMissingFromWrongType) {
+    struct Other : Object {};
+    auto folder = std::filesystem::temp_directory_path() / ("res-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Texts");
+    std::ofstream(folder / "Texts" / "Hello.txt") << "\xEF\xBB\xBFhi";
+    Application::SetContentPath(folder.string());
+    Resources::RegisterLoader(typeid(Other), {".txt"}, [](const std::string&, const std::string&) {
+        return std::make_shared<Other>();
+    });
+    auto text = Resources::Load<TextAsset>("Texts/Hello");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "hi");
+    EXPECT_NE(Resources::Load<Other>("Texts/Hello"), nullptr);  // not shadowed by the cached text
+    EXPECT_NE(Resources::Load<TextAsset>("Texts/Hello"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/Missing"), nullptr);
+    Resources::Add("Generated/One", std::make_shared<Other>());
+    EXPECT_EQ(Resources::Load<TextAsset>("Generated/One"), nullptr);  // there, but not text
+    std::filesystem::remove_all(folder);
 }
