@@ -24,6 +24,7 @@ struct DispatchState {
     std::optional<std::pair<Vector2, bool>> Override;
     bool WasPressed = false;  // the override's previous state
     bool HavePosition = false;
+    bool Pressing = false;  // between a press and its release
     PointerEventData Pointer;
     Ref<GameObject> ClickTarget;  // the click handler under the press
     std::vector<Ref<GameObject>> Hovered;  // the hit object and its ancestors
@@ -104,6 +105,7 @@ void UpdateHover(GameObject* hit) {
 void Press(GameObject* hit) {
     auto& s = S();
     auto& p = s.Pointer;
+    s.Pressing = true;
     p.PressPosition = p.Position;
     p.PressHit = Ref<GameObject>(hit);
     p.EligibleForClick = true;
@@ -123,19 +125,22 @@ void Press(GameObject* hit) {
 void Drag() {
     auto& s = S();
     auto& p = s.Pointer;
-    GameObject* drag = p.PointerDrag.Get();
-    if (!drag) return;
     if (!p.Dragging) {
+        if (!s.Pressing) return;
         float threshold = static_cast<float>(s.DragThreshold);
         if ((p.Position - p.PressPosition).SqrMagnitude() < threshold * threshold) return;
+        // Past the threshold the press is a drag even with nobody to drag: no click follows.
         p.Dragging = true;
-        Send<IBeginDragHandler>(drag, [](IBeginDragHandler& h) { h.OnBeginDrag(S().Pointer); });
-        // The press turns into a drag: whatever took the press lets go, and no click follows.
-        GameObject* pressed = p.PointerPress.Get();
-        if (pressed && pressed != drag)
-            Send<IPointerUpHandler>(pressed, [](IPointerUpHandler& h) { h.OnPointerUp(S().Pointer); });
         p.EligibleForClick = false;
-        if (pressed != drag) p.PointerPress.Reset();
+        GameObject* drag = p.PointerDrag.Get();
+        if (!drag) return;
+        Send<IBeginDragHandler>(drag, [](IBeginDragHandler& h) { h.OnBeginDrag(S().Pointer); });
+        // Whatever took the press lets go of it.
+        GameObject* pressed = p.PointerPress.Get();
+        if (pressed && pressed != drag) {
+            Send<IPointerUpHandler>(pressed, [](IPointerUpHandler& h) { h.OnPointerUp(S().Pointer); });
+            p.PointerPress.Reset();
+        }
     }
     if (p.PointerDrag.Get() && p.Delta != Vector2::Zero())
         Send<IDragHandler>(p.PointerDrag.Get(), [](IDragHandler& h) { h.OnDrag(S().Pointer); });
@@ -152,6 +157,7 @@ void Release(GameObject* hit) {
     if (p.Dragging)
         if (GameObject* drag = p.PointerDrag.Get())
             Send<IEndDragHandler>(drag, [](IEndDragHandler& h) { h.OnEndDrag(S().Pointer); });
+    s.Pressing = false;
     p.Dragging = false;
     p.EligibleForClick = false;
     p.PointerPress.Reset();

@@ -80,6 +80,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 min = content.Min() + delta, max = content.Max() + delta;
     if (_horizontal) {
         float minOffset = view.XMin() - min.x, maxOffset = view.XMax() - max.x;
+        // A gap on the left first, so narrow content sits on the left.
         if (minOffset < -0.001f)
             offset.x = minOffset;
         else if (maxOffset > 0.001f)
@@ -87,9 +88,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     }
     if (_vertical) {
         float minOffset = view.YMin() - min.y, maxOffset = view.YMax() - max.y;
-        if (maxOffset < -0.001f)
+        // A gap at the top first, so short content sits at the top.
+        if (maxOffset > 0.001f)
             offset.y = maxOffset;
-        else if (minOffset > 0.001f)
+        else if (minOffset < -0.001f)
             offset.y = minOffset;
     }
     return offset;
