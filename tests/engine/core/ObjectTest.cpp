@@ -11,6 +11,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -226,4 +227,16 @@ TEST_F(ObjectTest, ResourcesLoadOneFileAsEachTypeThatReadsItAndTellMissingFromWr
     Resources::Add("Generated/One", std::make_shared<Other>());
     EXPECT_EQ(Resources::Load<TextAsset>("Generated/One"), nullptr);  // there, but not text
     std::filesystem::remove_all(folder);
+}
+
+TEST(LayerMask, NamesAndMasks) {
+    LayerMask::ResetNames();
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Piece"), -1);
+    LayerMask::SetLayerName(8, "Piece");
+    EXPECT_EQ(LayerMask::LayerToName(8), "Piece");
+    EXPECT_EQ(LayerMask::GetMask({"Piece", "UI", "Nowhere"}), (1u << 8) | (1u << 5));
+    EXPECT_EQ(LayerMask::LayerToName(40), "");
+    EXPECT_THROW(LayerMask::SetLayerName(32, "x"), ArgumentOutOfRangeException);
+    LayerMask::ResetNames();
 }
