@@ -56,6 +56,11 @@ void ShellServices::OpenUrl(const std::string& url) {
 
 void ShellServices::SetUrlOpener(std::function<void(const std::string&)> opener) { s_urlOpener = std::move(opener); }
 
+void ShellServices::PlayTapFeedback(HapticType haptic, bool selectSound) {
+    if (haptic != HapticType::None) RequestHaptic(haptic);
+    if (selectSound) PlaySelectSound();
+}
+
 void ShellServices::Reset() {
     s_hapticRequester = nullptr;
     s_selectSoundPlayer = nullptr;

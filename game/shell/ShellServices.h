@@ -33,6 +33,9 @@ public:
     static void OpenUrl(const std::string& url);
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
+    // A control's feedback for an accepted tap: the haptic (skipped for None), then the sound.
+    static void PlayTapFeedback(HapticType haptic, bool selectSound);
+
     static void Reset();
 };
 
