@@ -1,24 +1,18 @@
 #pragma once
 
+// Short hands for puzzle play: the remote values and A/B group of the event-analytics provider
+// (SDKProvider::Instance().ByteBrew()), read afresh on every call. Nothing here throws.
+
 #include <optional>
 #include <string>
 
-#include "engine/base/EnumNames.h"
+#include "game/services/ByteBrewSDKProvider.h"
 
 namespace Game {
 
-// Remote values of the event-analytics provider; the member name is the remote key.
-ENGINE_ENUM(RemoteConfigKey, int, appear_animation, review_lv, abkey, iStartLevel, iStartTimer, iRvTimer, iTimer)
-
-// A/B group names as the remote value `abkey` carries them.
-ENGINE_ENUM(AbKeys, int, none, unlkdiff, sltdiff, initframe, offline5, offline30, intbfrslt, picrating)
-
-// The reading side of remote configuration: values that came from the service, else the code's
-// defaults. The provider hub feeds it through SetRemoteValue once the service answers; tests do
-// the same. Nothing here ever throws to a caller.
 class RemoteSettings {
 public:
-    // The value that came, or the key's default.
+    // The value that came from the service (or a development override), else the key's default.
     static std::string GetRemoteValue(RemoteConfigKey key);
     // The value as a decimal integer; 0 when it does not parse.
     static int GetRemoteValueInt(RemoteConfigKey key);
@@ -29,7 +23,8 @@ public:
 
     static std::string DefaultValue(RemoteConfigKey key);
 
-    // A value from the service; std::nullopt forgets it so the default applies again.
+    // Puts a value in the stand-in service, as if it had delivered it (developers and tests);
+    // std::nullopt takes it away so the default applies again.
     static void SetRemoteValue(RemoteConfigKey key, std::optional<std::string> value);
     static void ClearRemoteValues();
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+// One analytics event for the cloud and attribution receivers: a name and typed parameters in
+// insertion order.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/services/ServiceParams.h"
+
+namespace Game {
+
+class AnalyticsGameEvent {
+public:
+    explicit AnalyticsGameEvent(std::string eventName)
+        : eventName(std::move(eventName)), eventParams(std::make_shared<engine::ParamList>()) {}
+    // Shares the given list, as the callers that build one expect.
+    AnalyticsGameEvent(std::string eventName, std::shared_ptr<engine::ParamList> eventParams)
+        : eventName(std::move(eventName)), eventParams(std::move(eventParams)) {}
+
+    // "Sending event 'name' - EventParams (n)" and a line per parameter.
+    std::string ToLogString() const;
+
+    std::string eventName;
+    std::shared_ptr<engine::ParamList> eventParams;
+};
+
+class EventQueue {
+public:
+    // Keeps a copy with a list of its own.
+    void Enqueue(const AnalyticsGameEvent& gameEvent);
+    void ProcessEventQueue(const std::function<void(const AnalyticsGameEvent&)>& action);
+    std::size_t Count() const { return _events.size(); }
+
+private:
+    std::deque<AnalyticsGameEvent> _events;
+};
+
+}  // namespace Game
