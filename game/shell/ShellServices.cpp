@@ -1,6 +1,7 @@
 #include "game/shell/ShellServices.h"
 
 #include "engine/core/Application.h"
+#include "game/foundation/LocalizationManager.h"
 #include "game/foundation/Logging.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ void ShellServices::SetSelectSoundPlayer(std::function<void()> player) { s_selec
 
 std::string ShellServices::Localize(const std::string& key) {
     if (auto localizer = s_localizer) return localizer(key);
-    return key;
+    return LocalizationManager::Instance().Get(key);
 }
 
 void ShellServices::SetLocalizer(std::function<std::string(const std::string&)> localizer) {

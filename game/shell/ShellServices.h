@@ -17,11 +17,12 @@ public:
     static void RequestHaptic(HapticType type);
     static void SetHapticRequester(std::function<void(HapticType)> requester);
 
-    // The sound-clip table's select clip as a one-shot. Default: no table, so no sound.
+    // The sound-clip table's select clip as a one-shot. Default: none (the scene assembly wires
+    // AudioMap's Select clip into AudioManager here), so no sound.
     static void PlaySelectSound();
     static void SetSelectSoundPlayer(std::function<void()> player);
 
-    // Default: the key itself, so an unwired screen still reads.
+    // Default: LocalizationManager.
     static std::string Localize(const std::string& key);
     static void SetLocalizer(std::function<std::string(const std::string&)> localizer);
 

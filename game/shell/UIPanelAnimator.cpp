@@ -7,7 +7,13 @@
 
 namespace Game {
 
-void UIPanelAnimator::Awake() { Group(); }
+void UIPanelAnimator::Awake() {
+    // Panels start hidden until their first show.
+    if (!_pending && !_shown) {
+        _pending = PanelClip::HideImmediately;
+        ApplyTriggerNow();
+    }
+}
 
 engine::CanvasGroup* UIPanelAnimator::Group() {
     auto* object = GetGameObject();
@@ -72,7 +78,7 @@ void UIPanelAnimator::Play(PanelClip clip) {
                      }
                  },
                  0.0f, 1.0f, duration)
-                 .SetEase(show ? engine::Ease::OutBack : engine::Ease::InQuad)
+                 .SetEase(show ? engine::Ease::OutQuad : engine::Ease::InQuad)
                  .SetLink(GetGameObject());
 }
 

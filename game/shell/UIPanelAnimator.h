@@ -14,8 +14,8 @@ namespace Game {
 enum class PanelClip { Show, ShowImmediately, Hide, HideImmediately };
 
 // Our stand-in for an animator with triggers on a panel: a trigger is taken at the panel's next
-// update (or at once by ApplyTriggerNow) and plays a short clip on the panel's canvas group and scale.
-// Show fades and scales in, Hide the reverse; the immediate ones jump to the end pose. A hidden
+// update (or at once by ApplyTriggerNow) and plays a short clip on the panel's canvas group and
+// scale. Show fades and scales in, Hide the reverse; the immediate ones jump to the end pose. A hidden
 // panel stays in the scene at alpha 0 and takes no taps, so scene lookups still find it.
 class UIPanelAnimator : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +181,84 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              t.trace.push_back(d->IsShow() ? "shown" : "hidden");
          },
          {"close:d", "shown"}},
+        {"dialog states: IsShow flips at the call; shows fade in, hides stop taps at once",
+         [](ControlsTest& t) {
+             auto* d = t.MakeDialog("d", {400, 700}, false);
+             auto* group = d->Animator()->Group();
+             auto pose = [&t, group](const char* when) {
+                 t.trace.push_back(std::string(when) + (group->Alpha() == 1 ? " opaque" : group->Alpha() == 0 ? " clear" : " fading") +
+                                   (group->BlocksRaycasts() ? " taps" : " no taps"));
+             };
+             t._frames.Step(1);
+             d->Show();
+             t.trace.push_back(d->IsShow() ? "shown" : "hidden");
+             t._frames.Step(1);  // the trigger is taken at the panel's next update
+             pose("show+1");
+             t._frames.Step(1);
+             pose("show+2");
+             t._frames.Step(4);
+             pose("show+6");
+             d->Hide();
+             t.trace.push_back(d->IsShow() ? "shown" : "hidden");
+             t._frames.Step(2);
+             pose("hide+2");
+             t._frames.Step(4);
+             pose("hide+6");
+             d->ShowImmediately();
+             pose("show now");
+             d->HideImmediately();
+             pose("hide now");
+             t._frames.Step(1);
+             pose("hide now+1");
+         },
+         {"shown", "show+1 clear taps", "show+2 fading taps", "show+6 opaque taps", "hidden",
+          "hide+2 fading no taps", "hide+6 clear no taps", "show now opaque taps", "hide now opaque taps", "hide now+1 clear no taps"}},
+        {"a tap on a hidden dialog's close button does nothing",
+         [](ControlsTest& t) {
+             auto* d = t.MakeDialog("d", {400, 700}, false);
+             t._frames.Step(1);
+             d->ShowImmediately();
+             d->Hide();
+             t.Tap({400, 700});
+         },
+         {}},
+        {"through the real haptics service: None never asks it, Selection plays once",
+         [](ControlsTest& t) {
+             ShellServices::SetHapticRequester(nullptr);
+             auto backend = std::make_shared<RecordingHapticBackend>();
+             HapticDevice::SetBackend(backend);
+             auto* quiet = t.MakeButton("quiet", {100, 100});
+             quiet->SetHapticType(HapticType::None);
+             auto* loud = t.MakeButton("loud", {300, 100});
+             t.Record(quiet, "quiet");
+             t.Record(loud, "loud");
+             t.Tap({100, 100});
+             t._frames.Step(4);
+             t.Tap({300, 100});
+             t._frames.Step(1);
+             for (auto& call : backend->Calls())
+                 if (call.Kind == HapticCallKind::Play) t.trace.push_back(std::string("played:") + HapticFeedbackName(call.Feedback));
+             t.trace.push_back(t.UnobservedMessages().empty() && t._log->Lines(LogLevel::Error).empty() ? "no errors" : "errors");
+         },
+         {"tap:quiet", "sound", "tap:loud", "sound", "played:Selection", "no errors"}},
+        {"the pulse scales to 1.1 and back until stopped, and stays where it was stopped",
+         [](ControlsTest& t) {
+             auto* b = t.MakeButton("b", {100, 100});
+             b->SetInteractable(false);
+             t._frames.Step(1);
+             b->PlayScaleAnimation(0.2f);
+             auto scale = [b] { return b->GetTransform()->LocalScale().x; };
+             t._frames.Step(4);
+             t.trace.push_back(std::abs(scale() - 1.1f) < 1e-4 ? "1.1" : std::to_string(scale()));
+             t._frames.Step(4);
+             t.trace.push_back(std::abs(scale() - 1.0f) < 1e-4 ? "1.0" : std::to_string(scale()));
+             t._frames.Step(2);
+             b->StopAnimation();
+             float stopped = scale();
+             t._frames.Step(3);
+             t.trace.push_back(scale() == stopped && stopped > 1.0f && !b->IsAnimating() ? "stayed" : "moved");
+         },
+         {"1.1", "1.0", "stayed"}},
         {"timer button: 1 day 2:03:04 shows 02:03:04, whole days dropped; ready raised per turn to playable",
          [](ControlsTest& t) {
              auto* object = MakeRect("timer", t.Root(), {100, 100}, {120, 60});

@@ -25,6 +25,8 @@ namespace shelltest {
 class ShellTest : public enginetest::EngineTest {
 public:
     using EngineTest::_frames;
+    using EngineTest::_log;
+    using EngineTest::UnobservedMessages;
 
     void SetUp() override {
         EngineTest::SetUp();

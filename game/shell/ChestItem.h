@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Game {
+
+// A reward amount shown as "×{0}".
+class ChestItem : public engine::Component {
+public:
+    ENGINE_CLONEABLE(ChestItem)
+    void Setup(engine::Text* amount) { _amount = engine::Ref<engine::Text>(amount); }
+    void SetAmount(int amount);
+
+private:
+    engine::Ref<engine::Text> _amount;
+};
+
+}  // namespace Game
