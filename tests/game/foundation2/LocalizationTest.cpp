@@ -9,6 +9,10 @@
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/LocalizationTableParser.h"
 #include "game/foundation/SystemLanguage.h"
+#include "game/foundation/TextLocalizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -173,6 +177,17 @@ TEST_F(LocalizationTest, TheDebugLanguageReloadsButDoesNotChangeTheLanguage) {
     manager.SetDebugLanguage(SystemLanguage::French);
     EXPECT_EQ(manager.GetDebugLanguage(), SystemLanguage::French);
     EXPECT_EQ(manager.Get("YES"), "Jawohl");
+}
+
+TEST_F(LocalizationTest, ATextLocalizerFillsItsTextWhenCreated) {
+    ShipTable("Key\ten\nOK\tOK!\n");
+    auto* object = engine::GameObject::CreateWith<engine::RectTransform>("Label");
+    auto* text = object->AddComponent<engine::Text>();
+    object->AddComponent<Game::TextLocalizer>("OK");
+    EXPECT_EQ(text->GetText(), "OK!");
+
+    auto* bare = engine::GameObject::Create("NoText");
+    EXPECT_NO_THROW(bare->AddComponent<Game::TextLocalizer>("OK"));
 }
 
 }  // namespace
