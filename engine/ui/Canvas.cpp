@@ -124,6 +124,8 @@ bool GroupsAllowInteraction(const Transform* transform) { return GroupStateAt(tr
 Canvas::Canvas(const Canvas& other)
     : Component(other),
       CanvasEmitter(other),
+      _renderMode(other._renderMode),
+      _worldCamera(other._worldCamera),
       _sortingOrder(other._sortingOrder),
       _overrideSorting(other._overrideSorting),
       _placement(other._placement),

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasEmitter.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,7 +13,9 @@ namespace engine {
 
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay };
+// A camera-space canvas draws like an overlay here (our UI is always screen-space 2-D); it keeps
+// the camera it is given for code that converts through it.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 // A root of UI. A canvas at the top of a RectTransform tree sizes its rect to the screen (divided
@@ -29,7 +32,10 @@ public:
     ~Canvas() override;
     ENGINE_CLONEABLE(Canvas)
 
-    RenderMode GetRenderMode() const { return RenderMode::ScreenSpaceOverlay; }
+    RenderMode GetRenderMode() const { return _renderMode; }
+    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -89,6 +95,8 @@ protected:
     void OnDisable() override;
 
 private:
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> _worldCamera;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     CanvasPlacement _placement = CanvasPlacement::Overlay;
