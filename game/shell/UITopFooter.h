@@ -44,6 +44,7 @@ public:
         engine::RectTransform* TopToggleRect = nullptr;
         engine::RectTransform* SkinTutorialHighlightRect = nullptr;
         engine::GameObject* SkinTutorialGuardPanel = nullptr;
+        // On an object below the canvas group's: the animator drives a group of its own.
         UIPanelAnimator* FooterAnimator = nullptr;
         engine::GameObject* BlackCover = nullptr;
     };
