@@ -3,8 +3,13 @@
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/play/LevelCounts.h"
+#include "game/play/LevelInfo.h"
 
 namespace Game {
+
+void AnniversaryLevelBonus::AddClearCountAndSaveIfNeed(const LevelInfo& clearLevelInfo) {
+    AddClearCountAndSaveIfNeed(clearLevelInfo.GameMode(), clearLevelInfo.Level(), clearLevelInfo.Difficulty());
+}
 
 void AnniversaryLevelBonus::AddClearCountAndSaveIfNeed(GameMode gameMode, int level, Difficulty difficulty) {
     auto& saver = SaveData::AnniversaryDataSaver::Instance();

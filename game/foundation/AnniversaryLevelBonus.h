@@ -4,6 +4,8 @@
 
 namespace Game {
 
+class LevelInfo;
+
 // The anniversary level-clear bonus: main-level clears counted toward a goal.
 class AnniversaryLevelBonus {
 public:
@@ -13,6 +15,7 @@ public:
     // a clear of a main level once counting has started and until the goal is met; replaying a
     // (level, difficulty) cleared before does not count while uncleared main levels remain.
     // Saves the anniversary record when it counted.
+    static void AddClearCountAndSaveIfNeed(const LevelInfo& clearLevelInfo);
     static void AddClearCountAndSaveIfNeed(GameMode gameMode, int level, Difficulty difficulty);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Utf.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 
 namespace Game {
 
@@ -20,10 +21,10 @@ std::string GameUtils::EncodeGuidToBase64URL(const engine::Guid& guid) {
 }
 
 int GameUtils::NameToLayer(std::string_view layerName) {
-    if (layerName == "Default") return 0;
-    if (layerName == "UI") return 5;
-    if (layerName == "Piece") return 8;
-    return -1;
+    // The engine names its built-in layers; the game's own are named here, on first use and
+    // again after the engine's names were reset.
+    if (engine::LayerMask::NameToLayer("Piece") < 0) engine::LayerMask::SetLayerName(8, "Piece");
+    return engine::LayerMask::NameToLayer(std::string(layerName));
 }
 
 namespace {

@@ -17,7 +17,8 @@ public:
     // Puts `parent`'s object and every descendant, depth first in child order, on the render
     // layer of that name. An unknown name throws ArgumentException("layerName").
     static void ChangeLayersRecursively(engine::Transform* parent, std::string_view layerName);
-    // The game's render layers: "Default" 0, "UI" 5, "Piece" 8; -1 for any other name.
+    // The render layer of that name (the engine's, such as "Default" 0 and "UI" 5, and the
+    // game's "Piece" 8); -1 for a name no layer has.
     static int NameToLayer(std::string_view layerName);
 
     // Legacy gem reward of a block number: 5 for 512, else 10 x (floor(log2 n) - 9), at least 10.

@@ -1,6 +1,7 @@
 #include "game/foundation/save_data/EventData.h"
 
 #include "game/play/LevelCounts.h"
+#include "game/play/LevelInfo.h"
 
 namespace Game::SaveData {
 
@@ -30,6 +31,11 @@ bool EventData::IsCompletedAllLevels(Game::EventKey eventKey, Difficulty difficu
 
 bool EventData::IsCompletedHard(Game::EventKey eventKey) { return IsCompletedAllLevels(eventKey, Difficulty::Hard); }
 bool EventData::IsCompletedExpert(Game::EventKey eventKey) { return IsCompletedAllLevels(eventKey, Difficulty::Expert); }
+
+bool EventData::IsAchievementUnlockedNow(const LevelInfo& clearLevelInfo) {
+    return IsAchievementUnlockedNow(clearLevelInfo.GameMode(), clearLevelInfo.EventKey(), clearLevelInfo.Level(),
+                                    clearLevelInfo.Difficulty());
+}
 
 bool EventData::IsAchievementUnlockedNow(GameMode gameMode, Game::EventKey eventKey, int level, Difficulty difficulty) {
     if (gameMode != GameMode::Event) return false;

@@ -8,6 +8,10 @@
 #include "game/foundation/Enums.h"
 #include "game/foundation/save_data/LevelData.h"
 
+namespace Game {
+class LevelInfo;
+}
+
 namespace Game::SaveData {
 
 // One completion table per dated event.
@@ -24,7 +28,8 @@ public:
     bool IsCompletedHard(Game::EventKey eventKey);
     bool IsCompletedExpert(Game::EventKey eventKey);
     // Asked before the clear is recorded: whether this clear completes the whole event at its
-    // difficulty. Takes the cleared puzzle's game mode, event, level and difficulty.
+    // difficulty.
+    bool IsAchievementUnlockedNow(const LevelInfo& clearLevelInfo);
     bool IsAchievementUnlockedNow(GameMode gameMode, Game::EventKey eventKey, int level, Difficulty difficulty);
 
     friend void ToJson(nlohmann::json& json, const EventData& data) {

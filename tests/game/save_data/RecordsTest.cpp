@@ -12,6 +12,7 @@
 #include "game/foundation/save_data/MetaGameData.h"
 #include "game/foundation/save_data/PlayerData.h"
 #include "game/foundation/save_data/PuzzlePackData.h"
+#include "game/play/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {
@@ -204,6 +205,8 @@ TEST_F(RecordsTest, AnEventAchievementUnlocksWithTheClearThatCompletesTheEvent) 
                                            {GameMode::Event, 2, Difficulty::Expert, false}})
         EXPECT_EQ(events.IsAchievementUnlockedNow(c.Mode, EventKey::Halloween, c.Level, c.Diff), c.Expected)
             << engine::EnumName(c.Mode) << " " << c.Level << " " << engine::EnumName(c.Diff);
+    EXPECT_TRUE(events.IsAchievementUnlockedNow(*LevelInfo::Event(2, Difficulty::Hard, EventKey::Halloween)));
+    EXPECT_FALSE(events.IsAchievementUnlockedNow(*LevelInfo::LevelMode(2, Difficulty::Hard, false, false, std::nullopt)));
 }
 
 TEST_F(RecordsTest, PackProgressNeedsAnUnlockedPack) {

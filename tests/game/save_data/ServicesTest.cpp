@@ -5,6 +5,7 @@
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(ServicesTest, AnniversaryClearsCountOnlyWhenTheyMoveThePlayerOn) {
     anniversary.IsClearLevelCountingStarted = true;
     AnniversaryLevelBonus::AddClearCountAndSaveIfNeed(GameMode::DailyChallenge, 1, Difficulty::Normal);
     EXPECT_EQ(anniversary.ClearLevelCount, 0) << "main levels only";
-    AnniversaryLevelBonus::AddClearCountAndSaveIfNeed(GameMode::Level, 1, Difficulty::Normal);
+    AnniversaryLevelBonus::AddClearCountAndSaveIfNeed(*LevelInfo::LevelMode(1, Difficulty::Normal, false, false, {}));
     EXPECT_EQ(anniversary.ClearLevelCount, 1);
     EXPECT_TRUE(AnniversaryDataSaver::Instance().Exists());
 
