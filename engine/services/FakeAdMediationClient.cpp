@@ -1,5 +1,7 @@
 #include "engine/services/FakeAdMediationClient.h"
 
+#include "engine/services/FrameDelivery.h"
+
 namespace engine {
 
 const char* AdFormatName(AdFormat format) {
@@ -19,6 +21,9 @@ void FakeAdMediationClient::Initialize(const std::vector<std::string>& adUnitIds
     std::string line = "Initialize";
     for (const auto& unit : adUnitIds) line += " " + unit;
     _calls.push_back(line);
+    // The fake lives as long as the test scripting it; the engine reset drops this first.
+    if (InitializeAfterFrames >= 0)
+        DeliverAfterFrames(InitializeAfterFrames, [this] { EmitInitialized(true, AutoGeography); });
 }
 void FakeAdMediationClient::LoadInterstitial(const std::string& adUnit) { _calls.push_back("LoadInterstitial " + adUnit); }
 void FakeAdMediationClient::LoadRewardedAd(const std::string& adUnit) { _calls.push_back("LoadRewardedAd " + adUnit); }

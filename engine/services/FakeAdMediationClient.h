@@ -38,8 +38,11 @@ public:
     void ShowConsentFlow() override;
     void TrackEvent(const std::string& name, const std::optional<TextParams>& parameters) override;
 
-    // Script.
+    // Script. InitializeAfterFrames >= 0 answers Initialize by itself that many frames later, with
+    // AutoGeography; negative leaves it to EmitInitialized.
     bool Tablet = false;
+    int InitializeAfterFrames = -1;
+    ConsentFlowGeography AutoGeography = ConsentFlowGeography::Other;
     void SetReady(const std::string& adUnit, bool ready) { _ready[adUnit] = ready; }
     void EmitInitialized(bool success, ConsentFlowGeography geography = ConsentFlowGeography::Other);
     void EmitLoaded(const std::string& adUnit);

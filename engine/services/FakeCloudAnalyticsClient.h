@@ -17,6 +17,10 @@ namespace engine {
 class FakeCloudAnalyticsClient : public ICloudAnalyticsClient {
 public:
     void CheckDependencies(std::function<void(bool)> done) override {
+        if (AutoAnswer) {
+            done(*AutoAnswer);
+            return;
+        }
         std::lock_guard lock(_mutex);
         _check = std::move(done);
     }
@@ -41,6 +45,8 @@ public:
         return static_cast<bool>(_check);
     }
 
+    // When set, the check answers inside the call.
+    std::optional<bool> AutoAnswer = true;
     std::optional<bool> CollectionEnabled;
     std::vector<std::pair<std::string, ParamList>> Events;
     std::map<std::string, std::string> UserProperties;

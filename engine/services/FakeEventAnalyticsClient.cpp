@@ -23,6 +23,7 @@ void FakeEventAnalyticsClient::Start() {
         // Fakes live as long as the test that scripts them; the engine reset drops this first.
         DeliverAfterFrames(InitializeAfterFrames, [this] { _initialized = true; });
     }
+    if (DeliverValuesAfterFrames >= 0) DeliverAfterFrames(DeliverValuesAfterFrames, [this] { DeliverValues(AutoValues); });
 }
 
 void FakeEventAnalyticsClient::SetRemoteValuesUpdatedCallback(std::function<void()> callback) {

@@ -34,6 +34,9 @@ public:
 
     // Script. A negative InitializeAfterFrames leaves it uninitialised until SetInitialized.
     int InitializeAfterFrames = 0;
+    // Delivers AutoValues this many frames after Start (negative: only DeliverValues does).
+    int DeliverValuesAfterFrames = -1;
+    std::map<std::string, std::string> AutoValues;
     void SetInitialized(bool initialized) { _initialized = initialized; }
     // Replaces the remote values and fires the update callback when one is registered.
     void DeliverValues(std::map<std::string, std::string> values);

@@ -38,21 +38,24 @@ engine::Task<void> AmazonSDKProvider::LoadBannerAsync(std::string bannerAdUnitId
     engine::BidRequest request = _mediation->IsTablet()
                                      ? engine::BidRequest{engine::BidKind::Banner, 728, 90, _tabletBannerSlotId}
                                      : engine::BidRequest{engine::BidKind::Banner, 320, 50, _bannerSlotId};
-    co_await RequestAndAttach(request, bannerAdUnitId);
+    auto requesting = RequestAndAttach(request, bannerAdUnitId);
+    co_await requesting;
 }
 
 engine::Task<void> AmazonSDKProvider::LoadInterstitialVideoAsync(std::string interAdUnitId) {
     if (!_bInitialized || !_bInterVideoFirstLoad) co_return;
     _bInterVideoFirstLoad = false;
-    co_await RequestAndAttach(engine::BidRequest{engine::BidKind::VideoInterstitial, 320, 480, _interVideoSlotId},
-                              interAdUnitId);
+    auto request = RequestAndAttach(
+        engine::BidRequest{engine::BidKind::VideoInterstitial, 320, 480, _interVideoSlotId}, interAdUnitId);
+    co_await request;
 }
 
 engine::Task<void> AmazonSDKProvider::LoadInterstitialAsync(std::string interAdUnitId) {
     if (!_bInitialized || !_bInterFirstLoad) co_return;
     _bInterFirstLoad = false;
-    co_await RequestAndAttach(engine::BidRequest{engine::BidKind::DisplayInterstitial, 0, 0, _interSlotId},
-                              interAdUnitId);
+    auto request =
+        RequestAndAttach(engine::BidRequest{engine::BidKind::DisplayInterstitial, 0, 0, _interSlotId}, interAdUnitId);
+    co_await request;
 }
 
 engine::Task<void> AmazonSDKProvider::RequestAndAttach(engine::BidRequest request, std::string adUnitId) {
@@ -71,8 +74,9 @@ engine::Task<void> AmazonSDKProvider::RequestAndAttach(engine::BidRequest reques
             *done = true;
         });
     // A bidder that never answers must not hold the first ad back for ever.
-    const bool answered =
-        co_await WaitUntilOrTimeoutAsync([done] { return *done; }, StartupWaitTimeoutSeconds, _lifetime.Token());
+    std::function<bool()> isDone = [done] { return *done; };
+    auto waiting = WaitUntilOrTimeoutAsync(std::move(isDone), StartupWaitTimeoutSeconds, _lifetime.Token());
+    const bool answered = co_await waiting;
     if (!answered) {
         *done = true;
         Logging::Warning("Amazon bid did not answer within 5 s; loading without it");

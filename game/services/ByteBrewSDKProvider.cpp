@@ -55,7 +55,9 @@ engine::Task<void> ByteBrewSDKProvider::InitializeLazy() {
         co_return;
     }
     auto client = _client;
-    co_await engine::WaitUntil([client] { return client->IsInitialized(); }, _lifetime.Token());
+    std::function<bool()> ready = [client] { return client->IsInitialized(); };
+    auto waiting = engine::WaitUntil(std::move(ready), _lifetime.Token());
+    co_await waiting;
     auto alive = _alive.Watch();
     _client->SetRemoteValuesUpdatedCallback([this, alive] {
         if (alive.expired()) return;

@@ -21,7 +21,9 @@ engine::Task<void> FacebookSDKProvider::InitializeSDK(engine::CancellationToken 
         });
     token.ThrowIfCancellationRequested();
     auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource(token, _lifetime.Token());
-    co_await engine::WaitUntil([this] { return _isInitialized; }, linked.Token());
+    std::function<bool()> ready = [this] { return _isInitialized; };
+    auto waiting = engine::WaitUntil(std::move(ready), linked.Token());
+    co_await waiting;
     linked.Dispose();
 }
 

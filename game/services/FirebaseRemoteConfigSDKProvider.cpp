@@ -50,7 +50,8 @@ engine::Task<void> FirebaseRemoteConfigSDKProvider::InitializeSDK() {
 
 engine::Task<void> FirebaseRemoteConfigSDKProvider::FetchAndActivate() {
     engine::RemoteConfigDefaults defaults(_defaults.begin(), _defaults.end());
-    co_await _client->SetDefaultsAsync(std::move(defaults));
+    auto setting = _client->SetDefaultsAsync(std::move(defaults));
+    co_await setting;
     co_await _client->FetchAsync();
     co_await _client->ActivateAsync();
 }

@@ -29,8 +29,9 @@ engine::Task<void> FirebaseSDKProvider::InitializeSDK(bool analyticsEnabled, eng
             answer->Available = available;
         });
     });
-    const bool answered = co_await WaitUntilOrTimeoutAsync([answer] { return answer->Answered; },
-                                                           StartupWaitTimeoutSeconds, token);
+    std::function<bool()> isAnswered = [answer] { return answer->Answered; };
+    auto waiting = WaitUntilOrTimeoutAsync(std::move(isAnswered), StartupWaitTimeoutSeconds, token);
+    const bool answered = co_await waiting;
     if (!answered) {
         Logging::Warning("Firebase dependency check did not answer within 5 s; Firebase stays off");
         co_return;

@@ -97,7 +97,9 @@ engine::Task<void> MaxSdkProvider::InitializeSDK(SDKParameter::MAXParameter para
     _interstitialInitializeTime = Now();
     token.ThrowIfCancellationRequested();
     auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource(token, _lifetime.Token());
-    co_await engine::WaitUntil([this] { return _isInitialized; }, linked.Token());
+    std::function<bool()> ready = [this] { return _isInitialized; };
+    auto waiting = engine::WaitUntil(std::move(ready), linked.Token());
+    co_await waiting;
     linked.Dispose();
 }
 
@@ -130,7 +132,8 @@ void MaxSdkProvider::LoadInterstitial() { LoadInterstitialAsync().Forget(); }
 engine::Task<void> MaxSdkProvider::LoadInterstitialAsync() {
     const std::string unit = InterstitialAdUnit();
     if (unit.empty()) co_return;
-    co_await _amazon.LoadInterstitialVideoAsync(unit);
+    auto bid = _amazon.LoadInterstitialVideoAsync(unit);
+    co_await bid;
     _client->LoadInterstitial(unit);
 }
 
@@ -148,7 +151,8 @@ engine::Task<void> MaxSdkProvider::LoadBannerAsync() {
     const std::string unit = BannerAdUnit();
     if (unit.empty()) co_return;
     _bannerCreated = true;
-    co_await _amazon.LoadBannerAsync(unit);
+    auto bid = _amazon.LoadBannerAsync(unit);
+    co_await bid;
     if (_customData && !_customData->empty()) _client->SetBannerCustomData(unit, *_customData);
     _client->CreateBanner(unit, engine::BannerPosition::BottomCenter);
 }
@@ -286,7 +290,8 @@ void MaxSdkProvider::ShowReward(const std::string& logName, int, std::function<v
 }
 
 engine::Task<void> MaxSdkProvider::WatchdogAsync(bool rewarded, int generation) {
-    co_await engine::Delay(WatchdogSeconds, engine::DelayType::DeltaTime, _lifetime.Token());
+    auto waiting = engine::Delay(WatchdogSeconds, engine::DelayType::DeltaTime, _lifetime.Token());
+    co_await waiting;
     if (rewarded) {
         if (generation != _rewardedShowGeneration || _bRewardDisplayed || !_onCloseRewarded) co_return;
         _onRewarded = nullptr;

@@ -73,7 +73,8 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
                                               engine::CancellationToken token) {
     LoopAsync(token).Forget();
 
-    auto asset = co_await engine::Resources::LoadAsync<engine::TextAsset>(SDKParameter::ResourceName, token);
+    auto loading = engine::Resources::LoadAsync<engine::TextAsset>(SDKParameter::ResourceName, token);
+    auto asset = co_await loading;
     if (!asset) throw engine::IOException("The settings resource \"SDKParameter\" is missing");
     _sdkParameter = SDKParameter::LoadFromText(asset->Text());
     const SDKParameter& parameter = *_sdkParameter;
@@ -85,17 +86,22 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
     Invoke(OnStartMaxInitializing);
     _timeoutTimer = 0;
     _max->InitializeSDK(parameter.MAX(), token).Forget();
-    const bool maxReady = co_await WaitUntilOrTimeoutAsync([this] { return _max->IsInitialized(); },
-                                                           StartupWaitTimeoutSeconds, token);
+    // Each await takes a ready-made task: g++ 12 mishandles temporaries that live across one.
+    std::function<bool()> maxInitialized = [this] { return _max->IsInitialized(); };
+    auto maxWait = WaitUntilOrTimeoutAsync(std::move(maxInitialized), StartupWaitTimeoutSeconds, token);
+    const bool maxReady = co_await maxWait;
     // Ads asked for later are kept and loaded once it does come up.
     if (!maxReady) WarnTimeout("MaxSDK");
 
     Invoke(OnStartAdjustInitializing);
-    co_await _adjust->InitializeSDK(parameter.Adjust(), token);
-    co_await WaitForAttributionAsync(token);
+    auto adjustStart = _adjust->InitializeSDK(parameter.Adjust(), token);
+    co_await adjustStart;
+    auto attributionWait = WaitForAttributionAsync(token);
+    co_await attributionWait;
 
     Invoke(OnStartFacebookInitializing);
-    const bool facebookReady = co_await AwaitWithTimeoutAsync(_facebook->InitializeSDK(token), StartupWaitTimeoutSeconds, token);
+    auto facebookWait = AwaitWithTimeoutAsync(_facebook->InitializeSDK(token), StartupWaitTimeoutSeconds, token);
+    const bool facebookReady = co_await facebookWait;
     if (!facebookReady) WarnTimeout("Facebook SDK");
 
     Invoke(OnStartGDPRInitializing);
@@ -107,7 +113,9 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
     _byteBrew->OnInitializedLazy = [this] { OnByteBrewInitializedLazy(); };
     _byteBrew->InitializeSDK();
     _timeoutTimer = 0;
-    co_await engine::WaitUntil([this] { return _isByteBrewInitializedLazy || _timeoutTimer > 5.0f; }, token);
+    std::function<bool()> valuesOrTimeout = [this] { return _isByteBrewInitializedLazy || _timeoutTimer > 5.0f; };
+    auto valuesWait = engine::WaitUntil(std::move(valuesOrTimeout), token);
+    co_await valuesWait;
     if (!_isByteBrewInitializedLazy) WarnTimeout("ByteBrew remote values");
 
     _byteBrew->SetCustomUserDataAttribute("install_version", installVersion);
@@ -116,10 +124,12 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
     _lumadex->InitializeSDK();
 
     Invoke(OnStartFirebaseInitializing);
-    co_await _firebase->InitializeSDK(!_gdpr->IsGDPRTarget(), token);
+    auto firebaseStart = _firebase->InitializeSDK(!_gdpr->IsGDPRTarget(), token);
+    co_await firebaseStart;
 
-    const bool remoteConfigReady =
-        co_await AwaitWithTimeoutAsync(_firebaseRemoteConfig->InitializeSDK(), StartupWaitTimeoutSeconds, token);
+    auto remoteConfigWait =
+        AwaitWithTimeoutAsync(_firebaseRemoteConfig->InitializeSDK(), StartupWaitTimeoutSeconds, token);
+    const bool remoteConfigReady = co_await remoteConfigWait;
     if (!remoteConfigReady) WarnTimeout("Firebase Remote Config");
 
     _max->LoadAds();
@@ -130,14 +140,16 @@ engine::Task<void> SDKProvider::WaitForAttributionAsync(engine::CancellationToke
     float counter = 0;
     while (!token.IsCancellationRequested() && counter < 5.0f) {
         auto request = _adjust->GetAttributionAsync();
-        const bool answered = co_await WaitUntilOrTimeoutAsync([request] { return request.IsCompleted(); },
-                                                               StartupWaitTimeoutSeconds, token);
+        std::function<bool()> requestEnded = [request] { return request.IsCompleted(); };
+        auto requestWait = WaitUntilOrTimeoutAsync(std::move(requestEnded), StartupWaitTimeoutSeconds, token);
+        const bool answered = co_await requestWait;
         if (!answered) {
             WarnTimeout("Adjust attribution");
             co_return;
         }
         if (request.GetResult()) co_return;
-        co_await engine::Delay(0.5f, engine::DelayType::DeltaTime, token);
+        auto delay = engine::Delay(0.5f, engine::DelayType::DeltaTime, token);
+        co_await delay;
         counter += 0.5f;
     }
 }
