@@ -4,13 +4,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/Utf.h"
 #include "game/services/BuildFlags.h"
 
 namespace Game {
 
 namespace {
 
-int ParseIntOrZero(const std::string& text) {
+// Integer text as the remote service sends it: surrounding blanks and a leading sign are fine;
+// anything else (decimals, words, out of range) counts as 0.
+int ParseIntOrZero(const std::string& raw) {
+    std::string text = engine::Trim(raw);
+    if (!text.empty() && text[0] == '+') text.erase(0, 1);
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return 0;
