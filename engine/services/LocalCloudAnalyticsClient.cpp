@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LocalCloudAnalyticsClient::~LocalCloudAnalyticsClient() {
+LocalCloudAnalyticsClient::~LocalCloudAnalyticsClient() { WaitForWorker(); }
+
+void LocalCloudAnalyticsClient::WaitForWorker() {
     if (_worker.joinable()) _worker.join();
 }
 

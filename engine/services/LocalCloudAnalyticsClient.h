@@ -23,6 +23,8 @@ public:
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void LogEvent(const std::string& name, const ParamList& parameters) override;
     void SetUserProperty(const std::string& name, const std::string& value) override;
+    // Blocks until a running dependency check has answered (tests, shutdown).
+    void WaitForWorker();
 
 private:
     JsonLinesLog _log;
