@@ -1,0 +1,175 @@
+#include "game/play/board/BoardTemplateLoader.h"
+
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Exceptions.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/play/BoardTemplateDefinition.h"
+#include "game/play/board/BoardTemplate.h"
+#include "game/play/board/PieceTemplate.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kOutlineWidth = 0.04f;
+
+engine::Vector2 ReadXZ(const nlohmann::json& value) { return {value.at(0).get<float>(), value.at(1).get<float>()}; }
+
+engine::Vector3 ReadVector3(const nlohmann::json& value) {
+    return {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+}
+
+template <class E>
+E ReadEnum(const nlohmann::json& value, const char* what) {
+    auto parsed = engine::EnumParse<E>(value.get<std::string>());
+    if (!parsed) throw std::runtime_error(std::string("unknown ") + what + " " + value.get<std::string>());
+    return *parsed;
+}
+
+// The piece's triangles plus a thin dark band inside every outline loop.
+std::shared_ptr<engine::Mesh> MakeLinedMesh(const engine::Mesh& mesh,
+                                            const std::vector<std::vector<engine::Vector2>>& outline) {
+    std::vector<engine::Vector3> vertices = mesh.Vertices();
+    std::vector<engine::Vector2> uvs = mesh.UVs();
+    std::vector<engine::Color> colours(vertices.size(), engine::Color::White());
+    std::vector<int> triangles = mesh.Triangles();
+    const engine::Color line{0.1f, 0.1f, 0.1f, 1.0f};
+    for (const auto& loop : outline) {
+        const std::size_t n = loop.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            engine::Vector2 a = loop[i], b = loop[(i + 1) % n];
+            engine::Vector2 d = b - a;
+            float length = std::sqrt(d.x * d.x + d.y * d.y);
+            if (length < 1e-6f) continue;
+            // Loops run counter-clockwise round the piece (holes clockwise), so the inside is left.
+            engine::Vector2 inward = engine::Vector2{-d.y, d.x} * (kOutlineWidth / length);
+            int base = static_cast<int>(vertices.size());
+            for (engine::Vector2 p : {a, b, b + inward, a + inward}) {
+                vertices.push_back({p.x, 0.001f, p.y});
+                uvs.push_back({0, 0});
+                colours.push_back(line);
+            }
+            triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    auto lined = std::make_shared<engine::Mesh>(mesh.Name() + " (lined)");
+    lined->SetVertices(std::move(vertices));
+    lined->SetUVs(std::move(uvs));
+    lined->SetColors(std::move(colours));
+    lined->SetTriangles(std::move(triangles));
+    return lined;
+}
+
+void BuildPiece(engine::GameObject& root, const nlohmann::json& entry) {
+    const std::string name = entry.at("name").get<std::string>();
+    auto* object = engine::GameObject::Create(name, root.GetTransform());
+    engine::Vector3 position = ReadVector3(entry.at("position"));
+    object->GetTransform()->SetLocalPosition({position.x, 0.0f, position.z});
+
+    std::vector<engine::Vector3> vertices;
+    std::vector<engine::Vector2> uvs;
+    for (const auto& v : entry.at("vertices")) {
+        vertices.push_back({v.at(0).get<float>(), 0.0f, v.at(1).get<float>()});
+        uvs.push_back({v.at(2).get<float>(), v.at(3).get<float>()});
+    }
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUVs(std::move(uvs));
+    mesh->SetTriangles(entry.at("triangles").get<std::vector<int>>());
+
+    std::vector<std::vector<engine::Vector2>> outline;
+    for (const auto& loop : entry.at("outline")) {
+        outline.emplace_back();
+        for (const auto& p : loop) outline.back().push_back(ReadXZ(p));
+    }
+
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetMaterial(std::make_shared<engine::Material>());
+    if (entry.contains("boxCollider")) {
+        auto* box = object->AddComponent<BoxCollider>();
+        box->SetCenter(ReadVector3(entry["boxCollider"].at("center")));
+        box->SetSize(ReadVector3(entry["boxCollider"].at("size")));
+        box->SetEnabled(false);  // a template is never picked; pieces take its shape
+    }
+    auto* piece = object->AddComponent<PieceTemplate>();
+    piece->SetPieceType(ReadEnum<PieceType>(entry.at("type"), "piece type"));
+    piece->SetMeshes(mesh, MakeLinedMesh(*mesh, outline));
+    piece->SetOutline(std::move(outline));
+}
+
+std::map<std::string, nlohmann::json>& ParsedCache() {
+    static std::map<std::string, nlohmann::json> cache;
+    return cache;
+}
+
+ENGINE_ON_APPLICATION_LOAD("Game::BoardTemplateLoader cache", [] { ParsedCache().clear(); });
+
+void BuildFromJson(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& doc);
+
+}  // namespace
+
+void BoardTemplateLoader::BuildFromText(engine::GameObject& root, const std::string& resourceName,
+                                        const std::string& text) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
+    }
+    BuildFromJson(root, resourceName, doc);
+}
+
+namespace {
+
+void BuildFromJson(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& doc) {
+    try {
+        // Pieces first: the root's template collects them when it wakes.
+        for (const auto& entry : doc.at("pieces")) BuildPiece(root, entry);
+        auto* boardTemplate = root.AddComponent<BoardTemplate>();
+        const auto& candidates = doc.at("angleCandidates");
+        if (!candidates.is_array() || candidates.size() != 5) throw std::runtime_error("five angle candidates expected");
+        for (int i = 0; i < 5; ++i)
+            boardTemplate->SetPieceAngleCandidate(i, ReadEnum<PieceAngleCandidate>(candidates.at(i), "angle candidate"));
+    } catch (const engine::Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
+    }
+}
+
+}  // namespace
+
+void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& resourceName) {
+    // Parsed once per run: every level of a shape and count shares its template.
+    auto& cache = ParsedCache();
+    auto it = cache.find(resourceName);
+    if (it == cache.end()) {
+        auto asset = engine::Resources::Load<engine::TextAsset>(resourceName);
+        if (!asset) throw engine::Exception(resourceName + " not found.");
+        try {
+            it = cache.emplace(resourceName, nlohmann::json::parse(asset->Text())).first;
+        } catch (const std::exception& e) {
+            throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
+        }
+    }
+    BuildFromJson(root, resourceName, it->second);
+}
+
+void BoardTemplateLoader::RegisterTemplates() {
+    for (const auto& row : BoardTemplateDefinition::Rows()) {
+        std::string name = ResourceName(row.TemplateName);
+        engine::Resources::RegisterTemplate(name, [name](engine::GameObject& root) { Build(root, name); });
+    }
+}
+
+}  // namespace Game
