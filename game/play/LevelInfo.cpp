@@ -1,5 +1,7 @@
 #include "game/play/LevelInfo.h"
 
+#include "game/foundation/save_data/BoardData.h"
+
 namespace Game {
 
 std::shared_ptr<LevelInfo> LevelInfo::LevelMode(int level, Game::Difficulty difficulty, bool isGrayScaleMode,
@@ -61,6 +63,20 @@ std::shared_ptr<LevelInfo> LevelInfo::Event(int level, Game::Difficulty difficul
     info->_level = level;
     info->_difficulty = difficulty;
     info->_eventKey = eventKey;
+    return info;
+}
+
+std::shared_ptr<LevelInfo> LevelInfo::BoardData(const SaveData::BoardData& boardData) {
+    auto info = Make();
+    info->_gameMode = boardData.GameMode;
+    info->_level = boardData.Level;
+    info->_difficulty = boardData.Difficulty;
+    info->_puzzlePackKey = boardData.PuzzlePackKey;
+    info->_eventKey = boardData.EventKey;
+    info->_isGrayscaleMode = boardData.IsGrayscaleMode;
+    info->_isRotationMode = boardData.IsRotateMode;
+    info->_customBoardTemplateName = boardData.CustomBoardTemplateName;
+    info->_customBoardTextureFileName = boardData.CustomBoardTextureFileName;
     return info;
 }
 
