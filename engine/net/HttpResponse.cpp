@@ -1,23 +1,10 @@
 #include "engine/net/HttpResponse.h"
 
+#include "engine/base/Utf.h"
 #include "engine/net/HttpRequest.h"
 
 namespace engine {
 
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {
@@ -46,14 +33,14 @@ void HttpHeaders::Add(std::string name, std::string value) { _entries.emplace_ba
 
 std::optional<std::string> HttpHeaders::Get(std::string_view name) const {
     for (const auto& [key, value] : _entries)
-        if (SameName(key, name)) return value;
+        if (EqualsIgnoreCaseAscii(key, name)) return value;
     return std::nullopt;
 }
 
 std::vector<std::string> HttpHeaders::GetAll(std::string_view name) const {
     std::vector<std::string> values;
     for (const auto& [key, value] : _entries)
-        if (SameName(key, name)) values.push_back(value);
+        if (EqualsIgnoreCaseAscii(key, name)) values.push_back(value);
     return values;
 }
 
