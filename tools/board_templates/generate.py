@@ -243,6 +243,19 @@ def search_lattice(make_cells, target, scales, offsets):
     return best[1]
 
 
+# (cell size, x phase, z phase) that search_lattice chose for each count; kept so that a
+# regeneration is quick and cannot drift. A count missing here is searched for.
+TRIANGLE_LATTICES = {8: (5.0, 0.0, 0.0), 18: (3.45, 0.0, 0.0), 22: (3.3, 0.0, 0.0), 42: (2.5, 0.5, 0.0)}
+HEXAGON_LATTICES = {10: (1.95, 0.75, 0.0), 16: (1.425, 0.5, 0.5), 28: (1.15, 0.25, 0.5), 38: (1.075, 0.0, 0.0)}
+TRAPEZOID_LATTICES = {12: (4.0, 0.0, 0.0), 24: (3.05, 0.0, 0.0), 40: (2.5, 0.0, 0.0)}
+
+
+def lattice_for(make_cells, target, known, scales, offsets):
+    if target in known:
+        return lattice_board(make_cells(*known[target]), target)
+    return search_lattice(make_cells, target, scales, offsets)
+
+
 def frange(a, b, n):
     return [a + (b - a) * k / (n - 1) for k in range(n)]
 
@@ -317,7 +330,8 @@ def circle_board(cols, rows):
                     outer.append(corner)
             outer.sort(key=lambda p: math.atan2(p[1] - cz, p[0] - cx) % (2 * math.pi))
             pts, tris = ring_triangles(outer, disc, (cx, cz))
-            pieces.append(Piece("Fixed", (cx, cz), [rect, list(reversed(disc))], pts, tris))
+            # Anchored at the cell's corner: its slot must not coincide with the disc's.
+            pieces.append(Piece("Fixed", (x, z), [rect, list(reversed(disc))], pts, tris))
     return pieces, {"C": "R90R180R270"}, ()
 
 
@@ -433,10 +447,10 @@ def build(stem, shape, count):
         cols, rows = {12: (3, 4), 24: (4, 6), 40: (5, 8)}[count]
         pieces, angles, _ = circle_board(cols, rows)
     elif shape == "Triangle":
-        pieces = search_lattice(triangle_cells, count, frange(1.2, 6.0, 97), phase_offsets(4))
+        pieces = lattice_for(triangle_cells, count, TRIANGLE_LATTICES, frange(1.2, 6.0, 97), phase_offsets(4))
         angles = {"up": "R120R240", "down": "R120R240"}
     elif shape == "Hexagon":
-        pieces = search_lattice(hexagon_cells, count, frange(0.8, 3.5, 109), phase_offsets(4))
+        pieces = lattice_for(hexagon_cells, count, HEXAGON_LATTICES, frange(0.8, 3.5, 109), phase_offsets(4))
         angles = {"G": "R60R120R180R240R300"}
     elif shape == "Jigsaw":
         pieces, angles, _ = jigsaw_board(*{12: (3, 4, 2.5), 24: (4, 6, 2.0), 40: (5, 8, 1.6)}[count])
@@ -446,7 +460,7 @@ def build(stem, shape, count):
         def cells(long_base, ox, _oz):
             return trapezoid_cells(rows, long_base, ox)
 
-        pieces = search_lattice(cells, count, frange(1.5, 6.0, 91), [(k / 8, 0) for k in range(8)])
+        pieces = lattice_for(cells, count, TRAPEZOID_LATTICES, frange(1.5, 6.0, 91), [(k / 8, 0) for k in range(8)])
         angles = {"wide": "None", "narrow": "None"}
     else:
         raise ValueError(shape)

@@ -263,10 +263,19 @@ bool Board::IsValid(const std::optional<std::vector<SaveData::PieceData>>& piece
         return false;
     }
     // Home slots by position, so a record can be checked against the group that owns its slot.
-    auto homeOwner = [&](const engine::Vector3& position) -> Piece* {
-        for (Piece* p : pieces)
-            if ((p->InitialTemplateInfo()->Position - position).SqrMagnitude() <= kValidDistanceSqr) return p;
-        return nullptr;
+    // The nearest home slot of the record's own group, else the nearest of any: fixed cut pieces
+    // can lie closer together than the match tolerance.
+    auto homeOwner = [&](const engine::Vector3& position, PieceType type) -> Piece* {
+        Piece* same = nullptr;
+        Piece* any = nullptr;
+        float sameDistance = 0, anyDistance = 0;
+        for (Piece* p : pieces) {
+            float d = (p->InitialTemplateInfo()->Position - position).SqrMagnitude();
+            if (d > kValidDistanceSqr) continue;
+            if (p->PieceType() == type && (!same || d < sameDistance)) same = p, sameDistance = d;
+            if (!any || d < anyDistance) any = p, anyDistance = d;
+        }
+        return same ? same : any;
     };
     std::vector<Piece*> seenPieces, takenSlots;
     for (const auto& record : *pieceDataList) {
@@ -275,7 +284,7 @@ bool Board::IsValid(const std::optional<std::vector<SaveData::PieceData>>& piece
             Logging::Warning("Invalid piece data list. not found.name=" + record.Name);
             return false;
         }
-        Piece* owner = homeOwner(record.CurrentPosition);
+        Piece* owner = homeOwner(record.CurrentPosition, piece->PieceType());
         if (!owner) {
             Logging::Warning("Invalid piece data list. distance.name=" + record.Name);
             return false;

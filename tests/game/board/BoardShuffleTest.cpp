@@ -29,7 +29,7 @@ Arrangement Describe(const Board& board) {
 
 // Every shipped template, both modes, two seeds: a shuffle keeps each piece in its own group's
 // slots, uses every slot once, leaves fixed pieces home at 0 degrees, and the same seed gives the
-// same board.
+// same board, whose snapshot the restore accepts.
 TEST_F(BoardShuffleTest, ShuffleInvariantsOverEveryTemplate) {
     for (const auto& row : BoardTemplateDefinition::Rows()) {
         for (bool rotation : {false, true}) {
@@ -65,6 +65,8 @@ TEST_F(BoardShuffleTest, ShuffleInvariantsOverEveryTemplate) {
                     }
                 }
                 for (const auto& [slot, uses] : slotUse) EXPECT_EQ(uses, 1);
+                // A shuffled board's own snapshot passes the restore checks.
+                EXPECT_TRUE(board->IsValid(board->ConvertToPieceDataList()));
                 EXPECT_GT(moved, row.Count / 2) << "a shuffle should scatter most pieces";
 
                 if (rotation && seed == 1) {
