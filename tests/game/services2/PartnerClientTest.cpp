@@ -209,8 +209,12 @@ TEST_F(PartnerClientTest, AdsShownWhileRegisteringAreReportedOneRequestEach) {
     AwaitNetwork(registering);
     auto tracks = TrackRequests();
     ASSERT_EQ(tracks.size(), 2u);
-    EXPECT_NE(tracks[0].Body.find("interstitial"), std::string::npos);
-    EXPECT_NE(tracks[1].Body.find("rewarded"), std::string::npos);
+    // Both were in flight at once, so they may arrive in either order.
+    std::set<std::string> types;
+    for (const auto& track : tracks)
+        for (const char* type : {"interstitial", "rewarded"})
+            if (track.Body.find(std::string("\\\"adType\\\":\\\"") + type) != std::string::npos) types.insert(type);
+    EXPECT_EQ(types, (std::set<std::string>{"interstitial", "rewarded"}));
     EXPECT_TRUE(engine::FileSystem::FileExists(FlagFilePath()));
 }
 
