@@ -73,7 +73,9 @@ engine::Task<void> Board::SwapCoreAsync(engine::Ref<Piece> piece1, engine::Ref<P
     p1->SetIsBusy(true);
     p2->SetIsBusy(true);
 
-    co_await engine::WaitUntil([move1, move2] { return Finished(move1) && Finished(move2); }, boardToken);
+    // Made before the await: g++ 12 mishandles temporaries with destructors inside co_await.
+    engine::Task<void> landed = engine::WaitUntil([move1, move2] { return Finished(move1) && Finished(move2); }, boardToken);
+    co_await landed;
 
     if (_swapAnimation1 == move1) _swapAnimation1 = {};
     if (_swapAnimation2 == move2) _swapAnimation2 = {};
@@ -108,7 +110,8 @@ engine::Task<void> Board::CancelAsync(engine::Ref<Piece> piece, float duration) 
     p->SetIsBusy(true);
     engine::Vector3 to = p->CurrentTemplateInfo()->Position;
     engine::Tween move = engine::Tweens::Move(p->GetTransform(), {to.x, kSlideBackHeight, to.z}, duration);
-    co_await engine::WaitUntil([move] { return Finished(move); }, boardToken);
+    engine::Task<void> landed = engine::WaitUntil([move] { return Finished(move); }, boardToken);
+    co_await landed;
     if (Piece* q = piece.Get()) {
         q->SetIsBusy(false);
         q->SetY(0.0f);
@@ -131,7 +134,8 @@ engine::Task<void> Board::ExecuteHintAsync(engine::Ref<Board> boardRef) {
         return false;
     };
     if (anyTurning()) {
-        co_await engine::WaitWhile(anyTurning, boardToken);
+        engine::Task<void> turnsDone = engine::WaitWhile(anyTurning, boardToken);
+        co_await turnsDone;
         board = boardRef.Get();
         if (!board) throw engine::OperationCanceledException("The board was destroyed.");
     }
