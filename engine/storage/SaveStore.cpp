@@ -227,6 +227,30 @@ void SaveStore::SaveJson(std::string_view key, const nlohmann::json& value) {
     SaveRawText(key, text);
 }
 
+void SaveStore::SaveMany(const std::vector<BatchWrite>& writes, const std::vector<std::string>& deletes) {
+    Impl& s = *_impl;
+    std::lock_guard lock(s.Mutex);
+    // IMMEDIATE takes the write lock up front, so the batch cannot fail half way on a busy lock.
+    s.Execute("BEGIN IMMEDIATE", "begin a batch");
+    try {
+        for (const auto& write : writes) {
+            Use use(s.Upsert);
+            s.BindText(use, 1, write.Key);
+            s.BindText(use, 2, write.Text);
+            s.Run(use, "save a record");
+        }
+        for (const auto& key : deletes) {
+            Use use(s.Delete);
+            s.BindText(use, 1, key);
+            s.Run(use, "delete a record");
+        }
+        s.Execute("COMMIT", "commit a batch");
+    } catch (...) {
+        sqlite3_exec(s.Db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 bool SaveStore::Exists(std::string_view key) {
     Impl& s = *_impl;
     std::lock_guard lock(s.Mutex);

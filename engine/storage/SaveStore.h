@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +71,14 @@ public:
     void Save(std::string_view key, const T& record);
     void SaveJson(std::string_view key, const nlohmann::json& value);
     void SaveRawText(std::string_view key, std::string_view text);
+
+    // Several records written and removed in one transaction: after a crash or kill either all
+    // of them are as given here or none is. Values are JSON texts, dumped by the caller.
+    struct BatchWrite {
+        std::string Key;
+        std::string Text;
+    };
+    void SaveMany(const std::vector<BatchWrite>& writes, const std::vector<std::string>& deletes);
 
     bool Exists(std::string_view key);
     // True when a value was removed.
