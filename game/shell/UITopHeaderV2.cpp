@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/ShellServices.h"
+#include "game/shell/UIGemAnimation.h"
 #include "game/shell/UIMyButton.h"
 
 namespace Game {
@@ -114,6 +115,28 @@ engine::Tween UITopHeaderV2::PlayGemCount(int startNum, int endNum, float durati
                                         endNum, duration)
                     .SetLink(GetGameObject());
     return _gemCount;
+}
+
+void UITopHeaderV2::PlayGemClaim(int startNum, int addNum, engine::Vector3 posFrom) {
+    _gemCount.Kill();
+    _tweenGemNum = startNum;
+    engine::Ref<UITopHeaderV2> self(this);
+    auto* effect = UIGemAnimation::Instance();
+    const bool playing = effect && effect->PlayClaimAnimation(addNum, 15, posFrom, GemIconPos(), [self](int share) {
+        auto* header = self.Get();
+        if (!header) return;
+        header->_tweenGemNum += share;
+        if (auto* text = header->_gemText.Get()) text->SetText(GemString(header->_tweenGemNum));
+    });
+    if (!playing && addNum > 0) {
+        _tweenGemNum = startNum + addNum;
+        if (auto* text = _gemText.Get()) text->SetText(GemString(_tweenGemNum));
+    }
+}
+
+void UITopHeaderV2::PlayGemClaimFromCenter(int startNum, int addNum) {
+    auto* center = _centerRect.Get();
+    PlayGemClaim(startNum, addNum, center ? center->Position() : engine::Vector3());
 }
 
 engine::Vector3 UITopHeaderV2::GemIconPos() const {

@@ -55,6 +55,11 @@ public:
     void ChangeTitle(const std::string& titleKey);
     // Counts the gem text from `startNum` to `endNum` in plain digits.
     engine::Tween PlayGemCount(int startNum, int endNum, float duration);
+    // Flies `addNum` gems as 15 sprites from `posFrom` to the gem icon, counting the text up from
+    // `startNum` (with group separators) as they land. The caller has credited the gems already,
+    // so a claim the effect refuses shows the sum at once.
+    void PlayGemClaim(int startNum, int addNum, engine::Vector3 posFrom);
+    void PlayGemClaimFromCenter(int startNum, int addNum);
 
     engine::Vector3 GemIconPos() const;
     bool IsVisible() const;
