@@ -1,0 +1,30 @@
+#include "game/shell/UINetworkError.h"
+
+#include "game/shell/UIMyButton.h"
+#include "game/shell/UISimpleDialog.h"
+
+namespace Game {
+
+void UINetworkError::Bind(UISimpleDialog* dialog, UIMyButton* homeButton) {
+    _dialog = engine::Ref<UISimpleDialog>(dialog);
+    _homeSubscription.Dispose();
+    if (!homeButton) return;
+    engine::Ref<UINetworkError> self(this);
+    _homeSubscription = homeButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
+        auto* error = self.Get();
+        if (!error) return;
+        if (auto onHome = error->OnHome) onHome();
+        if (auto* d = error->_dialog.Get()) d->Hide();
+    });
+}
+
+void UINetworkError::Show() {
+    if (auto* dialog = _dialog.Get()) dialog->Show();
+}
+
+bool UINetworkError::IsShow() const {
+    auto* dialog = _dialog.Get();
+    return dialog && dialog->IsShow();
+}
+
+}  // namespace Game

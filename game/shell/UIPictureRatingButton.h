@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/rx/Disposable.h"
+#include "game/services/PictureRating.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Game {
+
+class UIMyButton;
+
+// Like and dislike under the result: a second tap on the chosen one takes the rating back.
+// Offered only to the "picrating" group.
+class UIPictureRatingButton : public engine::Component {
+public:
+    struct Parts {
+        UIMyButton* LikeButton = nullptr;
+        UIMyButton* DislikeButton = nullptr;
+        engine::GameObject* LikeActive = nullptr;
+        engine::GameObject* LikeInactive = nullptr;
+        engine::GameObject* DislikeActive = nullptr;
+        engine::GameObject* DislikeInactive = nullptr;
+    };
+    void Bind(const Parts& parts);
+
+    void Show();
+    void UpdateActive();
+
+    Game::PictureRating PictureRating() const { return _pictureRating; }
+    void SetPictureRating(Game::PictureRating rating) { _pictureRating = rating; }
+
+private:
+    void Tap(Game::PictureRating rating);
+
+    engine::Ref<UIMyButton> _likeButton, _dislikeButton;
+    engine::Ref<engine::GameObject> _likeActive, _likeInactive, _dislikeActive, _dislikeInactive;
+    Game::PictureRating _pictureRating = Game::PictureRating::None;
+    engine::CompositeDisposable _subscriptions;
+};
+
+}  // namespace Game
