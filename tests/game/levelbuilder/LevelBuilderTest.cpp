@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/save_data/CustomPuzzleDataSaver.h"
+#include "game/play/LevelBuilder.h"
+#include "game/play/LevelInfo.h"
+#include "game/play/PictureDeliverySettings.h"
+#include "game/play/PlayPresentation.h"
+#include "engine/core/SceneManager.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/BoardTemplate.h"
+#include "game/services/RemoteSettings.h"
+#include "tests/game/pictures/PlayTestSupport.h"
+
+namespace {
+
+using Game::Difficulty;
+using Game::GameMode;
+using Game::LevelBuilder;
+
+class LevelBuilderTest : public playtest::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        engine::Application::SetStreamingAssetsPath(BuildStreamingAssets());
+        engine::Application::SetVersion("1.2.3");
+        Game::PlayPresentation::Install();
+    }
+
+    // The build's delivery folder behind a loopback server, under the shipped salt.
+    void ServeBuildPictures() {
+        const std::string salt = Game::PictureDeliverySettings::Salt();
+        Server(BuildDeliveryFolder());
+        Game::PictureDeliverySettings::SetOverride(Server().BaseAddress(), salt);
+    }
+
+    Game::Board* Build(engine::Task<LevelBuilder::BoardRef> task) {
+        RunUntilDone(task);
+        return task.GetResult().Get();
+    }
+
+    static void AddList(const std::string& name, const std::string& text) {
+        engine::Resources::Add(name, std::make_shared<engine::TextAsset>(name, text));
+    }
+};
+
+TEST_F(LevelBuilderTest, RowsTakeFieldsAsTheyStandAndFillMissingTemplatesFromTheFirst) {
+    auto rows = LevelBuilder::ParseLevels("T,P\n  \n\nT,P,H\nT,P,H,E,extra\nT, P,H,E\r\n", "test");
+    ASSERT_EQ(rows.size(), 4u);
+    auto templates = [](const LevelBuilder::LevelData& r) {
+        return r.NormalTemplateName + "|" + r.HardTemplateName + "|" + r.ExpertTemplateName;
+    };
+    EXPECT_EQ(templates(rows[0]), "T|T|T");
+    EXPECT_EQ(templates(rows[1]), "T|H|T");
+    EXPECT_EQ(templates(rows[2]), "T|H|E");
+    EXPECT_EQ(rows[3].TextureName, " P");
+    EXPECT_EQ(rows[3].ExpertTemplateName, "E\r");
+    EXPECT_EQ(rows[0].BoardTemplateName, "T");
+    EXPECT_EQ(rows[0].Moves, 0);
+    EXPECT_THROW(LevelBuilder::ParseLevels("T,P\nlonely\n", "test"), engine::IndexOutOfRangeException);
+}
+
+TEST_F(LevelBuilderTest, LevelNumbersWrapAndOutOfRangeLookupsAreNamedErrors) {
+    std::vector<LevelBuilder::LevelData> rows(100);
+    for (int i = 0; i < 100; ++i) rows[i].TextureName = std::to_string(i);
+    EXPECT_EQ(LevelBuilder::RowOf(rows, 101, "x").TextureName, "0");
+    EXPECT_EQ(LevelBuilder::RowOf(rows, 100, "x").TextureName, "99");
+    EXPECT_THROW(LevelBuilder::RowOf(rows, 0, "x"), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(LevelBuilder::RowOf(rows, -3, "x"), engine::ArgumentOutOfRangeException);
+    EXPECT_THROW(LevelBuilder::RowOf({}, 1, "x"), engine::InvalidOperationException);
+}
+
+TEST_F(LevelBuilderTest, FailedParseIsNotCachedUnderItsPattern) {
+    LevelBuilder::LevelLoader loader;
+    AddList("Try_0", "A,a\n");
+    AddList("Try_1", "broken\n");
+    EXPECT_EQ(loader.Load(0, 0, "Try_{0}").size(), 1u);
+    EXPECT_THROW(loader.Load(1, 1, "Try_{0}"), engine::IndexOutOfRangeException);
+    AddList("Try_1", "B,b\nC,c\n");
+    EXPECT_EQ(loader.Load(1, 1, "Try_{0}").size(), 2u);
+    try {
+        loader.Load(7, 7, "Missing_{0}");
+        FAIL();
+    } catch (const engine::Exception& e) {
+        EXPECT_STREQ(e.what(), "Pattern not found. Missing_7");
+    }
+}
+
+TEST_F(LevelBuilderTest, MainListFollowsTheLevelPatternGroup) {
+    EXPECT_EQ(LevelBuilder::GetRecommendedBoardTemplateName(2, Difficulty::Normal), "Pieces_8_A");
+    Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey, "sltdiff");
+    EXPECT_EQ(LevelBuilder::GetRecommendedBoardTemplateName(2, Difficulty::Normal), "Pieces_8_D");
+    EXPECT_EQ(LevelBuilder::GetRecommendedBoardTemplateName(2, Difficulty::Expert), "Pieces_42_D");
+    EXPECT_EQ(LevelBuilder::GetLevelNum(), 60);
+    EXPECT_EQ(LevelBuilder::GetPuzzlePackLevelNum(Game::PuzzlePackKey::Aerial), 5);
+    EXPECT_EQ(LevelBuilder::GetEventLevelNum(Game::EventKey::Halloween), 5);
+    EXPECT_EQ(LevelBuilder::GetDailyChallengeNum(), 31);
+    EXPECT_EQ(LevelBuilder::GetAnniversaryLimitedNum(), 10);
+    try {
+        LevelBuilder::GetEventLevelNum(Game::EventKey::None);
+        FAIL();
+    } catch (const engine::Exception& e) {
+        EXPECT_STREQ(e.what(), "Pattern not found. Event_None_0");
+    }
+}
+
+TEST_F(LevelBuilderTest, EveryModeBuildsItsRowsBoardFromItsPicture) {
+    ServeBuildPictures();
+    struct Case {
+        const char* Label;
+        std::function<engine::Task<LevelBuilder::BoardRef>()> Make;
+        std::string Picture;
+        int Movable;
+    };
+    const std::vector<Case> cases = {
+        {"level 1 normal (tutorial)", [] { return LevelBuilder::CreateLevel(1, Difficulty::Normal, false, false, nullptr, std::nullopt); }, "pic_0001", 4},
+        {"level 1 hard", [] { return LevelBuilder::CreateLevel(1, Difficulty::Hard, false, false, nullptr, std::nullopt); }, "pic_0001", 24},
+        {"level 61 wraps", [] { return LevelBuilder::CreateLevel(61, Difficulty::Expert, false, false, nullptr, std::nullopt); }, "pic_0001", 40},
+        {"custom template", [] { return LevelBuilder::CreateLevel(5, Difficulty::Hard, false, false, nullptr, std::string("Pieces_12_C")); }, "pic_0005", 12},
+        {"daily", [] { return LevelBuilder::CreateDailyChallenge(3, true, false, nullptr, std::nullopt); }, "dc_0003", 12},
+        {"anniversary", [] { return LevelBuilder::CreateAnniversaryLimited(2, false, true, nullptr, std::nullopt); }, "an_0002", 18},
+        {"pack (downloaded)", [] { return LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals, false, false, nullptr, std::nullopt); }, "pack_BabyAnimals_01", 15},
+        {"event (downloaded)", [] { return LevelBuilder::CreateEventLevel(2, Difficulty::Hard, Game::EventKey::SummerSunset, false, false, nullptr, std::nullopt); }, "event_SummerSunset_02", 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        auto* board = Build(c.Make());
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->GetTextureName(), c.Picture);
+        EXPECT_EQ(board->TotalMovablePieceNum(), c.Movable);
+        EXPECT_FALSE(board->IsAllMatch());
+        LevelBuilder::Terminate(board);
+    }
+    // Only the board remains of a build: the template instance is gone.
+    _frames.Step(1);
+    EXPECT_EQ(engine::FindFirstObjectByType<Game::BoardTemplate>(), nullptr);
+}
+
+TEST_F(LevelBuilderTest, NoPictureMeansNoBoard) {
+    Server();  // nothing served
+    auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false,
+                                                           false, nullptr, std::nullopt));
+    EXPECT_EQ(board, nullptr);
+}
+
+TEST_F(LevelBuilderTest, CustomPuzzleUsesItsOwnPictureTemplateAndNameSeed) {
+    const std::string id = "AbCdEfGhIjKlMnOpQrSt-_";
+    std::filesystem::create_directories(Game::CustomPuzzleTextureFileUtility::GetSaveDirectoryPath());
+    std::ofstream(Game::CustomPuzzleTextureFileUtility::GetSaveDirectoryPath() + id + ".jpg", std::ios::binary)
+        << Jpeg(id, 200, 300);
+    Game::SaveData::CustomPuzzleDataSaver::Instance().Data().AddData({id + ".jpg", "Pieces_16_G", false});
+    auto* board = Build(LevelBuilder::CreateCustomPuzzle(Difficulty::Normal, false, false, id + ".jpg"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->TotalMovablePieceNum(), 16);
+    EXPECT_EQ(board->CustomBoardTextureFileName(), id + ".jpg");
+    EXPECT_EQ(board->CustomBoardTemplateName(), "Pieces_16_G");
+    EXPECT_EQ(board->GetGameObject()->Name(), "Board_Lv1");
+    EXPECT_EQ(Build(LevelBuilder::CreateCustomPuzzle(Difficulty::Normal, false, false, "NotThereAtAllXXXXXXXXX.jpg")),
+              nullptr);
+}
+
+TEST_F(LevelBuilderTest, ResumeRulesForTheSavedBoard) {
+    auto* board = Build(LevelBuilder::CreateLevel(2, Difficulty::Normal, false, false, nullptr, std::nullopt));
+    ASSERT_TRUE(board);
+    auto& saver = Game::SaveData::BoardDataSaver::Instance();
+    EXPECT_FALSE(LevelBuilder::HasPlayingBoardData());
+    struct Case {
+        const char* Label;
+        GameMode Mode;
+        int Level;
+        const char* Version;
+        bool Expected;
+    };
+    for (const Case& c : {Case{"main level 2", GameMode::Level, 2, "1.2.3", true},
+                          Case{"main level 1 never", GameMode::Level, 1, "1.2.3", false},
+                          Case{"pack level 1", GameMode::PuzzlePack, 1, "1.2.3", true},
+                          Case{"other version", GameMode::Level, 2, "1.2.2", false},
+                          Case{"level 0", GameMode::Event, 0, "1.2.3", false}}) {
+        SCOPED_TRACE(c.Label);
+        LevelBuilder::SavePlayingData(board, c.Mode, c.Level, Difficulty::Hard, Game::PuzzlePackKey::BabyAnimals,
+                                      Game::EventKey::TropicalParadise);
+        saver.Data().SavedVersion = c.Version;
+        EXPECT_EQ(LevelBuilder::HasPlayingBoardData(), c.Expected);
+    }
+    saver.Data().PieceDataList.reset();
+    saver.Data().SavedVersion = "1.2.3";
+    saver.Data().Level = 2;
+    saver.Data().GameMode = GameMode::Level;
+    EXPECT_FALSE(LevelBuilder::HasPlayingBoardData());
+}
+
+TEST_F(LevelBuilderTest, SavedBoardIsRestoredOnlyOnTheSamePuzzle) {
+    auto* board = Build(LevelBuilder::CreateLevel(20, Difficulty::Normal, false, false, nullptr, std::nullopt));
+    ASSERT_TRUE(board);
+    auto pieces = board->Pieces();
+    Game::Piece* a = nullptr;
+    Game::Piece* b = nullptr;
+    for (auto* p : pieces)
+        for (auto* q : pieces)
+            if (!a && p != q && p->IsMovable() && p->PieceType() == q->PieceType()) a = p, b = q;
+    ASSERT_TRUE(a && b);
+    board->SwapImmediately(a, b);
+    board->ApplyMoves(7);
+    LevelBuilder::SavePlayingData(board, GameMode::Level, 20, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals,
+                                  Game::EventKey::TropicalParadise);
+    const auto saved = board->ConvertToPieceDataList();
+    LevelBuilder::Terminate(board);
+
+    // Another puzzle that happens to use the same template: the record is dropped, not applied.
+    auto* other = Build(LevelBuilder::CreateLevel(27, Difficulty::Normal, false, false, nullptr, std::nullopt));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(LevelBuilder::ApplyPlayingData(other, *Game::LevelInfo::LevelMode(27, Difficulty::Normal, false, false, std::nullopt)));
+    EXPECT_FALSE(Game::SaveData::BoardDataSaver::Instance().Exists());
+    EXPECT_EQ(other->Moves(), 0);
+    LevelBuilder::Terminate(other);
+
+    board = Build(LevelBuilder::CreateLevel(20, Difficulty::Normal, false, false, nullptr, std::nullopt));
+    LevelBuilder::SavePlayingData(board, GameMode::Level, 20, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals,
+                                  Game::EventKey::TropicalParadise);
+    auto* fresh = board;
+    // Put the saved arrangement back and resume a fresh build of the same level from it.
+    Game::SaveData::BoardDataSaver::Instance().Data().PieceDataList = saved;
+    Game::SaveData::BoardDataSaver::Instance().Data().Moves = 7;
+    auto info = Game::LevelInfo::LevelMode(20, Difficulty::Normal, false, false, std::nullopt);
+    EXPECT_TRUE(LevelBuilder::ApplyPlayingData(fresh, *info));
+    EXPECT_EQ(fresh->Moves(), 7);
+    const auto restored = fresh->ConvertToPieceDataList();
+    ASSERT_EQ(restored.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(restored[i].Name, saved[i].Name);
+        EXPECT_EQ(restored[i].CurrentPosition, saved[i].CurrentPosition);
+        EXPECT_EQ(restored[i].AngleIndex, saved[i].AngleIndex);
+    }
+}
+
+}  // namespace
