@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/Screen.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#include "game/play/CameraController.h"
+#include "game/play/LevelBuilder.h"
+#include "game/play/ObjectTemplateMap.h"
+#include "game/play/PieceConfetti.h"
+#include "game/play/PlayPresentation.h"
+#include "game/play/SkinFrameController.h"
+#include "game/play/UIBackground.h"
+#include "game/play/board/Board.h"
+#include "tests/game/pictures/PlayTestSupport.h"
+
+namespace {
+
+using Game::LevelBuilder;
+
+// The play scene as the SDL backend draws it off screen: background, frame, board and effects.
+class PlaySceneRenderTest : public playtest::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        engine::Application::SetStreamingAssetsPath(BuildStreamingAssets());
+        engine::Screen::SetSize(540, 960);
+        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+        engine::Renderer::SetBackend(_backend);
+        Game::PlayPresentation::Install();
+        engine::GameObject::Create("Templates")->AddComponent<Game::ObjectTemplateMap>();
+        auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
+        cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
+        cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->SetBackgroundColor({0.1f, 0.1f, 0.12f, 1.0f});
+        cameraObject->AddComponent<Game::CameraController>()->Setup();
+        _frames.Step(1);
+    }
+    void TearDown() override {
+        engine::Renderer::SetBackend(nullptr);
+        PlayTest::TearDown();
+    }
+
+    Game::Board* BuildBoard(int level) {
+        return Appeared(LevelBuilder::CreateLevel(level, Game::Difficulty::Normal, false, false, nullptr, std::nullopt));
+    }
+
+    // As the play controller does: the board's pieces come in with the appear animation.
+    Game::Board* Appeared(engine::Task<LevelBuilder::BoardRef> task) {
+        RunUntilDone(task);
+        auto* board = task.GetResult().Get();
+        if (!board) return nullptr;
+        auto appear = board->PlayAppearAsync();
+        RunUntilDone(appear);
+        return board;
+    }
+
+    static void Solve(Game::Board* board) {
+        for (auto* piece : board->Pieces()) {
+            piece->SetCurrentTemplateInfo(piece->InitialTemplateInfo());
+            piece->SetPosition(piece->InitialTemplateInfo()->Position);
+            if (piece->IsMovable()) piece->SetAngleIndex(0);
+            piece->UpdateMatch();
+        }
+    }
+
+    // Mean difference (0..255) between the board as the camera draws it and the picture, sampled
+    // on a grid inside the board.
+    static double Difference(const engine::PixelImage& drawn, const engine::Texture2D& picture) {
+        auto* camera = Game::CameraController::MainCamera();
+        double sum = 0;
+        int n = 0;
+        for (int gy = 1; gy < 60; ++gy)
+            for (int gx = 1; gx < 40; ++gx) {
+                const float u = gx / 40.0f, v = gy / 60.0f;
+                const engine::Vector3 screen = camera->WorldToScreenPoint({-5.0f + 10.0f * u, 0.0f, 7.5f - 15.0f * v});
+                const int sx = static_cast<int>(screen.x), sy = drawn.Height - 1 - static_cast<int>(screen.y);
+                const auto* a = drawn.At(sx, sy);
+                const auto b = picture.GetPixel(static_cast<int>(u * (picture.Width() - 1)),
+                                                static_cast<int>(v * (picture.Height() - 1)));
+                sum += (std::abs(a[0] - b.r) + std::abs(a[1] - b.g) + std::abs(a[2] - b.b)) / 3.0;
+                ++n;
+            }
+        return sum / n;
+    }
+
+    static std::string RenderFolder() {
+        const auto folder = std::filesystem::path(PUZZLE_DATA_DIR).parent_path() / "test-renders";
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    }
+
+    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
+};
+
+TEST_F(PlaySceneRenderTest, SolvedBoardReproducesThePictureAndShuffledDoesNot) {
+    auto* background = Game::UIBackground::Create();
+    auto bg = background->ChangeBackground(Game::SkinKey::Bg03);
+    RunUntilDone(bg);
+    background->Show();
+    auto* frames = engine::GameObject::Create("Frames")->AddComponent<Game::SkinFrameController>();
+    auto frame = frames->CreateSkinFrame(Game::SkinKey::Frame02, nullptr);
+    RunUntilDone(frame);
+    ASSERT_TRUE(frames->CurrentFrame());
+
+    auto* board = BuildBoard(20);
+    ASSERT_TRUE(board);
+    _frames.Step(30);  // appear animation and trail loads
+    const auto original = engine::LoadImageFile(BuildStreamingAssets() + "/picture/" + board->GetTextureName() + ".jpg");
+    const engine::Texture2D reference(original);
+
+    auto* camera = Game::CameraController::MainCamera();
+    auto shuffled = engine::Renderer::RenderCamera(*camera);
+    ASSERT_TRUE(shuffled);
+    auto shuffledScreen = engine::Renderer::CaptureToTexture();
+    ASSERT_TRUE(shuffledScreen);
+    engine::SaveImageFile(RenderFolder() + "/play-shuffled.png", shuffledScreen->Image(), engine::ImageFormat::Png);
+
+    Solve(board);
+    ASSERT_TRUE(board->IsAllMatch());
+    Game::PieceConfetti::CreateEffectAsync(Game::SkinKey::SuccessEffect02, {0, 1, 0}).Forget();
+    _frames.Step(3);
+    auto solved = engine::Renderer::RenderCamera(*camera);
+    ASSERT_TRUE(solved);
+    auto solvedScreen = engine::Renderer::CaptureToTexture();
+    engine::SaveImageFile(RenderFolder() + "/play-solved.png", solvedScreen->Image(), engine::ImageFormat::Png);
+    _frames.Step(40);  // the effect has burnt out
+    auto settled = engine::Renderer::RenderCamera(*camera);
+    ASSERT_TRUE(settled);
+
+    const double solvedError = Difference(*settled, reference);
+    const double shuffledError = Difference(*shuffled, reference);
+    EXPECT_LT(solvedError, 12.0);
+    EXPECT_GT(shuffledError, 30.0);
+    EXPECT_TRUE(_unobserved.empty());
+}
+
+TEST_F(PlaySceneRenderTest, GrayLookDrawsThePictureWithoutColour) {
+    auto* board = Appeared(LevelBuilder::CreateLevel(9, Game::Difficulty::Normal, true, false, nullptr, std::nullopt));
+    ASSERT_TRUE(board);
+    _frames.Step(30);
+    auto image = engine::Renderer::RenderCamera(*Game::CameraController::MainCamera());
+    ASSERT_TRUE(image);
+    // Inside the board every unmatched piece is grey: no channel strays far from the others.
+    auto* camera = Game::CameraController::MainCamera();
+    int coloured = 0, samples = 0;
+    for (float x = -4.5f; x <= 4.5f; x += 0.5f)
+        for (float z = -7.0f; z <= 7.0f; z += 0.5f) {
+            const auto s = camera->WorldToScreenPoint({x, 0, z});
+            const auto* p = image->At(static_cast<int>(s.x), image->Height - 1 - static_cast<int>(s.y));
+            coloured += std::max({std::abs(p[0] - p[1]), std::abs(p[1] - p[2]), std::abs(p[0] - p[2])}) > 24;
+            ++samples;
+        }
+    EXPECT_LT(coloured, samples / 20);
+    engine::SaveImageFile(RenderFolder() + "/play-gray.png", engine::Renderer::CaptureToTexture()->Image(),
+                          engine::ImageFormat::Png);
+}
+
+}  // namespace
