@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Utf.h"
+#include "game/play/LevelBuilder.h"
+#include "game/play/PictureDeliverySettings.h"
+#include "game/play/PictureSource.h"
+#include "game/play/PlayPresentation.h"
+#include "game/play/SkinTemplates.h"
+#include "game/play/board/Board.h"
+#include "game/services/RemoteSettings.h"
+#include "tests/game/pictures/PlayTestSupport.h"
+#include "tools/pictures/PictureNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::LevelBuilder;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Every level list the game names, with the builder that plays its rows.
+struct ListCase {
+    std::string Name;
+    bool HasDifficulties = true;
+    std::function<engine::Task<LevelBuilder::BoardRef>(int lv, Game::Difficulty d)> Build;
+};
+
+std::vector<ListCase> AllLists() {
+    std::vector<ListCase> lists;
+    for (int pattern : {0, 1})
+        lists.push_back({"Levels_" + std::to_string(pattern), true, [](int lv, Game::Difficulty d) {
+                             return LevelBuilder::CreateLevel(lv, d, false, false, nullptr, std::nullopt);
+                         }});
+    lists.push_back({"DailyChallenge_0", false, [](int lv, Game::Difficulty) {
+                         return LevelBuilder::CreateDailyChallenge(lv, false, false, nullptr, std::nullopt);
+                     }});
+    lists.push_back({"AnniversaryLimited_0", false, [](int lv, Game::Difficulty) {
+                         return LevelBuilder::CreateAnniversaryLimited(lv, false, false, nullptr, std::nullopt);
+                     }});
+    for (auto key : engine::EnumValues<Game::PuzzlePackKey>())
+        if (key != Game::PuzzlePackKey::None)
+            lists.push_back({"PuzzlePack_" + engine::EnumName(key) + "_0", true, [key](int lv, Game::Difficulty d) {
+                                 return LevelBuilder::CreatePuzzlePackLevel(lv, d, key, false, false, nullptr,
+                                                                            std::nullopt);
+                             }});
+    for (auto key : engine::EnumValues<Game::EventKey>())
+        if (key != Game::EventKey::None)
+            lists.push_back({"Event_" + engine::EnumName(key) + "_0", true, [key](int lv, Game::Difficulty d) {
+                                 return LevelBuilder::CreateEventLevel(lv, d, key, false, false, nullptr,
+                                                                       std::nullopt);
+                             }});
+    return lists;
+}
+
+class LevelContentTest : public playtest::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        engine::Application::SetStreamingAssetsPath(BuildStreamingAssets());
+        Game::PlayPresentation::Install();
+        const std::string salt = Game::PictureDeliverySettings::Salt();
+        Server(BuildDeliveryFolder());
+        Game::PictureDeliverySettings::SetOverride(Server().BaseAddress(), salt);
+    }
+};
+
+TEST_F(LevelContentTest, ListsAreLineFeedOnlyWithoutBlanksAroundCommas) {
+    for (const auto& list : AllLists()) {
+        SCOPED_TRACE(list.Name);
+        const std::string text = ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt"));
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find('\r'), std::string::npos);
+        EXPECT_EQ(text.find(" ,"), std::string::npos);
+        EXPECT_EQ(text.find(", "), std::string::npos);
+        EXPECT_EQ(text.find("\n\n"), std::string::npos);
+    }
+    // Level 1 is the tutorial board.
+    EXPECT_EQ(LevelBuilder::GetRecommendedBoardTemplateName(1, Game::Difficulty::Normal), "Pieces_6_A");
+}
+
+TEST_F(LevelContentTest, EveryPictureIsShippedOrOnTheDeliveryNetwork) {
+    const auto shipped =
+        Game::PictureSource::ParseBundleListText(ReadText(fs::path(PUZZLE_CONTENT_DIR) / "BundleList.txt"));
+    for (const auto& name : picturegen::PictureNamesInLists(PUZZLE_CONTENT_DIR)) {
+        SCOPED_TRACE(name);
+        if (shipped.contains(name))
+            EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg"));
+        else
+            EXPECT_TRUE(fs::exists(BuildDeliveryFolder() + "/pictures/" + Game::PictureSource::RemoteFileName(name)));
+    }
+    for (const auto& name : shipped) EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
+}
+
+TEST_F(LevelContentTest, EveryRowOfEveryListBuildsAtEveryDifficulty) {
+    int boards = 0;
+    for (const auto& list : AllLists()) {
+        const auto rows = LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
+        const bool main = engine::StartsWith(list.Name, "Levels_");
+        if (main) Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey,
+                                                       list.Name == "Levels_1" ? std::optional<std::string>("sltdiff")
+                                                                               : std::nullopt);
+        for (int lv = 1; lv <= static_cast<int>(rows.size()); ++lv) {
+            for (auto difficulty : {Game::Difficulty::Normal, Game::Difficulty::Hard, Game::Difficulty::Expert}) {
+                if (!list.HasDifficulties && difficulty != Game::Difficulty::Normal) continue;
+                SCOPED_TRACE(list.Name + " level " + std::to_string(lv) + " " + engine::EnumName(difficulty));
+                auto task = list.Build(lv, difficulty);
+                RunUntilDone(task);
+                auto* board = task.GetResult().Get();
+                ASSERT_TRUE(board);
+                EXPECT_EQ(board->GetTextureName(), rows[lv - 1].TextureName);
+                EXPECT_GT(board->TotalMovablePieceNum(), 0);
+                LevelBuilder::Terminate(board);
+                ++boards;
+            }
+        }
+        _frames.Step(1);
+    }
+    EXPECT_GT(boards, 800);
+}
+
+TEST_F(LevelContentTest, EverySkinFindsItsResources) {
+    Game::SkinTemplates::RegisterTemplates();
+    for (auto key : engine::EnumValues<Game::SkinKey>()) {
+        const int v = static_cast<int>(key);
+        const std::string name = engine::EnumName(key);
+        if (engine::EndsWith(name, "First") || engine::EndsWith(name, "Last") || key == Game::SkinKey::None) continue;
+        SCOPED_TRACE(name);
+        if (v < 300)
+            EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/background/" + name + ".png"));
+        else if (v < 400)
+            EXPECT_TRUE(engine::Resources::HasTemplate(Game::SkinTemplates::FramePath(key)));
+        else
+            EXPECT_TRUE(engine::Resources::HasTemplate(Game::SkinTemplates::TrailPath(key)));
+    }
+    EXPECT_TRUE(engine::Resources::Exists("TemplateAppearLevelList"));
+}
+
+}  // namespace
