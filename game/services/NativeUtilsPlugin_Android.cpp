@@ -33,11 +33,12 @@ void NativeUtilsPlugin_Android::OpenReview(const std::string& appId) { _device->
 void NativeUtilsPlugin_Android::OpenReviewDialog(const std::string& appId, const std::string& title,
                                                  const std::string& message, const std::string& okButton,
                                                  const std::string& cancelButton, std::function<void(bool)> callback) {
-    auto device = _device;
+    // The platform keeps the listener while the dialog is up; a weak link keeps it from keeping the device.
+    std::weak_ptr<engine::IDeviceBridge> device = _device;
     const std::string page = StorePageUrl(appId);
     AndroidOnClickListener listener([device, page, callback](int which) {
         if (which == engine::IDeviceBridge::ButtonPositive) {
-            device->OpenUrl(page);
+            if (auto platform = device.lock()) platform->OpenUrl(page);
             if (callback) callback(true);
         } else if (which == engine::IDeviceBridge::ButtonNegative) {
             if (callback) callback(false);

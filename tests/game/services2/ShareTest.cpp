@@ -71,9 +71,7 @@ TEST_F(ShareTest, CaptureHidesRendersRestoresThenShares) {
 }
 
 TEST_F(ShareTest, FailedCaptureStillRestoresAndSharesNothing) {
-    Camera* gone = _camera;
-    Object::DestroyImmediate(_camera->GetGameObject());
-    _controller->Share(gone, [&] { _trace.push_back("start"); }, [&] { _trace.push_back("end"); }, "t", "u");
+    _controller->Share(nullptr, [&] { _trace.push_back("start"); }, [&] { _trace.push_back("end"); }, "t", "u");
     _frames.Step(2);
     EXPECT_EQ(_trace, (std::vector<std::string>{"start", "end"}));
     EXPECT_TRUE(_sheet->Calls.empty());
