@@ -391,15 +391,22 @@ void GameController::UpdateInGame(float dt) {
     }
 }
 
+bool GameController::InPuzzleAdDue(bool abPattern, bool interstitialReady, bool boardComplete, int matchPieceNum,
+                                   float elapsedSec) {
+    return abPattern && interstitialReady && !boardComplete && matchPieceNum > InPuzzleAdMinMatchedPieces &&
+           elapsedSec >= InPuzzleAdIntervalSec;
+}
+
 void GameController::OnPieceMatch(Piece* piece) {
     (void)piece;
     PlayFix(false);
     auto* board = _board.Get();
     if (!board) return;
     auto& services = PlayServices::Current();
-    if (services.IsAbPattern(AbPattern::intpzl) && services.IsInterstitialReady(_levelInfo->Level()) &&
-        !board->IsAllMatch() && board->MatchPieceNum() > InPuzzleAdMinMatchedPieces &&
-        InterstirialInPuzzleTimer::GetElapseTime() >= InPuzzleAdIntervalSec) {
+    bool pattern = services.IsAbPattern(AbPattern::intpzl);
+    bool ready = pattern && services.IsInterstitialReady(_levelInfo->Level());
+    if (InPuzzleAdDue(pattern, ready, board->IsAllMatch(), board->MatchPieceNum(),
+                      InterstirialInPuzzleTimer::GetElapseTime())) {
         InterstirialInPuzzleTimer::ResetTimer();
         InPuzzleAdAsync(engine::Ref<GameController>(this), RunToken()).Forget();
     }

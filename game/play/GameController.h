@@ -57,6 +57,11 @@ public:
     void SetScreens(std::shared_ptr<PlayScreens> screens);
     void SetCameraController(CameraController* cameraController);
 
+    // The in-puzzle interstitial is due: the A/B pattern, a ready ad, a board not yet complete,
+    // at least 15 matched pieces and 180 s since the last one came due (or the load).
+    static bool InPuzzleAdDue(bool abPattern, bool interstitialReady, bool boardComplete, int matchPieceNum,
+                              float elapsedSec);
+
     State CurrentState() const;
     Board* CurrentBoard() const;
     int TutorialStep() const { return _tutorialStep; }

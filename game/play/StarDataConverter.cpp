@@ -1,0 +1,25 @@
+#include "game/play/StarDataConverter.h"
+
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/foundation/save_data/PuzzlePackDataSaver.h"
+#include "game/play/LevelBuilder.h"
+#include "game/play/LevelDifficulty.h"
+#include "game/play/LevelGroup.h"
+
+namespace Game {
+
+void StarDataConverter::ConvertLevelProgressToStar() {
+    auto& saver = SaveData::PlayerDataSaver::Instance();
+    if (saver.Data().ConvertedLevelProgressToStar) return;
+    int total = LevelGroup::CalcStarNumInAllGroup();
+    for (PuzzlePackKey pack : SaveData::PuzzlePackDataSaver::Instance().Data().PuzzlePackList()) {
+        int levelNum = LevelBuilder::GetPuzzlePackLevelNum(pack);
+        for (int level = 1; level <= levelNum; ++level) total += LevelDifficulty::CalcCompletedDifficultyNum(level, pack);
+    }
+    auto& player = saver.Data();
+    player.StarNum += total;
+    player.ConvertedLevelProgressToStar = true;
+    saver.Save();
+}
+
+}  // namespace Game
