@@ -42,11 +42,15 @@ public:
 
         mediation = std::make_shared<engine::FakeAdMediationClient>();
         events = std::make_shared<engine::FakeEventAnalyticsClient>();
-        Game::SDKProvider::UseClients(Game::ServiceClients{
-            mediation, std::make_shared<engine::FakeBidderClient>(), events,
-            std::make_shared<engine::FakeCloudRemoteConfigClient>(),
-            std::make_shared<engine::FakeCloudAnalyticsClient>(), std::make_shared<engine::FakeAttributionClient>(),
-            std::make_shared<engine::FakeSocialClient>()});
+        Game::ServiceClients clients;
+        clients.Mediation = mediation;
+        clients.Bidder = std::make_shared<engine::FakeBidderClient>();
+        clients.EventAnalytics = events;
+        clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
+        clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
+        clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
+        clients.Social = std::make_shared<engine::FakeSocialClient>();
+        Game::SDKProvider::UseClients(std::move(clients));
 
         audio = std::make_shared<engine::NullAudioBackend>();
         engine::Audio::SetBackend(audio);
