@@ -11,7 +11,13 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/FakeAdMediationClient.h"
+#include "engine/services/FakeAttributionClient.h"
+#include "engine/services/FakeBidderClient.h"
+#include "engine/services/FakeCloudAnalyticsClient.h"
+#include "engine/services/FakeCloudRemoteConfigClient.h"
 #include "engine/services/FakeEventAnalyticsClient.h"
+#include "engine/services/FakeSocialClient.h"
 #include "game/play/LevelBuilder.h"
 #include "game/play/PlayPresentation.h"
 #include "game/play/board/Board.h"
@@ -32,7 +38,13 @@ void SetUpEngine() {
     engine::Application::SetPersistentDataPath("/tmp/puzzle-bench-data");
     engine::Texture2D::Install();
     Game::ServiceClients clients;
+    clients.Mediation = std::make_shared<engine::FakeAdMediationClient>();
+    clients.Bidder = std::make_shared<engine::FakeBidderClient>();
     clients.EventAnalytics = std::make_shared<engine::FakeEventAnalyticsClient>();
+    clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
+    clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
+    clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
+    clients.Social = std::make_shared<engine::FakeSocialClient>();
     Game::SDKProvider::UseClients(std::move(clients));
     Game::PlayPresentation::Install();
 }
