@@ -1,13 +1,27 @@
 #include "game/services/LumadexSDKProvider.h"
 
+#include "game/services/LumadexMobileSDK.h"
+#include "game/services/LumadexPartnerProvider.h"
+
 namespace Game {
 
-void LumadexSDKProvider::ReportInterstitialView(double, const std::string&, const std::string&) {
-    if (!_isInitialized || !IsWeb2AppUser()) return;
+void LumadexSDKProvider::InitializeSDK() {
+    LumadexPartnerProvider::InitializeSDK();
+    _isInitialized = true;
 }
 
-void LumadexSDKProvider::ReportRewardedView(double, const std::string&, const std::string&) {
+bool LumadexSDKProvider::IsWeb2AppUser() const { return LumadexPartnerProvider::IsWeb2AppUser(); }
+
+void LumadexSDKProvider::ReportInterstitialView(double revenue, const std::string& networkName,
+                                                const std::string& placement) {
     if (!_isInitialized || !IsWeb2AppUser()) return;
+    Lumadex::LumadexMobileSDK::Interstitial(revenue, networkName, placement).Forget();
+}
+
+void LumadexSDKProvider::ReportRewardedView(double revenue, const std::string& networkName,
+                                            const std::string& placement) {
+    if (!_isInitialized || !IsWeb2AppUser()) return;
+    Lumadex::LumadexMobileSDK::RewardedVideo(revenue, networkName, placement).Forget();
 }
 
 }  // namespace Game

@@ -1,8 +1,7 @@
 #pragma once
 
-// The partner web-to-app provider, as far as the hub and the analytics facade reach it. Install
-// registration and the view reports to the partner are not built yet: until then no installation
-// is a partner user, and a partner user is the only one whose views would be reported.
+// The partner web-to-app provider as the hub and the analytics facade reach it: it starts the
+// partner client and reports ad views of partner users to it.
 
 #include <string>
 
@@ -10,9 +9,9 @@ namespace Game {
 
 class LumadexSDKProvider {
 public:
-    void InitializeSDK() { _isInitialized = true; }
+    void InitializeSDK();
     bool IsInitialized() const { return _isInitialized; }
-    bool IsWeb2AppUser() const { return false; }
+    bool IsWeb2AppUser() const;
     void ReportInterstitialView(double revenue, const std::string& networkName, const std::string& placement);
     void ReportRewardedView(double revenue, const std::string& networkName, const std::string& placement);
 

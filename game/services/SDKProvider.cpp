@@ -45,6 +45,11 @@ void SDKProvider::UseClients(ServiceClients clients) {
     Hub().Clients = std::move(clients);
 }
 
+namespace {
+// The bucket of shared custom puzzles. The local stand-in keeps it as a folder name.
+const char* const CloudBucketRoot = "gs://picture-swap-puzzle.local/";
+}  // namespace
+
 SDKProvider::SDKProvider(ServiceClients clients) : _clients(std::move(clients)) {
     // The mediation provider reaches the bidder and the remote values, so those two are made
     // first; constructing a provider starts nothing.
@@ -57,6 +62,9 @@ SDKProvider::SDKProvider(ServiceClients clients) : _clients(std::move(clients)) 
     _firebaseRemoteConfig = std::make_unique<FirebaseRemoteConfigSDKProvider>(_clients.CloudRemoteConfig);
     _gdpr = std::make_unique<GDPRProvider>(*_max);
     _lumadex = std::make_unique<LumadexSDKProvider>();
+    FirebaseSDKProvider* firebase = _firebase.get();
+    _firebaseCloud = std::make_unique<FirebaseCloudProvider>(_clients.Cloud, CloudBucketRoot,
+                                                             [firebase] { return firebase->IsInitialized(); });
 }
 
 SDKProvider::~SDKProvider() { _lifetime.Cancel(); }
@@ -126,6 +134,7 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
     Invoke(OnStartFirebaseInitializing);
     auto firebaseStart = _firebase->InitializeSDK(!_gdpr->IsGDPRTarget(), token);
     co_await firebaseStart;
+    if (_firebase->IsInitialized()) _firebaseCloud->OnReady();
 
     auto remoteConfigWait =
         AwaitWithTimeoutAsync(_firebaseRemoteConfig->InitializeSDK(), StartupWaitTimeoutSeconds, token);

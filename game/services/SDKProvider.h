@@ -44,6 +44,7 @@ public:
     GDPRProvider& GDPR() { return *_gdpr; }
     ByteBrewSDKProvider& ByteBrew() { return *_byteBrew; }
     LumadexSDKProvider& Lumadex() { return *_lumadex; }
+    FirebaseCloudProvider& FirebaseCloud() { return *_firebaseCloud; }
     AmazonSDKProvider& Amazon() { return *_amazon; }
     const ServiceClients& Clients() const { return _clients; }
 
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<GDPRProvider> _gdpr;
     std::unique_ptr<ByteBrewSDKProvider> _byteBrew;
     std::unique_ptr<LumadexSDKProvider> _lumadex;
+    std::unique_ptr<FirebaseCloudProvider> _firebaseCloud;
     std::unique_ptr<AmazonSDKProvider> _amazon;
 
     std::optional<Game::SDKParameter> _sdkParameter;

@@ -50,6 +50,8 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
     auto attribution = settings.contains("attribution") ? settings.at("attribution") : nlohmann::json();
     clients.Attribution = std::make_shared<engine::LocalAttributionClient>(attribution, folder + "/attribution.jsonl");
     clients.Social = std::make_shared<engine::LocalSocialClient>(section("social").value("initAfterFrames", 1));
+    // Public downloads of shared puzzles are served over loopback, as the real store serves them.
+    clients.Cloud = CloudClients::CreateLocal(folder, true);
     return clients;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/FirebaseCloudProvider.h"
+
 // The client libraries the providers wrap, one per role. Tests build a bundle of fakes; the game
 // here runs on the local stand-ins.
 
@@ -24,6 +26,8 @@ struct ServiceClients {
     std::shared_ptr<engine::ICloudAnalyticsClient> CloudAnalytics;
     std::shared_ptr<engine::IAttributionClient> Attribution;
     std::shared_ptr<engine::ISocialClient> Social;
+    // Sign-in, file store and document store of the cloud provider.
+    CloudClients Cloud;
 
     // The local stand-ins, writing and reading in `dataFolder`: ads.jsonl, analytics_event.jsonl,
     // analytics_cloud.jsonl, attribution.jsonl, remote_event.json, remote_cloud.json, and the

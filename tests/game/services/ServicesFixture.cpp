@@ -53,7 +53,8 @@ void ServicesTest::UseFakes() {
     _attribution = std::make_shared<engine::FakeAttributionClient>();
     _social = std::make_shared<engine::FakeSocialClient>();
     Game::SDKProvider::UseClients(
-        Game::ServiceClients{_mediation, _bidder, _events, _cloudConfig, _cloudAnalytics, _attribution, _social});
+        Game::ServiceClients{_mediation, _bidder, _events, _cloudConfig, _cloudAnalytics, _attribution, _social,
+                             Game::CloudClients{}});
     engine::Resources::Add("SDKParameter", std::make_shared<engine::TextAsset>("SDKParameter", TestParameterJson()));
 }
 
