@@ -69,52 +69,100 @@ std::shared_ptr<engine::Mesh> MakeLinedMesh(const engine::Mesh& mesh,
     return lined;
 }
 
-void BuildPiece(engine::GameObject& root, const nlohmann::json& entry) {
-    const std::string name = entry.at("name").get<std::string>();
-    auto* object = engine::GameObject::Create(name, root.GetTransform());
-    engine::Vector3 position = ReadVector3(entry.at("position"));
-    object->GetTransform()->SetLocalPosition({position.x, 0.0f, position.z});
+// One piece of a template as read from its file. The meshes are shared by every board built from
+// the template: nothing changes a mesh after it is made.
+struct PieceShape {
+    std::string Name;
+    engine::Vector3 Position;
+    std::shared_ptr<engine::Mesh> Mesh;
+    std::shared_ptr<engine::Mesh> LinedMesh;
+    std::vector<std::vector<engine::Vector2>> Outline;
+    bool HasBox = false;
+    engine::Vector3 BoxCenter;
+    engine::Vector3 BoxSize;
+    PieceType Type = PieceType::Fixed;
+};
 
+struct TemplateShape {
+    std::vector<PieceShape> Pieces;
+    PieceAngleCandidate Candidates[5]{};
+};
+
+PieceShape ReadPiece(const nlohmann::json& entry) {
+    PieceShape shape;
+    shape.Name = entry.at("name").get<std::string>();
+    shape.Position = ReadVector3(entry.at("position"));
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector2> uvs;
     for (const auto& v : entry.at("vertices")) {
         vertices.push_back({v.at(0).get<float>(), 0.0f, v.at(1).get<float>()});
         uvs.push_back({v.at(2).get<float>(), v.at(3).get<float>()});
     }
-    auto mesh = std::make_shared<engine::Mesh>(name);
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetUVs(std::move(uvs));
-    mesh->SetTriangles(entry.at("triangles").get<std::vector<int>>());
-
-    std::vector<std::vector<engine::Vector2>> outline;
+    shape.Mesh = std::make_shared<engine::Mesh>(shape.Name);
+    shape.Mesh->SetVertices(std::move(vertices));
+    shape.Mesh->SetUVs(std::move(uvs));
+    shape.Mesh->SetTriangles(entry.at("triangles").get<std::vector<int>>());
     for (const auto& loop : entry.at("outline")) {
-        outline.emplace_back();
-        for (const auto& p : loop) outline.back().push_back(ReadXZ(p));
+        shape.Outline.emplace_back();
+        for (const auto& p : loop) shape.Outline.back().push_back(ReadXZ(p));
     }
-
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(mesh);
-    renderer->SetMaterial(std::make_shared<engine::Material>());
+    shape.LinedMesh = MakeLinedMesh(*shape.Mesh, shape.Outline);
     if (entry.contains("boxCollider")) {
+        shape.HasBox = true;
+        shape.BoxCenter = ReadVector3(entry["boxCollider"].at("center"));
+        shape.BoxSize = ReadVector3(entry["boxCollider"].at("size"));
+    }
+    shape.Type = ReadEnum<PieceType>(entry.at("type"), "piece type");
+    return shape;
+}
+
+std::shared_ptr<const TemplateShape> ReadTemplate(const std::string& resourceName, const nlohmann::json& doc) {
+    try {
+        auto shape = std::make_shared<TemplateShape>();
+        for (const auto& entry : doc.at("pieces")) shape->Pieces.push_back(ReadPiece(entry));
+        const auto& candidates = doc.at("angleCandidates");
+        if (!candidates.is_array() || candidates.size() != 5) throw std::runtime_error("five angle candidates expected");
+        for (int i = 0; i < 5; ++i) shape->Candidates[i] = ReadEnum<PieceAngleCandidate>(candidates.at(i), "angle candidate");
+        return shape;
+    } catch (const engine::Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
+    }
+}
+
+void BuildPiece(engine::GameObject& root, const PieceShape& shape) {
+    auto* object = engine::GameObject::Create(shape.Name, root.GetTransform());
+    object->GetTransform()->SetLocalPosition({shape.Position.x, 0.0f, shape.Position.z});
+    auto* renderer = object->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(shape.Mesh);
+    renderer->SetMaterial(std::make_shared<engine::Material>());
+    if (shape.HasBox) {
         auto* box = object->AddComponent<BoxCollider>();
-        box->SetCenter(ReadVector3(entry["boxCollider"].at("center")));
-        box->SetSize(ReadVector3(entry["boxCollider"].at("size")));
+        box->SetCenter(shape.BoxCenter);
+        box->SetSize(shape.BoxSize);
         box->SetEnabled(false);  // a template is never picked; pieces take its shape
     }
     auto* piece = object->AddComponent<PieceTemplate>();
-    piece->SetPieceType(ReadEnum<PieceType>(entry.at("type"), "piece type"));
-    piece->SetMeshes(mesh, MakeLinedMesh(*mesh, outline));
-    piece->SetOutline(std::move(outline));
+    piece->SetPieceType(shape.Type);
+    piece->SetMeshes(shape.Mesh, shape.LinedMesh);
+    piece->SetOutline(shape.Outline);
 }
 
-std::map<std::string, nlohmann::json>& ParsedCache() {
-    static std::map<std::string, nlohmann::json> cache;
+void BuildFromShape(engine::GameObject& root, const TemplateShape& shape) {
+    // Pieces first: the root's template collects them when it wakes.
+    for (const auto& piece : shape.Pieces) BuildPiece(root, piece);
+    auto* boardTemplate = root.AddComponent<BoardTemplate>();
+    for (int i = 0; i < 5; ++i) boardTemplate->SetPieceAngleCandidate(i, shape.Candidates[i]);
+}
+
+std::map<std::string, std::shared_ptr<const TemplateShape>>& ParsedCache() {
+    static std::map<std::string, std::shared_ptr<const TemplateShape>> cache;
     return cache;
 }
 
 ENGINE_ON_APPLICATION_LOAD("Game::BoardTemplateLoader cache", [] { ParsedCache().clear(); });
 
-void BuildFromJson(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& doc);
 
 }  // namespace
 
@@ -126,43 +174,26 @@ void BoardTemplateLoader::BuildFromText(engine::GameObject& root, const std::str
     } catch (const std::exception& e) {
         throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
     }
-    BuildFromJson(root, resourceName, doc);
+    BuildFromShape(root, *ReadTemplate(resourceName, doc));
 }
 
-namespace {
-
-void BuildFromJson(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& doc) {
-    try {
-        // Pieces first: the root's template collects them when it wakes.
-        for (const auto& entry : doc.at("pieces")) BuildPiece(root, entry);
-        auto* boardTemplate = root.AddComponent<BoardTemplate>();
-        const auto& candidates = doc.at("angleCandidates");
-        if (!candidates.is_array() || candidates.size() != 5) throw std::runtime_error("five angle candidates expected");
-        for (int i = 0; i < 5; ++i)
-            boardTemplate->SetPieceAngleCandidate(i, ReadEnum<PieceAngleCandidate>(candidates.at(i), "angle candidate"));
-    } catch (const engine::Exception&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
-    }
-}
-
-}  // namespace
 
 void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& resourceName) {
-    // Parsed once per run: every level of a shape and count shares its template.
+    // Read once per run: every level of a shape and count shares its template and its meshes.
     auto& cache = ParsedCache();
     auto it = cache.find(resourceName);
     if (it == cache.end()) {
         auto asset = engine::Resources::Load<engine::TextAsset>(resourceName);
         if (!asset) throw engine::Exception(resourceName + " not found.");
+        nlohmann::json doc;
         try {
-            it = cache.emplace(resourceName, nlohmann::json::parse(asset->Text())).first;
+            doc = nlohmann::json::parse(asset->Text());
         } catch (const std::exception& e) {
             throw engine::Exception("Board template " + resourceName + " is invalid: " + e.what());
         }
+        it = cache.emplace(resourceName, ReadTemplate(resourceName, doc)).first;
     }
-    BuildFromJson(root, resourceName, it->second);
+    BuildFromShape(root, *it->second);
 }
 
 void BoardTemplateLoader::RegisterTemplates() {
