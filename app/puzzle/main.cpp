@@ -15,6 +15,7 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
+#include "game/scenes/GameScenes.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ int main(int argc, char** argv) {
             }
         }
 
-        // The game registers its start scene; until it does, an empty one runs.
-        if (!engine::SceneManager::HasScene("Start")) engine::SceneManager::RegisterScene("Start", [](engine::Scene&) {});
+        Game::GameScenes::Register();
         engine::SceneManager::LoadScene("Start");
 
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i)

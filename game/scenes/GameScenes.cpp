@@ -1,0 +1,260 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/foundation/FlickInputController.h"
+#include "game/foundation/LocalizationManager.h"
+#include "game/play/CameraController.h"
+#include "game/play/GameController.h"
+#include "game/play/PlayPresentation.h"
+#include "game/play/SkinFrameController.h"
+#include "game/scenes/Loading.h"
+#include "game/scenes/ScenePlayScreens.h"
+#include "game/scenes/Startup.h"
+#include "game/shell/HomeController.h"
+#include "game/shell/HomeUiKit.h"
+#include "game/shell/UIHomePuzzle.h"
+#include "game/shell/UILevelDialog.h"
+#include "game/shell/UILevelGroupList.h"
+#include "game/shell/UILevelList.h"
+#include "game/shell/UIMedalDialog.h"
+#include "game/shell/UIMyButton.h"
+#include "game/shell/UIMyToggle.h"
+#include "game/shell/UIPanelAnimator.h"
+#include "game/shell/UISimpleDialog.h"
+#include "game/shell/UITop.h"
+#include "game/shell/UITopFooter.h"
+
+namespace Game::GameScenes {
+
+namespace {
+
+using namespace HomeUiKit;
+using engine::Color;
+
+engine::Canvas* MakeCanvas(const std::string& name, int order) {
+    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution({540, 960});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(order);
+    return canvas;
+}
+
+// A centred dialog card over a dimmed screen.
+engine::GameObject* DialogCard(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                               UISimpleDialog** dialogOut) {
+    auto* page = Page(name, parent, Color(0, 0, 0, 0.45f), true);
+    *dialogOut = page->GetComponent<UISimpleDialog>();
+    return Box("Card", page->GetTransform(), {270, 480}, size, Pale);
+}
+
+void BuildStartScene(engine::Scene&) {
+    auto* canvas = MakeCanvas("StartCanvas", 0);
+    auto* root = canvas->GetTransform();
+    Box("Background", root, {270, 480}, {540, 960}, Backdrop);
+    auto* title = Rect("Title", root, {270, 700}, {500, 120});
+    Label(title, "Picture Swap", 56, Color(1, 1, 1, 1));
+    auto* spinner = Box("Spinner", root, {270, 480}, {90, 90}, Orange);
+    Box("SpinnerMark", spinner->GetTransform(), {45, 80}, {20, 20}, Color(1, 1, 1, 1));
+    auto* progress = Rect("Progress", root, {270, 360}, {520, 50});
+    auto* progressText = Label(progress, "", 28, Color(1, 1, 1, 1));
+    auto* error = Rect("Error", root, {270, 270}, {520, 90});
+    auto* errorText = Label(error, "", 22, Color(1, 0.75f, 0.7f, 1));
+    auto* retry = Button("RetryButton", root, {270, 180}, {220, 76}, Orange, "Retry", 30);
+    auto* version = Rect("Version", root, {270, 30}, {520, 40});
+    auto* versionText = Label(version, "", 20, Color(1, 1, 1, 0.7f));
+
+    auto* object = engine::GameObject::Create("Startup");
+    auto* loading = object->AddComponent<Startup::Loading>();
+    loading->Setup({spinner->GetTransform(), progressText, versionText, errorText, retry});
+    object->AddComponent<Startup::Startup>()->SetLoading(loading);
+}
+
+UITopFooter* BuildFooter(engine::Transform* canvas) {
+    auto* bar = Rect("TopFooter", canvas, {270, 45}, {540, 90});
+    auto* group = bar->AddComponent<engine::CanvasGroup>();
+    auto* animated = Fill("FooterBody", bar->GetTransform());
+    animated->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 1));
+    auto* animator = animated->AddComponent<UIPanelAnimator>();
+    auto* toggles = animated->AddComponent<engine::ToggleGroup>();
+    auto makeToggle = [&](const std::string& name, float x) {
+        auto* object = Box(name, animated->GetTransform(), {x, 45}, {130, 84}, Pale);
+        auto* toggle = UIMyToggle::AddTo(object);
+        toggle->Toggle()->SetGroup(toggles);
+        auto* check = Box("On", object->GetTransform(), {65, 42}, {130, 84}, Blue);
+        check->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        toggle->Toggle()->SetCheckGraphic(check->GetComponent<engine::Image>());
+        toggle->Toggle()->SetTargetGraphic(object->GetComponent<engine::Image>());
+        Label(object, name, 24, Ink);
+        return toggle;
+    };
+    UITopFooter::Parts parts;
+    parts.CanvasGroup = group;
+    parts.TopToggle = makeToggle("Top", 67);
+    parts.DailyChallengeToggle = makeToggle("Daily", 202);
+    parts.MyPuzzleToggle = makeToggle("Puzzles", 337);
+    parts.SkinToggle = makeToggle("Skin", 472);
+    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {65, 42}, {130, 84},
+                        Color(0.5f, 0.5f, 0.5f, 0.6f), "Locked", 20);
+    parts.DailyChallengeLockButton = lock;
+    parts.DailyChallengeLock = lock->GetGameObject();
+    parts.FooterAnimator = animator;
+    auto* footer = bar->AddComponent<UITopFooter>();
+    footer->Setup(parts);
+    return footer;
+}
+
+void BuildTopPage(engine::Transform* canvas) {
+    auto* pageObject = Page("TopPage", canvas, Backdrop, true);
+    auto* page = pageObject->GetTransform();
+    auto* logo = Rect("Logo", page, {270, 915}, {400, 70});
+    Label(logo, "Picture Swap", 40, Color(1, 1, 1, 1));
+    UITop::Parts parts;
+    parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
+    parts.NormalMedal = Button("NormalMedal", page, {40, 915}, {56, 56}, Green, "N", 24);
+    parts.HardMedal = Button("HardMedal", page, {100, 915}, {56, 56}, Orange, "H", 24);
+    parts.ExpertMedal = Button("ExpertMedal", page, {440, 915}, {56, 56}, Color(0.7f, 0.3f, 0.8f, 1), "E", 24);
+    parts.SettingButton = Button("SettingButton", page, {500, 915}, {64, 56}, Pale, "Set", 20, Ink);
+    auto* root = Fill("HomePuzzleRoot", page);
+    parts.HomePuzzleRoot = root;
+    auto* card = Rect("HomePuzzle", root->GetTransform(), {270, 510}, {450, 640});
+    auto* homePuzzle = card->AddComponent<UIHomePuzzle>();
+    homePuzzle->Build();
+    parts.HomePuzzle = homePuzzle;
+    parts.PrevButton = Button("PrevButton", root->GetTransform(), {22, 560}, {40, 120}, Ink, "<", 30);
+    parts.NextButton = Button("NextButton", root->GetTransform(), {518, 560}, {40, 120}, Ink, ">", 30);
+    parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 64}, Blue, "Levels", 28);
+    parts.Flick = pageObject->AddComponent<FlickInputController>();
+    auto* guard = Fill("TouchGuard", page);
+    guard->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+    guard->SetActive(false);
+    parts.TouchGuardPanel = guard;
+
+    UISimpleDialog* quit = nullptr;
+    auto* quitCard = DialogCard("QuitDialog", canvas, {420, 300}, &quit);
+    quit->SetBackKeyPriority(10);
+    auto* quitTitle = Rect("Title", quitCard->GetTransform(), {210, 240}, {400, 60});
+    Label(quitTitle, LocalizationManager::Instance().Get("QUIT_APP_DIALOG_TITLE"), 32, Ink);
+    auto* quitMessage = Rect("Message", quitCard->GetTransform(), {210, 160}, {400, 80});
+    Label(quitMessage, LocalizationManager::Instance().Get("COMMON_QUIT_MESSAGE"), 24, Ink);
+    parts.QuitExitButton = Button("ExitButton", quitCard->GetTransform(), {300, 60}, {160, 70},
+                                  Color(0.85f, 0.3f, 0.3f, 1), LocalizationManager::Instance().Get("EXIT_QUIT"), 26);
+    auto* cancel = Button("CancelButton", quitCard->GetTransform(), {110, 60}, {160, 70}, Grey, "Cancel", 26, Ink);
+    quit->SetCloseButtons(cancel->Button(), nullptr);
+    parts.QuitDialog = quit;
+    pageObject->AddComponent<UITop>()->Setup(parts);
+}
+
+void BuildLevelPages(engine::Transform* canvas) {
+    auto header = [](engine::Transform* page, const std::string& title, engine::Text** starText) {
+        auto* bar = Box("PageHeader", page, {270, 915}, {540, 90}, Blue);
+        auto* titleBox = Rect("Title", bar->GetTransform(), {270, 45}, {300, 90});
+        Label(titleBox, title, 32, Color(1, 1, 1, 1));
+        if (starText) {
+            auto* stars = Rect("Stars", bar->GetTransform(), {470, 45}, {120, 90});
+            *starText = Label(stars, "", 24, Color(1, 1, 1, 1));
+        }
+        return Button("BackButton", bar->GetTransform(), {55, 45}, {90, 70}, Pale, "Back", 24, Ink);
+    };
+    const std::string levelsTitle = LocalizationManager::Instance().Get("LEVELS_TITLE");
+    {
+        auto* pageObject = Page("LevelGroupList", canvas, Pale, true);
+        UILevelGroupList::Parts parts;
+        parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
+        parts.BackButton = header(pageObject->GetTransform(), levelsTitle, nullptr);
+        parts.Content = Rect("Content", pageObject->GetTransform(), {270, 420}, {480, 720})->GetTransform();
+        pageObject->AddComponent<UILevelGroupList>()->Setup(parts);
+    }
+    {
+        auto* pageObject = Page("LevelList", canvas, Pale, true);
+        UILevelList::Parts parts;
+        parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
+        parts.BackButton = header(pageObject->GetTransform(), levelsTitle, &parts.StarText);
+        parts.Content = Rect("Content", pageObject->GetTransform(), {270, 480}, {480, 720})->GetTransform();
+        pageObject->AddComponent<UILevelList>()->Setup(parts);
+    }
+    {
+        UISimpleDialog* dialog = nullptr;
+        auto* card = DialogCard("LevelDialog", canvas, {440, 460}, &dialog);
+        dialog->SetBackKeyPriority(10);
+        UILevelDialog::Parts parts;
+        parts.Dialog = dialog;
+        auto* title = Rect("Title", card->GetTransform(), {220, 410}, {400, 60});
+        parts.LevelText = Label(title, "", 34, Ink);
+        const char* names[] = {"NormalRow", "HardRow", "ExpertRow"};
+        for (int i = 0; i < 3; ++i) {
+            auto* row = Button(names[i], card->GetTransform(), {220, 320 - 90.0f * i}, {380, 76}, Blue, "");
+            parts.Rows[static_cast<std::size_t>(i)] = {row, Label(row->GetGameObject(), "", 26, Color(1, 1, 1, 1))};
+        }
+        auto* close = Button("CloseButton", card->GetTransform(), {220, 45}, {200, 60}, Grey, "Close", 24, Ink);
+        dialog->SetCloseButtons(close->Button(), nullptr);
+        dialog->GetGameObject()->AddComponent<UILevelDialog>()->Setup(parts);
+    }
+    {
+        UISimpleDialog* dialog = nullptr;
+        auto* card = DialogCard("MedalDialog", canvas, {420, 320}, &dialog);
+        dialog->SetBackKeyPriority(10);
+        UIMedalDialog::Parts parts;
+        parts.Dialog = dialog;
+        auto* title = Rect("Title", card->GetTransform(), {210, 220}, {400, 80});
+        parts.Title = Label(title, "", 36, Ink);
+        parts.CloseButton = Button("CloseButton", card->GetTransform(), {210, 60}, {180, 70}, Grey, "Close", 26, Ink);
+        parts.NextButton = Button("NextButton", card->GetTransform(), {210, 60}, {180, 70}, Blue, "Next", 26);
+        dialog->GetGameObject()->AddComponent<UIMedalDialog>()->Setup(parts);
+    }
+}
+
+void BuildGameScene(engine::Scene&) {
+    PlayPresentation::Install();
+    auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
+    cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(Color(0.88f, 0.9f, 0.93f, 1));
+    auto* cameraController = cameraObject->AddComponent<CameraController>();
+
+    auto* playCanvas = MakeCanvas("PlayCanvas", 5);
+    auto screens = ScenePlayScreens::Build(playCanvas->GetTransform());
+    auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
+    auto* home = homeCanvas->GetTransform();
+    BuildTopPage(home);
+    BuildLevelPages(home);
+    BuildFooter(home);
+
+    auto* root = engine::GameObject::Create("GameRoot");
+    auto* play = root->AddComponent<GameController>();
+    play->SetScreens(screens);
+    play->SetCameraController(cameraController);
+    root->AddComponent<SkinFrameController>();
+    auto* controller = root->AddComponent<HomeController>();
+    engine::Ref<GameController> playRef(play);
+    HomeController::PlayPort port;
+    port.PlayGameAsync = [playRef](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
+        auto* gc = playRef.Get();
+        if (!gc) throw engine::InvalidOperationException("The play controller is gone.");
+        return gc->PlayGameAsync(std::move(info), ct);
+    };
+    port.SetOnShowResult = [playRef](std::function<void(HomeController::LevelInfoPtr)> hook) {
+        if (auto* gc = playRef.Get()) gc->OnShowResult = std::move(hook);
+    };
+    controller->SetPlayPort(std::move(port));
+}
+
+}  // namespace
+
+void Register() {
+    engine::SceneManager::RegisterScene(StartSceneName, BuildStartScene);
+    engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
+}
+
+}  // namespace Game::GameScenes

@@ -1,0 +1,74 @@
+#include "game/scenes/Loading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/shell/UIMyButton.h"
+
+namespace Game::Startup {
+
+void Loading::Setup(const Parts& parts) {
+    _loadingImage = engine::Ref<engine::Transform>(parts.LoadingImage);
+    _loadingText = engine::Ref<engine::Text>(parts.LoadingText);
+    _versionText = engine::Ref<engine::Text>(parts.VersionText);
+    _errorText = engine::Ref<engine::Text>(parts.ErrorText);
+    _retryButton = engine::Ref<UIMyButton>(parts.RetryButton);
+    if (parts.RetryButton) {
+        engine::Ref<Loading> self(this);
+        _retrySubscription = parts.RetryButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
+            if (auto* loading = self.Get())
+                if (auto retry = loading->OnRetry) retry();
+        });
+    }
+    HideError();
+}
+
+void Loading::Update() {
+    if (auto* image = _loadingImage.Get()) {
+        auto angles = image->LocalEulerAngles();
+        angles.z += engine::Time::DeltaTime() * SpinDegreesPerSecond;
+        image->SetLocalEulerAngles(angles);
+    }
+}
+
+void Loading::SetLoadingText(const std::string& text) {
+    if (auto* label = _loadingText.Get()) label->SetText(text);
+}
+
+void Loading::SetVersionText(const std::string& text) {
+    if (auto* label = _versionText.Get()) label->SetText(text);
+}
+
+void Loading::ShowError(const std::string& text) {
+    if (auto* label = _errorText.Get()) {
+        label->SetText(text);
+        label->GetGameObject()->SetActive(true);
+    }
+    if (auto* retry = _retryButton.Get()) retry->GetGameObject()->SetActive(true);
+}
+
+void Loading::HideError() {
+    if (auto* label = _errorText.Get()) label->GetGameObject()->SetActive(false);
+    if (auto* retry = _retryButton.Get()) retry->GetGameObject()->SetActive(false);
+}
+
+bool Loading::IsErrorShown() const {
+    auto* label = _errorText.Get();
+    return label && label->GetGameObject()->ActiveSelf();
+}
+
+std::string Loading::LoadingText() const {
+    auto* label = _loadingText.Get();
+    return label ? label->GetText() : std::string();
+}
+std::string Loading::VersionText() const {
+    auto* label = _versionText.Get();
+    return label ? label->GetText() : std::string();
+}
+std::string Loading::ErrorText() const {
+    auto* label = _errorText.Get();
+    return label ? label->GetText() : std::string();
+}
+
+}  // namespace Game::Startup

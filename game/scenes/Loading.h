@@ -1,0 +1,53 @@
+#pragma once
+// The start scene's view: a turning spinner, the progress line, the version line, and, when
+// start-up fails, an error line with a retry button.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/rx/Disposable.h"
+#include "game/shell/UIMyButton.h"
+
+namespace engine {
+class Text;
+class Transform;
+}  // namespace engine
+
+
+namespace Game::Startup {
+
+class Loading : public engine::Component {
+public:
+    static constexpr float SpinDegreesPerSecond = -180.0f;
+    struct Parts {
+        engine::Transform* LoadingImage = nullptr;
+        engine::Text* LoadingText = nullptr;
+        engine::Text* VersionText = nullptr;
+        engine::Text* ErrorText = nullptr;
+        UIMyButton* RetryButton = nullptr;
+    };
+    void Setup(const Parts& parts);
+    void SetLoadingText(const std::string& text);
+    void SetVersionText(const std::string& text);
+    void ShowError(const std::string& text);
+    void HideError();
+    bool IsErrorShown() const;
+    std::function<void()> OnRetry;
+
+    std::string LoadingText() const;
+    std::string VersionText() const;
+    std::string ErrorText() const;
+    UIMyButton* RetryButton() const { return _retryButton.Get(); }
+
+protected:
+    void Update() override;
+
+private:
+    engine::Ref<engine::Transform> _loadingImage;
+    engine::Ref<engine::Text> _loadingText, _versionText, _errorText;
+    engine::Ref<UIMyButton> _retryButton;
+    engine::Disposable _retrySubscription;
+};
+
+}  // namespace Game::Startup

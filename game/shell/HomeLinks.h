@@ -1,0 +1,31 @@
+#pragma once
+// Partner install links (quorbin://lumadex/5, https://.../lumadex/5): the start level they grant
+// a new player. The level is read strictly: whole-text decimal digits, no sign, no overflow.
+#include <optional>
+#include <string>
+
+namespace Game {
+
+struct InstallParams {
+    std::string source;
+    std::string urlParam;
+    std::string ToJson() const;
+};
+
+class HomeLinks {
+public:
+    // Links longer than this are refused before any parsing and are logged cut short.
+    static constexpr std::size_t MaxLinkLength = 2048;
+    // The host of an absolute link ("lumadex"), lower case; empty when the text is not one.
+    static std::string UrlType(const std::string& url);
+    struct LumadexCheck {
+        std::optional<int> StartLevel;  // set when the link is acceptable so far
+        std::string Warning;            // why not, as logged
+    };
+    // Checks 1 to 6 of a partner link: empty, absolute, scheme, level text, number, 1..10.
+    static LumadexCheck CheckLumadexLink(const std::string& url);
+    // For logs: at most MaxLinkLength characters.
+    static std::string ForLog(const std::string& url);
+};
+
+}  // namespace Game

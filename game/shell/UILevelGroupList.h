@@ -1,0 +1,61 @@
+#pragma once
+// The level group list: one cell per group of 40 main levels with its stars, yellow when every
+// star is won, blue when open, grey with a lock when closed. A tap on an open group or the back
+// key decides Result.
+#include <vector>
+
+#include "engine/rx/Disposable.h"
+#include "game/foundation/SceneSingleton.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace Game {
+class UIMyButton;
+class UISimpleDialog;
+
+class UILevelGroupList : public SceneSingleton<UILevelGroupList> {
+public:
+    enum class ResultType { None = 0, SelectLevel = 1, Back = 2 };
+    enum class CellLook { Perfect, Open, Locked };
+    struct Parts {
+        UISimpleDialog* Dialog = nullptr;
+        engine::Transform* Content = nullptr;  // cells go here, top down
+        UIMyButton* BackButton = nullptr;
+    };
+    void Setup(const Parts& parts);
+    void Show(int targetGroupNo);
+    void Hide();
+    void OnClick(int groupNo);
+    void OnBackClick();
+
+    ResultType Result() const { return _result; }
+    int SelectedGroupNo() const { return _selectedGroupNo; }
+    // The group the list was opened on (the requested one when open, else group 1).
+    int CenteredGroupNo() const { return _centeredGroupNo; }
+    bool IsShow() const;
+    CellLook LookOf(int groupNo) const;
+    std::string CellTitle(int groupNo) const;
+    std::string CellStars(int groupNo) const;
+    UIMyButton* CellButton(int groupNo) const;
+
+private:
+    struct Cell {
+        engine::Ref<UIMyButton> Button;
+        engine::Ref<engine::Text> Title, Stars;
+        CellLook Look = CellLook::Locked;
+    };
+    void FitCells(int count);
+    engine::Ref<UISimpleDialog> _dialog;
+    engine::Ref<engine::Transform> _content;
+    std::vector<Cell> _cells;
+    engine::CompositeDisposable _subscriptions;
+    ResultType _result = ResultType::None;
+    int _selectedGroupNo = 1;
+    int _centeredGroupNo = 1;
+};
+
+}  // namespace Game

@@ -1,0 +1,149 @@
+#include "game/shell/UILevelList.h"
+
+#include "engine/async/FrameWaits.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/play/LevelDifficulty.h"
+#include "game/play/LevelGroup.h"
+#include "game/shell/HomeUiKit.h"
+#include "game/shell/UILevelDialog.h"
+#include "game/shell/UIMyButton.h"
+#include "game/shell/UISimpleDialog.h"
+
+namespace Game {
+
+void UILevelList::Setup(const Parts& parts) {
+    _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
+    _content = engine::Ref<engine::Transform>(parts.Content);
+    _starText = engine::Ref<engine::Text>(parts.StarText);
+    engine::Ref<UILevelList> self(this);
+    if (parts.Dialog) {
+        parts.Dialog->SetIsClosingCallHideMethod(false);
+        parts.Dialog->OnClose = [self] {
+            if (auto* page = self.Get()) page->OnBackClick();
+        };
+    }
+    if (parts.BackButton)
+        _subscriptions.Add(parts.BackButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
+            if (auto* page = self.Get()) page->OnBackClick();
+        }));
+}
+
+void UILevelList::Show(int groupNo, int focusLevel) {
+    const int first = LevelGroup::GetLevelBegin(groupNo);
+    const int n = LevelGroup::GetLevelEnd(groupNo) - first + 1;
+    auto* content = _content.Get();
+    engine::Ref<UILevelList> self(this);
+    // Cells are kept between shows and refitted to the group's size.
+    while (static_cast<int>(_cells.size()) > n) {
+        if (auto* button = _cells.back().Button.Get()) engine::Object::Destroy(button->GetGameObject());
+        _cells.pop_back();
+    }
+    while (content && static_cast<int>(_cells.size()) < n) {
+        const int index = static_cast<int>(_cells.size());
+        const float x = 50 + 95.0f * static_cast<float>(index % Columns);
+        const float y = 650 - 82.0f * static_cast<float>(index / Columns);
+        auto* button = HomeUiKit::Button("LevelCell" + std::to_string(index + 1), content, {x, y}, {88, 76},
+                                         HomeUiKit::Green, "");
+        Cell cell;
+        cell.Button = engine::Ref<UIMyButton>(button);
+        cell.Text = engine::Ref<engine::Text>(HomeUiKit::Label(button->GetGameObject(), "", 22, engine::Color(1, 1, 1, 1)));
+        _subscriptions.Add(button->OnTapObservable().Subscribe([self, index](const engine::Unit&) {
+            auto* page = self.Get();
+            if (!page || index >= static_cast<int>(page->_cells.size())) return;
+            page->OnClick(page->_cells[static_cast<std::size_t>(index)].Level);
+        }));
+        _cells.push_back(cell);
+    }
+    _focusedLevel = 0;
+    for (int i = 0; i < static_cast<int>(_cells.size()); ++i) {
+        auto& cell = _cells[static_cast<std::size_t>(i)];
+        const int level = first + i;
+        cell.Level = level;
+        cell.Open = LevelDifficulty::IsOpen(level, Difficulty::Normal);
+        std::string stars;
+        for (auto d : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert})
+            stars += LevelDifficulty::IsCompleted(level, d) ? "*" : "-";
+        if (auto* text = cell.Text.Get()) text->SetText(cell.Open ? std::to_string(level) + "\n" + stars : std::to_string(level));
+        if (auto* button = cell.Button.Get()) {
+            button->SetInteractable(cell.Open);
+            if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
+                image->SetColor(cell.Open ? HomeUiKit::Green : HomeUiKit::Grey);
+        }
+        if (level == focusLevel) _focusedLevel = level;
+    }
+    _shownCount = n;
+    if (auto* text = _starText.Get())
+        text->SetText(engine::Format("{0}/{1}", LevelGroup::CalcStarNumInGroup(groupNo),
+                                     LevelGroup::GetMaxStarNumInGroup(groupNo)));
+    _result = ResultType::None;
+    _selectedDifficulty = Difficulty::Normal;
+    if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
+}
+
+void UILevelList::Hide() {
+    if (auto* dialog = _dialog.Get()) dialog->Hide();
+}
+
+void UILevelList::OnClick(int level) {
+    const Cell* cell = CellOf(level);
+    if (!cell || !cell->Open || _picking || _result != ResultType::None) return;
+    PickAsync(engine::Ref<UILevelList>(this), level, GetCancellationTokenOnDestroy()).Forget();
+}
+
+engine::Task<void> UILevelList::PickAsync(engine::Ref<UILevelList> self, int level, engine::CancellationToken ct) {
+    auto* dialog = UILevelDialog::Instance();
+    auto* page = self.Get();
+    if (!dialog || !page) co_return;
+    page->_picking = true;
+    dialog->Show(level);
+    auto waiting = engine::WaitWhile(
+        [] {
+            auto* d = UILevelDialog::Instance();
+            return d && d->IsShow();
+        },
+        ct);
+    co_await waiting;
+    page = self.Get();
+    if (!page) co_return;
+    page->_picking = false;
+    dialog = UILevelDialog::Instance();
+    if (dialog && dialog->Result() == UILevelDialog::ResultType::Play && page->_result == ResultType::None) {
+        page->_selectedDifficulty = dialog->SelectedDifficulty();
+        page->_selectedLevel = dialog->Level();
+        page->_result = ResultType::SelectLevel;
+    }
+}
+
+void UILevelList::OnBackClick() {
+    if (_result == ResultType::None && !_picking) _result = ResultType::Back;
+}
+
+bool UILevelList::IsShow() const {
+    auto* dialog = _dialog.Get();
+    return dialog && dialog->IsShow();
+}
+
+const UILevelList::Cell* UILevelList::CellOf(int level) const {
+    for (auto& cell : _cells)
+        if (cell.Level == level) return &cell;
+    return nullptr;
+}
+
+UIMyButton* UILevelList::CellButton(int level) const {
+    auto* cell = CellOf(level);
+    return cell ? cell->Button.Get() : nullptr;
+}
+bool UILevelList::IsCellOpen(int level) const {
+    auto* cell = CellOf(level);
+    return cell && cell->Open;
+}
+std::string UILevelList::CellText(int level) const {
+    auto* cell = CellOf(level);
+    auto* text = cell ? cell->Text.Get() : nullptr;
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace Game
