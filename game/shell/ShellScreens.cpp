@@ -125,19 +125,19 @@ GameObject* Layer(const std::string& name, Transform* parent, int sortingOrder) 
     return object;
 }
 
-// An on/off switch row: the caption on the left, the switch on the right.
+// An on/off switch row: the caption on the left, the switch on the right; the whole row is the
+// button, so hiding the switch hides its caption too.
 UIToggle* SwitchRow(const std::string& name, Transform* parent, const std::string& caption) {
     auto* row = Rect(name, parent, {0.5f, 0.5f}, {0, 0}, {420, 64});
+    auto* image = Fill(row, Color(1, 1, 1, 0));
+    row->AddComponent<engine::Button>()->SetTargetGraphic(image);
+    row->AddComponent<UIMyButton>();
     Label(row, caption, 26, kInk, TextAnchor::MiddleLeft);
-    auto* switchObject = Rect("Switch", row->GetTransform(), {1, 0.5f}, {-60, 0}, {120, 52});
-    auto* image = Fill(switchObject, kPale);
-    switchObject->AddComponent<engine::Button>()->SetTargetGraphic(image);
-    switchObject->AddComponent<UIMyButton>();
-    auto* on = Box("On", switchObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, {120, 52}, kGreen);
+    auto* on = Box("On", row->GetTransform(), {1, 0.5f}, {-60, 0}, {120, 52}, kGreen);
     Label(on, "ON", 22, kPaper);
-    auto* off = Box("Off", switchObject->GetTransform(), {0.5f, 0.5f}, {0, 0}, {120, 52}, kLine);
+    auto* off = Box("Off", row->GetTransform(), {1, 0.5f}, {-60, 0}, {120, 52}, kLine);
     Label(off, "OFF", 22, kInk);
-    auto* toggle = switchObject->AddComponent<UIToggle>();
+    auto* toggle = row->AddComponent<UIToggle>();
     toggle->SetObjects(on, off);
     return toggle;
 }
@@ -157,16 +157,20 @@ UIHeaderComponents::Parts HeaderLayout(Transform* parent, bool portrait) {
     p.CanvasGroup = band->AddComponent<engine::CanvasGroup>();
     Transform* t = band->GetTransform();
 
-    auto* level = Rect("Level", t, {0.5f, 1}, {0, portrait ? -34.0f : -28.0f}, {260, 44});
+    // Portrait: two rows (menu, level, gems; skin, gauge, hint). Landscape: one row.
+    const float row1 = portrait ? -40.0f : -42.0f;
+    const float row2 = portrait ? -108.0f : -42.0f;
+    auto* level = Rect("Level", t, {0.5f, 1}, {0, portrait ? -36.0f : -28.0f}, {220, 44});
     p.LevelText = Label(level, "", portrait ? 30.0f : 28.0f, kInk);
-    auto* hard = Box("Hard", t, {0.5f, 1}, {0, portrait ? -74.0f : -62.0f}, {90, 24}, kHard);
+    const float markY = portrait ? -72.0f : -62.0f;
+    auto* hard = Box("Hard", t, {0.5f, 1}, {0, markY}, {90, 24}, kHard);
     Label(hard, "HARD", 16, kPaper);
     p.HardText = hard;
-    auto* expert = Box("Expert", t, {0.5f, 1}, {0, portrait ? -74.0f : -62.0f}, {100, 24}, kExpert);
+    auto* expert = Box("Expert", t, {0.5f, 1}, {0, markY}, {100, 24}, kExpert);
     Label(expert, "EXPERT", 16, kPaper);
     p.ExpertText = expert;
 
-    auto* gauge = Rect("Gauge", t, {0.5f, 0}, {0, 22}, {portrait ? 300.0f : 360.0f, 14});
+    auto* gauge = Rect("Gauge", t, {0.5f, 1}, {0, portrait ? -108.0f : -90.0f}, {portrait ? 250.0f : 320.0f, 14});
     Fill(gauge, kLine, false);
     auto* fill = GameObject::CreateWith<RectTransform>("Fill", gauge->GetTransform());
     Fill(fill, kGreen, false);
@@ -176,28 +180,28 @@ UIHeaderComponents::Parts HeaderLayout(Transform* parent, bool portrait) {
     slider->SetMaxValue(1);
     p.ProgressionSlider = slider;
 
-    p.SettingButton = MakeButton("Setting", t, {0, 1}, {60, -50}, {96, 60}, kBlue, "Menu", 22).Button;
-    auto skin = MakeButton("Skin", t, {0, 1}, {166, -50}, {96, 60}, kBlue, "Skin", 22);
+    p.SettingButton = MakeButton("Setting", t, {0, 1}, {56, row1}, {92, 56}, kBlue, "Menu", 22).Button;
+    auto skin = MakeButton("Skin", t, {0, 1}, {portrait ? 56.0f : 160.0f, row2}, {92, 56}, kBlue, "Skin", 22);
     p.SkinButton = skin.Button;
-    p.SkinNotification = Box("Badge", skin.Button->GetTransform(), {1, 1}, {-4, -4}, {18, 18}, kRed);
+    p.SkinNotification = Box("Badge", skin.Button->GetTransform(), {1, 1}, {-4, -4}, {16, 16}, kRed);
 
-    auto* gem = Rect("Gem", t, {1, 1}, {-176, -50}, {110, 44});
+    auto* gem = Rect("Gem", t, {1, 1}, {portrait ? -74.0f : -190.0f, row1}, {128, 44});
     Fill(gem, kPale, false);
     Box("Icon", gem->GetTransform(), {0, 0.5f}, {20, 0}, {22, 22}, kGem);
-    auto* gemTextObject = Rect("Count", gem->GetTransform(), {0.5f, 0.5f}, {14, 0}, {76, 44});
+    auto* gemTextObject = Rect("Count", gem->GetTransform(), {0.5f, 0.5f}, {12, 0}, {90, 44});
     p.GemText = Label(gemTextObject, "0", 24, kInk, TextAnchor::MiddleRight);
     p.Gem = gem;
 
-    auto hint = MakeButton("Hint", t, {1, 1}, {-60, -50}, {96, 60}, kGold, "Hint", 22, kInk);
+    auto hint = MakeButton("Hint", t, {1, 1}, {-56, row2}, {92, 56}, kGold, "Hint", 22, kInk);
     p.HintButton = hint.Button;
     Transform* h = hint.Button->GetTransform();
-    auto* count = Box("HintNum", h, {1, 0}, {-6, 6}, {34, 30}, kRed);
+    auto* count = Box("HintNum", h, {1, 0}, {-4, 4}, {30, 26}, kRed);
     p.HintNumText = Label(count, "0", 18, kPaper);
     p.HintNum = count;
-    auto* price = Box("HintGem", h, {1, 0}, {-14, 6}, {54, 30}, kGem);
+    auto* price = Box("HintGem", h, {1, 0}, {-12, 4}, {50, 26}, kGem);
     p.HintGemCountText = Label(price, "", 18, kPaper);
     p.HintGem = price;
-    auto* ad = Box("HintAd", h, {1, 0}, {-8, 6}, {40, 30}, kInk);
+    auto* ad = Box("HintAd", h, {1, 0}, {-6, 4}, {38, 26}, kInk);
     Label(ad, "AD", 18, kPaper);
     p.HintAd = ad;
 
@@ -233,8 +237,9 @@ UICaptureLogo* ShellScreens::CreateCaptureLogo(Transform* canvas) {
 UIGemAnimation* ShellScreens::CreateGemAnimation(Transform* canvas) {
     auto* root = Layer("UIGemAnimation", canvas, EffectOrder);
     root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-    auto* sprite = Rect("Gem", root->GetTransform(), {0, 0}, {0, 0}, {28, 28});
-    Fill(sprite, kGem, false);
+    auto* sprite = Rect("Gem", root->GetTransform(), {0, 0}, {0, 0}, {30, 30});
+    Fill(sprite, Color(0.08f, 0.45f, 0.75f, 1), false);
+    Box("Shine", sprite->GetTransform(), {0.5f, 0.5f}, {0, 0}, {18, 18}, kGem);
     auto* one = sprite->AddComponent<UIGemOneAnimation>();
     auto* effect = root->AddComponent<UIGemAnimation>();
     effect->Setup(one);
@@ -394,7 +399,7 @@ UISettingDialogHandler* ShellScreens::CreateSettingDialog(Transform* canvas) {
     dialog->SetBackButtonClosingEnabled(true);
     UISettingDialog::Parts p;
     p.Dialog = dialog;
-    auto* panel = Rect("Panel", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 900});
+    auto* panel = Rect("Panel", root->GetTransform(), {0.5f, 0.5f}, {0, -40}, {480, 780});
     Fill(panel, kPaper);
     Transform* t = panel->GetTransform();
     auto* title = Box("Title", t, {0.5f, 1}, {0, -45}, {480, 90}, kBlue);

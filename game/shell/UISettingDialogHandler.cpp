@@ -98,6 +98,8 @@ void UISettingDialogHandler::Hide() {
     if (auto* view = _uiSettingDialog.Get()) view->Hide();
 }
 
+UISettingDialog* UISettingDialogHandler::View() const { return _uiSettingDialog.Get(); }
+
 bool UISettingDialogHandler::IsShow() const {
     auto* view = _uiSettingDialog.Get();
     return view && view->IsShow();

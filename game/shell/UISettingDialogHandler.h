@@ -57,7 +57,7 @@ public:
     std::function<void()> OnShare;
     std::function<void(engine::ScreenOrientation)> OnChangedScreenOrientation;
 
-    UISettingDialog* View() const { return _uiSettingDialog.Get(); }
+    UISettingDialog* View() const;
 
 protected:
     void Awake() override;

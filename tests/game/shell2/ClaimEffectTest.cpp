@@ -8,6 +8,9 @@
 #include "game/foundation/AudioManager.h"
 #include "game/shell/ShellScreens.h"
 #include "game/shell/UIGemAnimation.h"
+#include "game/shell/UITopHeaderV2.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "tests/game/shell2/Shell2Fixture.h"
 
 using namespace engine;
@@ -179,4 +182,29 @@ TEST_F(ClaimEffectTest, DestroyingTheEffectMidClaimEndsItWithoutFailures) {
     EXPECT_EQ(UIGemAnimation::Instance(), nullptr);
     EXPECT_EQ(PlaysOf(coinLoop), 0);
     EXPECT_TRUE(UnobservedMessages().empty());
+}
+
+TEST_F(ClaimEffectTest, PageHeaderClaimsCountUpWithGroupSeparatorsOrShowTheSumWhenRefused) {
+    auto* object = MakeRect("Header", Root(), {270, 900}, {540, 100});
+    auto* gemText = MakeRect("GemText", object->GetTransform(), {400, 50}, {120, 40})->AddComponent<Text>();
+    auto* icon = MakeRect("GemIcon", object->GetTransform(), {330, 50}, {30, 30});
+    auto* center = MakeRect("Center", Root(), {270, 480}, {10, 10});
+    auto* header = object->AddComponent<UITopHeaderV2>();
+    UITopHeaderV2::Parts parts;
+    parts.CanvasGroup = object->AddComponent<CanvasGroup>();
+    parts.GemText = gemText;
+    parts.GemIconRect = static_cast<RectTransform*>(icon->GetTransform());
+    parts.CenterRect = static_cast<RectTransform*>(center->GetTransform());
+    header->Setup(parts);
+    FixedRandom(0.0f);
+
+    header->PlayGemClaimFromCenter(12300, 100);
+    EXPECT_TRUE(effect->IsPlaying());
+    _frames.StepUntil([&] { return !effect->IsPlaying(); });
+    EXPECT_EQ(gemText->GetText(), "12,400");
+    EXPECT_EQ(header->TweenGemNum(), 12400);
+
+    ASSERT_TRUE(Play(10));
+    header->PlayGemClaim(12400, 300, {100, 100, 0});
+    EXPECT_EQ(gemText->GetText(), "12,700") << "the gems are the player's already";
 }
