@@ -5,6 +5,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/AudioMap.h"
@@ -90,6 +91,7 @@ void UITop::Setup(const Parts& parts) {
             auto* footer = UITopFooter::Instance();
             if (footer && !footer->IsTouchEnable()) return;
             top->_reservedShowQuitDialog = true;
+            top->_reservedFrame = engine::Time::FrameCount();
         };
     }
     if (parts.Flick) {
@@ -104,8 +106,8 @@ void UITop::Setup(const Parts& parts) {
 }
 
 void UITop::Update() {
-    if (!_reservedShowQuitDialog) return;
     // Opens a frame after the press, so the same press cannot also close it.
+    if (!_reservedShowQuitDialog || engine::Time::FrameCount() <= _reservedFrame) return;
     _reservedShowQuitDialog = false;
     if (_result != ResultType::None) return;
     OpenQuitDialog();

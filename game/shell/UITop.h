@@ -105,6 +105,7 @@ private:
     bool _isMovingHomePuzzle = false;
     bool _isPlayingDoneHomePuzzleAnim = false;
     bool _reservedShowQuitDialog = false;
+    long long _reservedFrame = -1;
 };
 
 }  // namespace Game

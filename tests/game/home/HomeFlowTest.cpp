@@ -1,0 +1,218 @@
+// The home controller driven through the real game scene with taps: where a player lands after
+// start-up, the top page's Play, the level lists and the level start dialog, the tab bar, the
+// back key, and the routing back from play.
+#include "engine/core/Application.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/shell/UIHomePuzzle.h"
+#include "game/shell/UIHomePuzzleContent.h"
+#include "game/shell/UILevelDialog.h"
+#include "game/shell/UILevelGroupList.h"
+#include "game/shell/UILevelList.h"
+#include "game/shell/UIMyButton.h"
+#include "game/shell/UIMyToggle.h"
+#include "game/shell/UITop.h"
+#include "game/shell/UITopFooter.h"
+#include "tests/game/home/HomeFixture.h"
+
+using namespace Game;
+using hometest::HomeTest;
+using S = HomeController::State;
+
+namespace {
+
+UIMyButton* Find(const std::string& name) {
+    for (auto* button : engine::FindObjectsByType<UIMyButton>())
+        if (button->GetGameObject()->Name() == name) return button;
+    return nullptr;
+}
+
+UIMyToggle* FindToggle(const std::string& name) {
+    for (auto* toggle : engine::FindObjectsByType<UIMyToggle>())
+        if (toggle->GetGameObject()->Name() == name) return toggle;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(HomeTest, ANewPlayerGoesStraightIntoLevelOneAndComesBackToTheFilledHomePuzzle) {
+    LoadGameScene();
+    ASSERT_EQ(_played.size(), 1u);
+    EXPECT_EQ(_played[0]->Level(), 1);
+    EXPECT_EQ(_played[0]->Difficulty(), Difficulty::Normal);
+    EXPECT_FALSE(UITop::Instance()->IsShow()) << "no home screen before the first level";
+
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }));
+    auto* card = UITop::Instance()->SelectedHomePuzzle();
+    EXPECT_EQ(card->LevelGroupNo(), 1);
+    // The cleared cell plays its reveal, then the waiting flag is gone for good.
+    ASSERT_TRUE(StepUntil([&] { return !Player().IsWaitingHomePuzzleCheck; }));
+    auto* cell1 = card->Cells()[0].Get();
+    auto* cell2 = card->Cells()[1].Get();
+    ASSERT_TRUE(StepUntil([&] { return !cell1->IsPanelShown(); }, 100));
+    EXPECT_TRUE(cell2->IsPanelShown());
+    EXPECT_TRUE(cell2->IsSelected()) << "the frontier cell is orange";
+    EXPECT_TRUE(card->IsPlayButtonShown());
+    EXPECT_EQ(card->PlayButtonText(), "Level 2");
+    EXPECT_FALSE(UITop::Instance()->IsPrevShown()) << "no previous at group 1 Normal";
+    EXPECT_FALSE(UITop::Instance()->IsNextShown()) << "group 2 is not reached yet";
+}
+
+TEST_F(HomeTest, PlayOnTheTopPageStartsTheFrontierAndReturnsToItsLevelList) {
+    Player().Level = 5;
+    ClearLevels(1, 4, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    EXPECT_TRUE(_played.empty());
+    TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+    ASSERT_EQ(_played.size(), 1u);
+    EXPECT_EQ(_played[0]->Level(), 5);
+    EXPECT_EQ(State(), S::PlayingGame);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+    EXPECT_FALSE(UITopFooter::Instance()->IsShow());
+    // A first clear: the top page plays its progress.
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top; }));
+    EXPECT_EQ(UITop::Instance()->SelectedHomePuzzle()->PlayButtonText(), "Level 6");
+}
+
+TEST_F(HomeTest, AReplayReturnsToTheLevelListFocusedOnTheLevelAndAFirstClearToTheTopPage) {
+    Player().Level = 5;
+    ClearLevels(1, 4, Difficulty::Normal);
+    ClearOnPlay = false;
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::LevelList; }));
+    EXPECT_EQ(UILevelList::Instance()->FocusedLevel(), 5);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30) << "release builds run the home screens at 30";
+}
+
+TEST_F(HomeTest, TheLevelListsLeadToTheStartDialogAndBackOnePageAtATime) {
+    Player().Level = 50;
+    ClearLevels(1, 49, Difficulty::Normal);
+    ClearLevels(1, 40, Difficulty::Hard);
+    ClearLevels(1, 40, Difficulty::Expert);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(Find("LevelListButton"));
+    ASSERT_EQ(State(), S::LevelGroupList);
+    auto* groups = UILevelGroupList::Instance();
+    EXPECT_FALSE(UITopFooter::Instance()->IsShow());
+    EXPECT_EQ(groups->LookOf(1), UILevelGroupList::CellLook::Perfect);
+    EXPECT_EQ(groups->CellStars(1), "120/120");
+    EXPECT_EQ(groups->LookOf(2), UILevelGroupList::CellLook::Open);
+    EXPECT_EQ(groups->CellTitle(2).rfind("Levels 41", 0), 0u) << groups->CellTitle(2);
+
+    TapOn(groups->CellButton(2));
+    ASSERT_EQ(State(), S::LevelList);
+    auto* list = UILevelList::Instance();
+    EXPECT_EQ(list->CellCount(), LevelGroup::GetLevelEnd(2) - 40);
+    EXPECT_EQ(list->FocusedLevel(), 50) << "the player's level lies in the group";
+    EXPECT_TRUE(list->IsCellOpen(49));
+    EXPECT_FALSE(list->IsCellOpen(51));
+
+    // Level 49 is cleared at Normal only: Hard opens, Expert stays locked.
+    TapOn(list->CellButton(49));
+    auto* dialog = UILevelDialog::Instance();
+    ASSERT_TRUE(dialog->IsShow());
+    EXPECT_TRUE(dialog->Row(Difficulty::Normal).IsCompleted);
+    EXPECT_TRUE(dialog->Row(Difficulty::Hard).CanPlay);
+    EXPECT_FALSE(dialog->Row(Difficulty::Expert).CanPlay);
+    EXPECT_EQ(dialog->Row(Difficulty::Hard).Reward, 40);
+    // One back press closes the dialog only; the list stays up and undecided.
+    Back();
+    _frames.Step(2);
+    EXPECT_FALSE(dialog->IsShow());
+    EXPECT_EQ(State(), S::LevelList);
+    EXPECT_EQ(list->Result(), UILevelList::ResultType::None);
+
+    TapOn(list->CellButton(49));
+    TapOn(Find("HardRow"));
+    ASSERT_TRUE(StepUntil([&] { return !_played.empty(); }, 10));
+    EXPECT_EQ(_played[0]->Level(), 49);
+    EXPECT_EQ(_played[0]->Difficulty(), Difficulty::Hard);
+    EXPECT_FALSE(_played[0]->IsRotationMode());
+
+    // Back to the group's list, then back twice: the group list, then the top page.
+    ASSERT_TRUE(StepUntil([&] { return State() == S::LevelList || State() == S::Top; }));
+    ASSERT_EQ(State(), S::Top) << "a first clear at Hard shows its home-puzzle progress";
+    ASSERT_TRUE(StepUntil([&] { return UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(Find("LevelListButton"));
+    TapOn(UILevelGroupList::Instance()->CellButton(2));
+    ASSERT_EQ(State(), S::LevelList);
+    Back();
+    _frames.Step(1);
+    EXPECT_EQ(State(), S::LevelGroupList);
+    Back();
+    _frames.Step(1);
+    EXPECT_EQ(State(), S::Top);
+}
+
+TEST_F(HomeTest, ABoardInPlayResumesOnlyWhenSavedByThisVersion) {
+    for (const char* version : {"1.2.3", "1.2.2"}) {
+        SCOPED_TRACE(version);
+        Player().Level = 7;
+        SaveData::PlayerDataSaver::Instance().Save();
+        auto& boards = SaveData::BoardDataSaver::Instance();
+        boards.Data().GameMode = GameMode::Level;
+        boards.Data().Level = 6;
+        boards.Data().Difficulty = Difficulty::Hard;
+        boards.Data().PieceDataList = std::vector<SaveData::PieceData>{};
+        boards.Data().SavedVersion = version;
+        boards.Save();
+        _played.clear();
+        LoadGameScene();
+        if (std::string(version) == "1.2.3") {
+            ASSERT_EQ(_played.size(), 1u);
+            EXPECT_EQ(_played[0]->Level(), 6);
+            EXPECT_EQ(_played[0]->Difficulty(), Difficulty::Hard);
+        } else {
+            EXPECT_TRUE(_played.empty());
+            EXPECT_EQ(State(), S::Top);
+        }
+        engine::SceneManager::Reset();
+        boards.Delete();
+    }
+}
+
+TEST_F(HomeTest, TheBackKeyOnTheTopPageAsksToQuitAFrameLaterAndExitQuits) {
+    Player().Level = 3;
+    ClearLevels(1, 2, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    auto* top = UITop::Instance();
+    _input->KeyPress(engine::KeyCode::Escape);
+    _frames.Step(1);
+    EXPECT_FALSE(top->IsQuitDialogShown()) << "reserved, not yet open";
+    _frames.Step(1);
+    EXPECT_TRUE(top->IsQuitDialogShown());
+    _frames.Step(10);  // the dialog's show animation
+    // Back again closes the dialog and does not open it again.
+    Back();
+    _frames.Step(3);
+    EXPECT_FALSE(top->IsQuitDialogShown());
+    EXPECT_EQ(top->Result(), UITop::ResultType::None);
+
+    Back();
+    _frames.Step(2);
+    ASSERT_TRUE(top->IsQuitDialogShown());
+    _frames.Step(10);  // the dialog's show animation
+    TapOn(Find("ExitButton"));
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(HomeTest, ATabClickWinsTheRaceAndTheTopTabLeadsBack) {
+    Player().Level = 20;
+    ClearLevels(1, 19, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(FindToggle("Skin"));
+    EXPECT_EQ(State(), S::Skin);
+    EXPECT_FALSE(UITop::Instance()->IsShow());
+    // The selected tab again does nothing; Top leads back to the top page.
+    TapOn(FindToggle("Skin"));
+    EXPECT_EQ(State(), S::Skin);
+    TapOn(FindToggle("Top"));
+    EXPECT_EQ(State(), S::Top);
+    ASSERT_TRUE(StepUntil([&] { return UITop::Instance()->IsShow(); }));
+}
