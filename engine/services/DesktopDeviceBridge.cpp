@@ -14,7 +14,10 @@ namespace {
 
 std::string Timings(const std::vector<long>& timings) {
     std::string text;
-    for (long t : timings) text += (text.empty() ? "" : ",") + std::to_string(t);
+    for (long t : timings) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(t);
+    }
     return text;
 }
 
