@@ -141,3 +141,29 @@ TEST_F(ResultCommitTest, AStoreThatRefusesTheCommitIsReportedAndTheClearStaysInM
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveManyTest, WritesAndRemovesTogetherOrNotAtAll) {
+    auto folder = std::filesystem::temp_directory_path() / ("save-many-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        engine::SaveStore store(folder.string());
+        store.SaveRawText("Gone", "{}");
+        store.SaveMany({{"A", R"({"v":1})"}, {"B", R"({"v":2})"}}, {"Gone", "NeverThere"});
+        EXPECT_EQ(store.LoadRawText("A"), R"({"v":1})");
+        EXPECT_EQ(store.LoadRawText("B"), R"({"v":2})");
+        EXPECT_FALSE(store.Exists("Gone"));
+
+        auto readOnly = engine::SaveStore::Open(store.Path(), {.ReadOnly = true});
+        EXPECT_THROW(readOnly->SaveMany({{"A", R"({"v":9})"}}, {"B"}), engine::IOException);
+        // A batch that failed leaves the connection usable and the rows as they were.
+        EXPECT_EQ(readOnly->LoadRawText("A"), R"({"v":1})");
+        store.SaveMany({{"A", R"({"v":3})"}}, {});
+        EXPECT_EQ(store.LoadRawText("A"), R"({"v":3})");
+        EXPECT_TRUE(store.Exists("B"));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
