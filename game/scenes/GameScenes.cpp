@@ -104,8 +104,8 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     parts.DailyChallengeToggle = makeToggle("Daily", 202);
     parts.MyPuzzleToggle = makeToggle("Puzzles", 337);
     parts.SkinToggle = makeToggle("Skin", 472);
-    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {65, 42}, {130, 84},
-                        Color(0.5f, 0.5f, 0.5f, 0.6f), "Locked", 20);
+    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {65, 42}, {130, 84}, Grey,
+                        "Daily\n(level 15)", 20, Ink);
     parts.DailyChallengeLockButton = lock;
     parts.DailyChallengeLock = lock->GetGameObject();
     parts.FooterAnimator = animator;

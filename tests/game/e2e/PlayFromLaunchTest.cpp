@@ -1,0 +1,209 @@
+// The real game from launch: the start scene brings the services up on their local stand-ins,
+// a new player lands in level 1, solves it with drags, taps Next on the result, comes back to the
+// top page with the first cell revealed, and opens the level list. Each stage is drawn off screen
+// to a PNG in the build's data folder, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/CameraController.h"
+#include "game/play/GameController.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/Piece.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/BuildFlags.h"
+#include "game/shell/HomeController.h"
+#include "game/shell/UIHomePuzzle.h"
+#include "game/shell/UIHomePuzzleContent.h"
+#include "game/shell/UILevelGroupList.h"
+#include "game/shell/UILevelList.h"
+#include "game/shell/UIMyButton.h"
+#include "game/shell/UITop.h"
+#include "game/shell/UITopFooter.h"
+#include "tests/support/EngineFixture.h"
+
+#ifdef PUZZLE_E2E_SCREENSHOT
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#endif
+
+using namespace Game;
+
+namespace {
+
+class PlayFromLaunchTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "cache");
+        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
+        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        engine::Application::SetVersion("1.0.0");
+        BuildFlags::Set(BuildFlags{false, false, false});
+        engine::Texture2D::Install();
+        engine::Screen::SetSize(540, 960);
+        _input = engine::ScriptedInputSource::Attach();
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+        engine::Font::SetDefault(_backend->TextFont());
+        engine::Renderer::SetBackend(_backend);
+#endif
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::SceneManager::ClearRegistrations();
+#ifdef PUZZLE_E2E_SCREENSHOT
+        engine::Renderer::SetBackend(nullptr);
+        engine::Font::SetDefault(nullptr);
+#endif
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            _frames.Step(1);
+            // A little real time, so the stand-ins' file and thread work can land.
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return done();
+    }
+    void Screenshot(const std::string& name) {
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _frames.Step(1);
+        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_" + name + ".png");
+        _backend->SaveScreenshot(path.string());
+        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+#else
+        (void)name;
+#endif
+    }
+    template <class Control>
+    void TapOn(Control* control) {
+        ASSERT_NE(control, nullptr);
+        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
+        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        _frames.Step(2);
+    }
+    static UIMyButton* ButtonUnder(const std::string& parent, const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>()) {
+            auto* object = button->GetGameObject();
+            auto* up = object->GetTransform()->Parent();
+            if (object->Name() == name && up && up->GetGameObject()->Name() == parent) return button;
+        }
+        return nullptr;
+    }
+    static engine::Vector2 ScreenOf(Piece* piece) {
+        auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
+        return {p.x, p.y};
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
+        const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
+        _input->Press(from);
+        _frames.Step(1);
+        _input->Move({from.x + step.x, from.y + step.y});
+        _frames.Step(2);
+        for (int k = 1; k <= 6; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            _input->Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
+            _frames.Step(1);
+        }
+        _frames.Step(2);
+        _input->Release();
+        _frames.Step(20);
+    }
+    // The player's drags: each unmatched piece onto whatever lies in its home slot.
+    void Solve(GameController* play) {
+        for (int i = 0; i < 100; ++i) {
+            auto* board = play->CurrentBoard();
+            if (!board || board->IsAllMatch()) return;
+            bool moved = false;
+            for (Piece* piece : board->Pieces()) {
+                if (!piece->IsMovable() || piece->IsMatch()) continue;
+                for (Piece* other : board->Pieces())
+                    if (other != piece && other->CurrentTemplateInfo() == piece->InitialTemplateInfo()) {
+                        Drag(ScreenOf(piece), ScreenOf(other));
+                        moved = true;
+                        break;
+                    }
+                if (moved) break;
+            }
+            ASSERT_TRUE(moved);
+        }
+    }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<engine::ScriptedInputSource> _input;
+#ifdef PUZZLE_E2E_SCREENSHOT
+    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
+#endif
+};
+
+}  // namespace
+
+TEST_F(PlayFromLaunchTest, ANewPlayerPlaysLevelOneFromLaunchAndReturnsToTheTopPageAndTheLevelList) {
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    _frames.Step(3);
+    Screenshot("start");
+
+    GameController* play = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        play = engine::FindFirstObjectByType<GameController>();
+        return play && play->CurrentState() == GameController::State::InGame;
+    })) << "start-up did not reach level 1";
+    auto* home = engine::FindFirstObjectByType<HomeController>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->CurrentState(), HomeController::State::PlayingGame);
+    EXPECT_EQ(play->PlayingLevelInfo()->Level(), 1);
+    _frames.Step(30);  // the pieces' appear animation
+    Screenshot("level1");
+
+    Solve(play);
+    ASSERT_TRUE(StepUntil([&] { return ButtonUnder("ResultCard", "NextButton") &&
+                                       ButtonUnder("ResultCard", "NextButton")->GetGameObject()->ActiveInHierarchy(); }));
+    _frames.Step(10);
+    Screenshot("result");
+    TapOn(ButtonUnder("ResultCard", "NextButton"));
+
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::Top; }));
+    EXPECT_EQ(SaveData::PlayerDataSaver::Instance().Data().Level, 2);
+    ASSERT_TRUE(StepUntil([&] { return UITopFooter::Instance()->IsTouchEnable(); }));
+    auto* card = UITop::Instance()->SelectedHomePuzzle();
+    EXPECT_FALSE(card->Cells()[0].Get()->IsPanelShown()) << "level 1's piece of the picture is revealed";
+    EXPECT_EQ(card->PlayButtonText(), "Level 2");
+    EXPECT_TRUE(card->HasPicture());
+    Screenshot("top");
+
+    TapOn(ButtonUnder("HomePuzzleRoot", "LevelListButton") ? ButtonUnder("HomePuzzleRoot", "LevelListButton")
+                                                           : ButtonUnder("TopPage", "LevelListButton"));
+    ASSERT_EQ(home->CurrentState(), HomeController::State::LevelGroupList);
+    TapOn(UILevelGroupList::Instance()->CellButton(1));
+    ASSERT_EQ(home->CurrentState(), HomeController::State::LevelList);
+    EXPECT_TRUE(UILevelList::Instance()->IsCellOpen(2));
+    EXPECT_FALSE(UILevelList::Instance()->IsCellOpen(3));
+    Screenshot("level_list");
+}
