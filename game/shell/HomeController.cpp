@@ -191,7 +191,7 @@ HomeController::LevelInfoPtr HomeController::PlayLevelInfoForTopPlay() {
         return LevelInfo::LevelMode(Player().Level, settings.Difficulty, settings.IsGrayscaleMode,
                                     settings.IsRotationMode, std::nullopt);
     }
-    const auto [level, difficulty] = HomePuzzle::GetLatestHomePuzzleData();
+    const auto [level, difficulty] = HomePuzzle::GetPlayTarget();
     return LevelInfo::LevelMode(level, difficulty, false, false, std::nullopt);
 }
 

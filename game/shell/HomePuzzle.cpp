@@ -9,7 +9,9 @@
 #include "engine/core/Resources.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/play/LevelGroup.h"
+#include "game/services/RemoteSettings.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/play/LevelBuilder.h"
 
@@ -106,6 +108,13 @@ HomePuzzle::LevelData HomePuzzle::GetLatestHomePuzzleData() {
     const int hard = levels.GetNotClearedMinLevel(Difficulty::Hard);
     if (hard <= n) return {hard, Difficulty::Hard};
     return {levels.GetNotClearedMinLevel(Difficulty::Expert), Difficulty::Expert};
+}
+
+HomePuzzle::LevelData HomePuzzle::GetPlayTarget() {
+    if (RemoteSettings::IsAbKey(AbKeys::sltdiff))
+        return {SaveData::PlayerDataSaver::Instance().Data().Level,
+                SaveData::SettingDataSaver::Instance().Data().Difficulty};
+    return GetLatestHomePuzzleData();
 }
 
 bool HomePuzzle::ReachedHomePuzzle(int groupNo, Difficulty difficulty) {

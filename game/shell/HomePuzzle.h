@@ -37,6 +37,9 @@ public:
     static std::vector<HomePuzzleInfo> ParseHomePuzzleInfoText(const std::string& text, const std::string& name);
 
     static LevelData GetLatestHomePuzzleData();
+    // What the top page's Play starts, and so what its label reads: the player's level at the
+    // settings' difficulty in the A/B group that lets the player choose, else the frontier.
+    static LevelData GetPlayTarget();
     static bool ReachedHomePuzzle(int groupNo, Game::Difficulty difficulty);
     static Game::Difficulty GetMaxReachedHomePuzzleDifficulty(int groupNo);
     static GroupData GetDefaultHomePuzzleGroupData();

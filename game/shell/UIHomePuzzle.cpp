@@ -160,7 +160,8 @@ void UIHomePuzzle::RefreshButtonsAndNameplate() {
     const auto [level, difficulty] = HomePuzzle::GetLatestHomePuzzleData();
     const bool here = HasLevel(level, difficulty);
     if (auto* play = _playButton.Get()) play->GetGameObject()->SetActive(here);
-    if (auto* text = _playText.Get()) text->SetText(LevelLabel(level, difficulty));
+    const auto [playLevel, playDifficulty] = HomePuzzle::GetPlayTarget();
+    if (auto* text = _playText.Get()) text->SetText(LevelLabel(playLevel, playDifficulty));
     if (auto* nameplate = _nameplate.Get()) {
         nameplate->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(!here);
         std::string title = engine::Format(LocalizationManager::Instance().Get(NameKey(_difficulty)),
@@ -172,7 +173,8 @@ void UIHomePuzzle::RefreshButtonsAndNameplate() {
     }
 }
 
-void UIHomePuzzle::RefreshDifficulty(int level, Game::Difficulty difficulty) {
+void UIHomePuzzle::RefreshDifficulty(int, Game::Difficulty) {
+    const auto [level, difficulty] = HomePuzzle::GetPlayTarget();
     if (auto* text = _playText.Get()) text->SetText(LevelLabel(level, difficulty));
 }
 

@@ -33,7 +33,8 @@ public:
     engine::Task<void> Setup(int levelGroupNo, Game::Difficulty difficulty);
     engine::Task<void> Show(int lastNewClearedLevel, bool withAnimation, engine::CancellationToken ct);
     void RefreshButtonsAndNameplate();
-    // Relabels the play button with `difficulty` for the frontier level.
+    // Relabels the play button with what Play starts (the arguments are the settings' choice,
+    // which the rule reads itself).
     void RefreshDifficulty(int level, Game::Difficulty difficulty);
     bool HasLevel(int level, Game::Difficulty difficulty) const;
     bool IsEndLevel(int level) const;

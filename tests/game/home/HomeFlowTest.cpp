@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/services/RemoteSettings.h"
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIHomePuzzleContent.h"
 #include "game/shell/UILevelDialog.h"
@@ -215,4 +216,33 @@ TEST_F(HomeTest, ATabClickWinsTheRaceAndTheTopTabLeadsBack) {
     TapOn(FindToggle("Top"));
     EXPECT_EQ(State(), S::Top);
     ASSERT_TRUE(StepUntil([&] { return UITop::Instance()->IsShow(); }));
+}
+
+TEST_F(HomeTest, ThePlayLabelReadsWhatPlayStartsInEitherGroup) {
+    Player().Level = 12;
+    ClearLevels(1, 11, Difficulty::Normal);
+    auto& settings = SaveData::SettingDataSaver::Instance();
+    settings.Data().Difficulty = Difficulty::Hard;
+    settings.Save();
+    for (bool chooses : {false, true}) {
+        SCOPED_TRACE(chooses ? "sltdiff" : "default");
+        if (chooses) RemoteSettings::SetRemoteValue(RemoteConfigKey::abkey, "sltdiff");
+        _played.clear();
+        LoadGameScene();
+        ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+        auto* card = UITop::Instance()->SelectedHomePuzzle();
+        const Difficulty expected = chooses ? Difficulty::Hard : Difficulty::Normal;
+        EXPECT_EQ(card->PlayButtonText(), chooses ? "Level 12 Hard" : "Level 12");
+        // A settings change while the page is up relabels it only where the settings decide.
+        settings.Data().Difficulty = Difficulty::Expert;
+        _frames.Step(1);
+        EXPECT_EQ(card->PlayButtonText(), chooses ? "Level 12 Expert" : "Level 12");
+        settings.Data().Difficulty = Difficulty::Hard;
+        _frames.Step(1);
+        TapOn(card->PlayButton());
+        ASSERT_EQ(_played.size(), 1u);
+        EXPECT_EQ(_played[0]->Level(), 12);
+        EXPECT_EQ(_played[0]->Difficulty(), expected);
+        engine::SceneManager::Reset();
+    }
 }
