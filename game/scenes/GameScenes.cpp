@@ -21,7 +21,11 @@
 #include "game/scenes/Startup.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeUiKit.h"
+#include "game/shell/ShellScreens.h"
 #include "game/shell/UIHomePuzzle.h"
+#include "game/shell/UIMessageDialog.h"
+#include "game/shell/UISettingDialog.h"
+#include "game/shell/UISettingDialogHandler.h"
 #include "game/shell/UILevelDialog.h"
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
@@ -231,6 +235,15 @@ void BuildGameScene(engine::Scene&) {
     BuildLevelPages(home);
     BuildFooter(home);
 
+    // The shell's common dialogs, over the home screens.
+    auto* dialogCanvas = MakeCanvas("DialogCanvas", ShellScreens::DialogOrder);
+    auto* settings = ShellScreens::CreateSettingDialog(dialogCanvas->GetTransform());
+    auto* messageCanvas = MakeCanvas("MessageCanvas", ShellScreens::MessageOrder);
+    ShellScreens::CreateMessageDialog(messageCanvas->GetTransform());
+    settings->OnQuitGame = [] {
+        if (auto* top = UITop::Instance()) top->ShowQuitDialog();
+    };
+
     auto* root = engine::GameObject::Create("GameRoot");
     auto* play = root->AddComponent<GameController>();
     play->SetScreens(screens);
@@ -248,6 +261,12 @@ void BuildGameScene(engine::Scene&) {
         if (auto* gc = playRef.Get()) gc->OnShowResult = std::move(hook);
     };
     controller->SetPlayPort(std::move(port));
+    controller->OpenSettings = [] {
+        if (auto* handler = UISettingDialogHandler::Instance()) handler->Show(true, false);
+    };
+    controller->ShowMessageAndClose = [](const std::string& text) {
+        if (auto* message = UIMessageDialog::Instance()) message->ShowMessageAndCloseDialog(text, nullptr);
+    };
 }
 
 }  // namespace

@@ -113,6 +113,10 @@ void UITop::Update() {
     OpenQuitDialog();
 }
 
+void UITop::ShowQuitDialog() {
+    if (IsShow() && _result == ResultType::None) OpenQuitDialog();
+}
+
 void UITop::OpenQuitDialog() {
     if (auto* quit = _quitDialog.Get()) quit->Show();
 }

@@ -51,6 +51,8 @@ public:
     // keeps the frontier's own difficulty, which is what Play starts.
     void RefreshDifficulty(Game::Difficulty difficulty);
     void StopTapPlayTutorial();
+    // The settings dialog's quit button opens the same dialog as the back key.
+    void ShowQuitDialog();
     void SetupCurSelectedHomePuzzle(int groupNo, Game::Difficulty difficulty);
     void DestroyHomePuzzle();
     static bool IsTapPlayTutorialEnable();

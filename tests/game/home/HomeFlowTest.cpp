@@ -8,6 +8,9 @@
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIHomePuzzleContent.h"
 #include "game/shell/UILevelDialog.h"
+#include "game/shell/UIMessageDialog.h"
+#include "game/shell/UISettingDialog.h"
+#include "game/shell/UISettingDialogHandler.h"
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
 #include "game/shell/UIMyButton.h"
@@ -245,4 +248,25 @@ TEST_F(HomeTest, ThePlayLabelReadsWhatPlayStartsInEitherGroup) {
         EXPECT_EQ(_played[0]->Difficulty(), expected);
         engine::SceneManager::Reset();
     }
+}
+
+TEST_F(HomeTest, SettingsOpenFromTheTopPageAndTheLockedDailyTabExplainsItself) {
+    Player().Level = 3;
+    ClearLevels(1, 2, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(Find("DailyLock"));
+    EXPECT_EQ(State(), S::Top);
+    ASSERT_TRUE(UIMessageDialog::Instance()->IsShow());
+    UIMessageDialog::Instance()->Hide();
+    _frames.Step(10);
+    TapOn(Find("SettingButton"));
+    EXPECT_TRUE(UISettingDialogHandler::Instance()->IsShow());
+    // The back key closes the settings only; the top page does not ask to quit.
+    _frames.Step(10);
+    Back();
+    _frames.Step(3);
+    EXPECT_FALSE(UISettingDialogHandler::Instance()->IsShow());
+    EXPECT_FALSE(UITop::Instance()->IsQuitDialogShown());
+    EXPECT_EQ(State(), S::Top);
 }
