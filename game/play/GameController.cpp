@@ -26,6 +26,8 @@
 #include "game/play/InterstirialInPuzzleTimer.h"
 #include "game/play/LevelBuilder.h"
 #include "game/play/PlayServices.h"
+#include "game/play/ShellPlayScreens.h"
+#include "game/play/SkinFrameController.h"
 #include "game/play/UITutorial.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
@@ -72,13 +74,13 @@ std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
 }  // namespace
 
 void GameController::Awake() {
-    if (!_screens) _screens = std::make_shared<PlayScreens>();
+    if (!_screens) _screens = std::make_shared<ShellPlayScreens>(GetComponent<SkinFrameController>());
     WireCallbacks();
     BuildStateMachine();
 }
 
 void GameController::SetScreens(std::shared_ptr<PlayScreens> screens) {
-    _screens = screens ? std::move(screens) : std::make_shared<PlayScreens>();
+    _screens = screens ? std::move(screens) : std::make_shared<ShellPlayScreens>(GetComponent<SkinFrameController>());
     WireCallbacks();
 }
 

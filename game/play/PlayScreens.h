@@ -2,9 +2,9 @@
 
 // The screens the play controller drives: the in-play header, the result screen, the settings,
 // message, network-error, load-error, skin and event achievement dialogs, the short-ad label,
-// the home's page header, the background and the board frame. The scene hands the controller
-// one object that reaches them; without one the controller talks to PlayScreens, which has no
-// screen at all (every dialog reads as closed at once).
+// the home's page header, the background and the board frame. The controller reaches the
+// scene's own screens through ShellPlayScreens unless it is handed another set; this base has
+// no screen at all (every dialog reads as closed at once).
 
 #include <functional>
 #include <string>
