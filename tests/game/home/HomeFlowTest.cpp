@@ -270,3 +270,47 @@ TEST_F(HomeTest, SettingsOpenFromTheTopPageAndTheLockedDailyTabExplainsItself) {
     EXPECT_FALSE(UITop::Instance()->IsQuitDialogShown());
     EXPECT_EQ(State(), S::Top);
 }
+
+TEST_F(HomeTest, TheArrowsPageThroughReachedHomePuzzlesOnly) {
+    Player().Level = 50;
+    ClearLevels(1, 49, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    auto* top = UITop::Instance();
+    EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 2);
+    EXPECT_TRUE(top->IsPrevShown());
+    EXPECT_FALSE(top->IsNextShown()) << "group 1 at Hard is not reached";
+    TapOn(Find("PrevButton"));
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy() && top->IsNextShown(); }));
+    EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 1);
+    EXPECT_FALSE(top->IsPrevShown());
+    EXPECT_FALSE(top->SelectedHomePuzzle()->IsPlayButtonShown()) << "the frontier is not on this card";
+    EXPECT_NE(top->SelectedHomePuzzle()->NameplateText().find("Levels 1"), std::string::npos);
+    // A second slide asked for while one runs does nothing: one step, not two.
+    top->MoveNextHomePuzzleAsync({}).Forget();
+    top->MoveNextHomePuzzleAsync({}).Forget();
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy(); }));
+    EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 2);
+    EXPECT_EQ(top->SelectedHomePuzzleDifficulty(), Difficulty::Normal);
+    TapOn(Find("PrevButton"));
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy() && top->IsNextShown(); }));
+    // The page remembers the choice for the way back from a level list.
+    TapOn(Find("LevelListButton"));
+    EXPECT_EQ(_home->CurrentContext().GroupNoForLevelGroupList, 1);
+}
+
+TEST_F(HomeTest, ClearingTheLastLevelOfAGroupSlidesToTheNextGroupAfterTheCompletion) {
+    Player().Level = 40;
+    ClearLevels(1, 39, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }));
+    auto* top = UITop::Instance();
+    EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 1);
+    // Reveal (1.2 s) and 0.2 s, then 2 s of completion, 0.2 s, and the slide.
+    ASSERT_TRUE(StepUntil([&] { return top->SelectedHomePuzzleLevelGroupNo() == 2; }, 200));
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy(); }, 100));
+    EXPECT_TRUE(top->SelectedHomePuzzle()->IsPlayButtonShown());
+    EXPECT_EQ(top->SelectedHomePuzzle()->PlayButtonText(), "Level 41");
+}
