@@ -12,6 +12,8 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleBurst.h"
 #include "game/custom_puzzle/CustomPuzzlePictureLoader.h"
 #include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/AudioManager.h"
@@ -25,6 +27,8 @@
 #include "game/play/GameControllerResultHelper.h"
 #include "game/play/InterstirialInPuzzleTimer.h"
 #include "game/play/LevelBuilder.h"
+#include "game/play/ObjectTemplateMap.h"
+#include "game/play/PieceConfetti.h"
 #include "game/play/PlayServices.h"
 #include "game/play/ShellPlayScreens.h"
 #include "game/play/SkinFrameController.h"
@@ -268,6 +272,21 @@ engine::Task<void> GameController::CreateSkinObjects() {
     co_await changing;
 }
 
+engine::GameObject* GameController::PlayConfettiEffect() {
+    auto* effect = engine::GameObject::Create("ResultConfetti");
+    auto* map = ObjectTemplateMap::Instance();
+    if (map && map->ConfettiEffectTemplate())
+        map->ConfettiEffectTemplate()(*effect);
+    else
+        ObjectTemplateMap::BuildConfettiObject(*effect);
+    if (auto* camera = engine::Camera::Main()) {
+        auto* view = camera->GetTransform();
+        effect->GetTransform()->SetPosition(view->Position() + view->Rotation() * engine::Vector3::Forward() * 19.8f);
+    }
+    if (auto* burst = effect->GetComponent<engine::ParticleBurst>()) burst->Play();
+    return effect;
+}
+
 // ---- LoadLevel and InGame ----
 
 engine::Task<void> GameController::EnterLoadLevel(engine::CancellationToken) {
@@ -400,7 +419,11 @@ bool GameController::InPuzzleAdDue(bool abPattern, bool interstitialReady, bool 
 }
 
 void GameController::OnPieceMatch(Piece* piece) {
-    (void)piece;
+    if (piece) {
+        auto effect = PlayerDataSaver::Instance().Data().SkinData.GetSelectedSuccessEffect();
+        PieceConfetti::CreateEffectAsync(effect, piece->GetTransform()->Position() + engine::Vector3{0.0f, 1.0f, 0.0f})
+            .Forget();
+    }
     PlayFix(false);
     auto* board = _board.Get();
     if (!board) return;
@@ -506,6 +529,7 @@ engine::Task<void> GameController::EnterResult(engine::CancellationToken) {
         co_await ad;
     }
     PlayComplete();
+    engine::Ref<engine::GameObject> confetti(PlayConfettiEffect());
     Screens().ResultShow(played->Level(), outcome.OwnGem, outcome.RewardGem, outcome.OwnStar, outcome.RewardStar,
                          DeviceUtilities::IsPortrait());
     if (OnShowResult) OnShowResult(played);
@@ -535,6 +559,7 @@ engine::Task<void> GameController::EnterResult(engine::CancellationToken) {
     co_await result;
     if (services.IsAbKey(AbKeys::picrating, AbKeys::none, AbKeys::none))
         Analytics::PictureRating(*played, screens->ResultPictureRating());
+    if (auto* effect = confetti.Get()) engine::Object::Destroy(effect);
     if (!beforeResult) {
         auto ad = ShowInterstitial(played);
         co_await ad;

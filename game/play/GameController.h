@@ -111,6 +111,8 @@ private:
     engine::Task<void> ShowInterstitial(LevelInfoPtr levelInfo);
     engine::Task<void> ShowShortAdLabelAsync(engine::CancellationToken ct);
     engine::Task<void> CreateSkinObjects();
+    // The result confetti, started in front of the main camera; the caller destroys it.
+    engine::GameObject* PlayConfettiEffect();
     // Everything a run left behind is dropped and the state is None again.
     void AbortRun();
     engine::Task<void> WaitWhileShown(std::function<bool()> isShown, engine::CancellationToken ct);
