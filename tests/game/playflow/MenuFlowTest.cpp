@@ -261,6 +261,49 @@ TEST_F(MenuFlowTest, InPuzzleAdGivesInputBackOnlyToTheStateItInterrupted) {
     }
 }
 
+TEST_F(MenuFlowTest, ResultStepsFollowTheGroupAndTheReviewLevel) {
+    std::vector<std::string> order;
+    _screens->Order = &order;
+    _services.Order = &order;
+    Player().Level = 3;
+    std::vector<int> shownResults;
+    _controller->OnShowResult = [&](Game::GameController::LevelInfoPtr info) { shownResults.push_back(info->Level()); };
+    struct Case {
+        const char* Label;
+        bool BeforeResult;
+        int Level;
+        std::vector<std::string> Order;
+    };
+    for (const Case& c : {Case{"interstitial after, review at level 3", false, 3, {"result", "review", "interstitial"}},
+                          Case{"intbfrslt: interstitial first, no review at 2", true, 2, {"interstitial", "result"}}}) {
+        SCOPED_TRACE(c.Label);
+        order.clear();
+        _services.Groups = c.BeforeResult ? std::vector{Game::AbKeys::intbfrslt} : std::vector<Game::AbKeys>{};
+        auto task = Play(LevelInfo::LevelMode(c.Level, Difficulty::Normal, false, false, std::nullopt));
+        SolveByDragging();
+        ASSERT_TRUE(StepUntil([&] { return _screens->ResultShown; }));
+        _frames.Step(20);
+        // The replay runs on the board under the result screen.
+        _screens->ReplayButtons.clear();
+        _screens->Callbacks().OnResultReplay();
+        EXPECT_TRUE(Board()->InReplay());
+        _screens->Callbacks().OnResultStopReplay();
+        ASSERT_TRUE(StepUntil([&] { return !Board()->InReplay(); }));
+        _frames.Step(2);
+        EXPECT_EQ(_screens->ReplayButtons.front(), (std::pair{false, true}));
+        EXPECT_EQ(_screens->ReplayButtons.back(), (std::pair{true, false}));
+        _screens->ResultShown = false;
+        ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        EXPECT_EQ(order, c.Order);
+    }
+    EXPECT_EQ(shownResults, (std::vector<int>{3, 2}));
+    // Replay requests outside the result are ignored.
+    auto task = Play(Level2());
+    _screens->Callbacks().OnResultReplay();
+    EXPECT_FALSE(Board()->InReplay());
+    Quit(task);
+}
+
 TEST_F(MenuFlowTest, TutorialFollowsTheFirstTwoMovesOfLevelOne) {
     auto* tutorial = Game::UITutorial::Create();
     auto task = Play(LevelInfo::LevelMode(1, Difficulty::Normal, false, false, std::nullopt));

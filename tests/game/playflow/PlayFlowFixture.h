@@ -45,10 +45,14 @@ public:
 
     void ResultShow(int level, int ownGem, int rewardGem, int ownStar, int rewardStar, bool) override {
         Result = {level, ownGem, rewardGem, ownStar, rewardStar};
+        if (Order) Order->push_back("result");
         ++ResultShows;
         ResultShown = true;
     }
     bool ResultIsShow() override { return ResultShown; }
+    void ResultSetReplayButton(bool canReplay, bool canStopReplay) override {
+        ReplayButtons.push_back({canReplay, canStopReplay});
+    }
     void ResultHide() override { ResultShown = false; }
 
     void SettingShow(bool, bool canSkip) override {
@@ -96,6 +100,8 @@ public:
         SettingShown = false;
     }
 
+    std::vector<std::string>* Order = nullptr;
+    std::vector<std::pair<bool, bool>> ReplayButtons;
     int HintNum = -1, GemNum = -1, Gauge = -1;
     bool MenuEnabled = false;
     ResultValues Result;
@@ -123,6 +129,7 @@ struct FakeServices {
     int Interstitials = 0;
     std::vector<std::string> Rewards;
     int Reviews = 0;
+    std::vector<std::string>* Order = nullptr;
 
     void Install() {
         Game::PlayServices s = Game::PlayServices::Real();
@@ -140,13 +147,17 @@ struct FakeServices {
         s.IsInterstitialReady = [this](std::optional<int>) { return InterstitialReady; };
         s.ShowInterstitialAsync = [this](std::optional<int>) {
             ++Interstitials;
+            if (Order) Order->push_back("interstitial");
             return engine::CompletedTask();
         };
         s.ShowRewardAsync = [this](int, std::string logName) {
             Rewards.push_back(logName);
             return engine::FromResult(Rewarded);
         };
-        s.ShowReviewDialog = [this] { ++Reviews; };
+        s.ShowReviewDialog = [this] {
+            ++Reviews;
+            if (Order) Order->push_back("review");
+        };
         s.IsOpenAnniversary = [] { return false; };
         Game::PlayServices::Set(std::move(s));
     }
