@@ -17,7 +17,6 @@
 #include "game/play/PlayPresentation.h"
 #include "game/play/SkinFrameController.h"
 #include "game/scenes/Loading.h"
-#include "game/scenes/ScenePlayScreens.h"
 #include "game/scenes/Startup.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeUiKit.h"
@@ -227,15 +226,21 @@ void BuildGameScene(engine::Scene&) {
     camera->SetBackgroundColor(Color(0.88f, 0.9f, 0.93f, 1));
     auto* cameraController = cameraObject->AddComponent<CameraController>();
 
-    auto* playCanvas = MakeCanvas("PlayCanvas", 5);
-    auto screens = ScenePlayScreens::Build(playCanvas->GetTransform());
     auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
     auto* home = homeCanvas->GetTransform();
     BuildTopPage(home);
     BuildLevelPages(home);
     BuildFooter(home);
 
-    // The shell's common dialogs, over the home screens.
+    // The shell's play screens and common dialogs, over the home screens; the play controller
+    // finds them when it is added below.
+    auto* screenCanvas = MakeCanvas("ScreenCanvas", ShellScreens::ScreenOrder + 1);
+    ShellScreens::CreateHeader(screenCanvas->GetTransform());
+    ShellScreens::CreateResult(screenCanvas->GetTransform());
+    ShellScreens::CreateNetworkError(screenCanvas->GetTransform());
+    ShellScreens::CreateShortAdLabel(screenCanvas->GetTransform());
+    auto* effectCanvas = MakeCanvas("EffectCanvas", ShellScreens::EffectOrder);
+    ShellScreens::CreateGemAnimation(effectCanvas->GetTransform());
     auto* dialogCanvas = MakeCanvas("DialogCanvas", ShellScreens::DialogOrder);
     auto* settings = ShellScreens::CreateSettingDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", ShellScreens::MessageOrder);
@@ -245,10 +250,10 @@ void BuildGameScene(engine::Scene&) {
     };
 
     auto* root = engine::GameObject::Create("GameRoot");
-    auto* play = root->AddComponent<GameController>();
-    play->SetScreens(screens);
-    play->SetCameraController(cameraController);
+    // The frame first: the play controller takes it for its screens when it is added.
     root->AddComponent<SkinFrameController>();
+    auto* play = root->AddComponent<GameController>();
+    play->SetCameraController(cameraController);
     auto* controller = root->AddComponent<HomeController>();
     engine::Ref<GameController> playRef(play);
     HomeController::PlayPort port;

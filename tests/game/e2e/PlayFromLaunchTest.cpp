@@ -31,6 +31,7 @@
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
 #include "game/shell/UIMyButton.h"
+#include "game/shell/UIResult.h"
 #include "game/shell/UITop.h"
 #include "game/shell/UITopFooter.h"
 #include "tests/support/EngineFixture.h"
@@ -113,6 +114,11 @@ protected:
         }
         return nullptr;
     }
+    static UIMyButton* ActiveButton(const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>())
+            if (button->GetGameObject()->Name() == name) return button;
+        return nullptr;
+    }
     static engine::Vector2 ScreenOf(Piece* piece) {
         auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
         return {p.x, p.y};
@@ -183,11 +189,10 @@ TEST_F(PlayFromLaunchTest, ANewPlayerPlaysLevelOneFromLaunchAndReturnsToTheTopPa
     Screenshot("level1");
 
     Solve(play);
-    ASSERT_TRUE(StepUntil([&] { return ButtonUnder("ResultCard", "NextButton") &&
-                                       ButtonUnder("ResultCard", "NextButton")->GetGameObject()->ActiveInHierarchy(); }));
-    _frames.Step(10);
+    ASSERT_TRUE(StepUntil([&] { return UIResult::Instance() && UIResult::Instance()->IsShow(); }));
+    _frames.Step(20);
     Screenshot("result");
-    TapOn(ButtonUnder("ResultCard", "NextButton"));
+    TapOn(ActiveButton("Next"));
 
     ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::Top; }));
     EXPECT_EQ(SaveData::PlayerDataSaver::Instance().Data().Level, 2);
