@@ -21,6 +21,7 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeUiKit.h"
 #include "game/shell/ShellScreens.h"
+#include "game/shell/UIHighlightLayer.h"
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIMessageDialog.h"
 #include "game/shell/UISettingDialog.h"
@@ -117,7 +118,7 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     return footer;
 }
 
-void BuildTopPage(engine::Transform* canvas) {
+void BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
     auto* pageObject = Page("TopPage", canvas, Backdrop, true);
     auto* page = pageObject->GetTransform();
     auto* logo = Rect("Logo", page, {270, 915}, {400, 70});
@@ -144,7 +145,7 @@ void BuildTopPage(engine::Transform* canvas) {
     parts.TouchGuardPanel = guard;
 
     UISimpleDialog* quit = nullptr;
-    auto* quitCard = DialogCard("QuitDialog", canvas, {420, 300}, &quit);
+    auto* quitCard = DialogCard("QuitDialog", dialogCanvas, {420, 300}, &quit);
     quit->SetBackKeyPriority(10);
     auto* quitTitle = Rect("Title", quitCard->GetTransform(), {210, 240}, {400, 60});
     Label(quitTitle, LocalizationManager::Instance().Get("QUIT_APP_DIALOG_TITLE"), 32, Ink);
@@ -217,6 +218,43 @@ void BuildLevelPages(engine::Transform* canvas) {
     }
 }
 
+// The darkening with a hole that points the player at one control (the tap-play tutorial).
+void BuildHighlightLayer(engine::Transform* canvas) {
+    auto* layerObject = Fill("HighlightLayer", canvas);
+    UIHighlightLayer::Parts parts;
+    parts.CanvasRect = RectOf(layerObject);
+    parts.CanvasGroup = layerObject->AddComponent<engine::CanvasGroup>();
+    auto* guard = Fill("DelayTouchGuard", layerObject->GetTransform());
+    guard->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
+    parts.DelayTouchGuardPanel = guard;
+    auto* black = Fill("Black", layerObject->GetTransform());
+    parts.BlackLayerGroup = black->AddComponent<engine::CanvasGroup>();
+    auto dark = [&](const std::string& name, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
+                    engine::Vector2 pivot) {
+        auto* object = engine::GameObject::CreateWith<engine::RectTransform>(name, black->GetTransform());
+        auto* rect = RectOf(object);
+        rect->SetAnchors(anchorMin, anchorMax);
+        rect->SetPivot(pivot);
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+        object->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.6f));
+        return rect;
+    };
+    parts.Left = dark("Left", {0, 0}, {0, 1}, {0, 0.5f});
+    parts.Right = dark("Right", {1, 0}, {1, 1}, {1, 0.5f});
+    parts.Top = dark("Top", {0, 0}, {1, 1}, {0.5f, 0.5f});
+    parts.Bottom = dark("Bottom", {0, 0}, {1, 1}, {0.5f, 0.5f});
+    auto* center = engine::GameObject::CreateWith<engine::RectTransform>("Center", black->GetTransform());
+    parts.Center = RectOf(center);
+    parts.Center->SetAnchors({0, 0}, {1, 1});
+    auto* hand = Box("Hand", layerObject->GetTransform(), {0, 0}, {60, 60}, Orange);
+    hand->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    RectOf(hand)->SetPivot({0.5f, 0});
+    Label(hand, "v", 36, Color(1, 1, 1, 1));
+    parts.HandRoot = RectOf(hand);
+    layerObject->AddComponent<UIHighlightLayer>()->Setup(parts);
+}
+
 void BuildGameScene(engine::Scene&) {
     PlayPresentation::Install();
     auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
@@ -228,9 +266,11 @@ void BuildGameScene(engine::Scene&) {
 
     auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
     auto* home = homeCanvas->GetTransform();
-    BuildTopPage(home);
+    auto* dialogCanvas = MakeCanvas("DialogCanvas", ShellScreens::DialogOrder);
+    BuildTopPage(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     BuildFooter(home);
+    BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
     // The shell's play screens and common dialogs, over the home screens; the play controller
     // finds them when it is added below.
@@ -241,7 +281,6 @@ void BuildGameScene(engine::Scene&) {
     ShellScreens::CreateShortAdLabel(screenCanvas->GetTransform());
     auto* effectCanvas = MakeCanvas("EffectCanvas", ShellScreens::EffectOrder);
     ShellScreens::CreateGemAnimation(effectCanvas->GetTransform());
-    auto* dialogCanvas = MakeCanvas("DialogCanvas", ShellScreens::DialogOrder);
     auto* settings = ShellScreens::CreateSettingDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", ShellScreens::MessageOrder);
     ShellScreens::CreateMessageDialog(messageCanvas->GetTransform());

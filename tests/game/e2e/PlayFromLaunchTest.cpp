@@ -1,6 +1,7 @@
 // The real game from launch: the start scene brings the services up on their local stand-ins,
 // a new player lands in level 1, solves it with drags, taps Next on the result, comes back to the
-// top page with the first cell revealed, and opens the level list. Each stage is drawn off screen
+// top page with the first cell revealed, follows the pointer to Play level 2, and after it opens
+// the level list. Each stage is drawn off screen
 // to a PNG in the build's data folder, for a person to look at.
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayFromLaunchTest, ANewPlayerPlaysLevelOneFromLaunchAndReturnsToTheTopPageAndTheLevelList) {
+TEST_F(PlayFromLaunchTest, ANewPlayerPlaysTheFirstLevelsFromLaunchThroughTheTopPageToTheLevelList) {
     GameScenes::Register();
     engine::SceneManager::LoadScene(GameScenes::StartSceneName);
     _frames.Step(3);
@@ -201,14 +202,27 @@ TEST_F(PlayFromLaunchTest, ANewPlayerPlaysLevelOneFromLaunchAndReturnsToTheTopPa
     EXPECT_FALSE(card->Cells()[0].Get()->IsPanelShown()) << "level 1's piece of the picture is revealed";
     EXPECT_EQ(card->PlayButtonText(), "Level 2");
     EXPECT_TRUE(card->HasPicture());
+    // Level 2 points at Play; the tap goes through the hole in the darkening.
+    _frames.Step(30);
     Screenshot("top");
+    TapOn(card->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return play->CurrentState() == GameController::State::InGame; }));
+    EXPECT_EQ(play->PlayingLevelInfo()->Level(), 2);
+    _frames.Step(30);
+    Solve(play);
+    ASSERT_TRUE(StepUntil([&] { return UIResult::Instance()->IsShow(); }));
+    _frames.Step(20);
+    TapOn(ActiveButton("Next"));
+    ASSERT_TRUE(StepUntil([&] {
+        return home->CurrentState() == HomeController::State::Top && UITopFooter::Instance()->IsTouchEnable();
+    }));
+    EXPECT_EQ(SaveData::PlayerDataSaver::Instance().Data().Level, 3);
 
-    TapOn(ButtonUnder("HomePuzzleRoot", "LevelListButton") ? ButtonUnder("HomePuzzleRoot", "LevelListButton")
-                                                           : ButtonUnder("TopPage", "LevelListButton"));
+    TapOn(ButtonUnder("TopPage", "LevelListButton"));
     ASSERT_EQ(home->CurrentState(), HomeController::State::LevelGroupList);
     TapOn(UILevelGroupList::Instance()->CellButton(1));
     ASSERT_EQ(home->CurrentState(), HomeController::State::LevelList);
-    EXPECT_TRUE(UILevelList::Instance()->IsCellOpen(2));
-    EXPECT_FALSE(UILevelList::Instance()->IsCellOpen(3));
+    EXPECT_TRUE(UILevelList::Instance()->IsCellOpen(3));
+    EXPECT_FALSE(UILevelList::Instance()->IsCellOpen(4));
     Screenshot("level_list");
 }
