@@ -1,6 +1,11 @@
 #include "tests/game/playflow/PlayFlowFixture.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/LevelInfo.h"
 #include "game/play/UITutorial.h"
 
@@ -302,6 +307,34 @@ TEST_F(MenuFlowTest, ResultStepsFollowTheGroupAndTheReviewLevel) {
     _screens->Callbacks().OnResultReplay();
     EXPECT_FALSE(Board()->InReplay());
     Quit(task);
+}
+
+TEST_F(MenuFlowTest, AReceivedCustomPuzzleReplacesThePuzzleInPlay) {
+    const std::string id = "AbCdEfGhIjKlMnOpQrSt-_";
+    std::filesystem::create_directories(Game::CustomPuzzleTextureFileUtility::GetSaveDirectoryPath());
+    std::ofstream(Game::CustomPuzzleTextureFileUtility::GetSaveDirectoryPath() + id + ".jpg", std::ios::binary)
+        << Jpeg(id, 200, 300);
+    SaveData::CustomPuzzleDataSaver::Instance().Data().AddData({id + ".jpg", "Pieces_16_G", false});
+    auto services = Game::PlayServices::Current();
+    services.DeeplinkURL = [id]() -> std::optional<std::string> { return "https://example.test/custom/" + id; };
+    Game::PlayServices::Set(services);
+
+    auto task = Play(Level2());
+    ASSERT_TRUE(SwapOneHome());
+    _controller->InterruptCustomPuzzle();
+    ASSERT_TRUE(StepUntil([&] { return State() == State::TransitionCustomPuzzle; }));
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    EXPECT_EQ(_controller->PlayingLevelInfo()->GameMode(), Game::GameMode::CustomPuzzle);
+    EXPECT_EQ(Board()->CustomBoardTextureFileName(), id + ".jpg");
+    EXPECT_EQ(Board()->Moves(), 0);
+    SolveByDragging();
+    ASSERT_TRUE(StepUntil([&] { return _screens->ResultShown; }));
+    EXPECT_EQ(_screens->Result.RewardGem, 30);
+    EXPECT_EQ(_screens->Result.RewardStar, 0);
+    _screens->ResultShown = false;
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(task.GetResult()->GameMode(), Game::GameMode::CustomPuzzle);
+    EXPECT_EQ(task.GetResult()->CustomBoardTextureFileName(), id + ".jpg");
 }
 
 TEST_F(MenuFlowTest, TutorialFollowsTheFirstTwoMovesOfLevelOne) {
