@@ -30,6 +30,7 @@
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
 #include "game/shell/UIMedalDialog.h"
+#include "game/shell/UIMedals.h"
 #include "game/shell/UIMyButton.h"
 #include "game/shell/UIMyToggle.h"
 #include "game/shell/UIPanelAnimator.h"
@@ -156,7 +157,11 @@ void BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
     auto* cancel = Button("CancelButton", quitCard->GetTransform(), {110, 60}, {160, 70}, Grey, "Cancel", 26, Ink);
     quit->SetCloseButtons(cancel->Button(), nullptr);
     parts.QuitDialog = quit;
-    pageObject->AddComponent<UITop>()->Setup(parts);
+    auto* top = pageObject->AddComponent<UITop>();
+    top->Setup(parts);
+    top->OnMedalClick = [](Difficulty difficulty) {
+        if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
+    };
 }
 
 void BuildLevelPages(engine::Transform* canvas) {
@@ -203,6 +208,29 @@ void BuildLevelPages(engine::Transform* canvas) {
         auto* close = Button("CloseButton", card->GetTransform(), {220, 45}, {200, 60}, Grey, "Close", 24, Ink);
         dialog->SetCloseButtons(close->Button(), nullptr);
         dialog->GetGameObject()->AddComponent<UILevelDialog>()->Setup(parts);
+    }
+    {
+        UISimpleDialog* dialog = nullptr;
+        auto* card = DialogCard("MedalList", canvas, {440, 420}, &dialog);
+        dialog->SetBackKeyPriority(10);
+        UIMedals::Parts parts;
+        parts.Dialog = dialog;
+        auto* title = Rect("Title", card->GetTransform(), {220, 370}, {400, 60});
+        Label(title, "Medals", 34, Ink);
+        const char* names[] = {"Normal", "Hard", "Expert"};
+        const Color colours[] = {Green, Orange, Color(0.7f, 0.3f, 0.8f, 1)};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const float y = 280 - 80.0f * static_cast<float>(i);
+            auto* medal = Box(std::string(names[i]) + "Medal", card->GetTransform(), {220, y}, {360, 64}, colours[i]);
+            Label(medal, std::string(names[i]) + " medal", 26, Color(1, 1, 1, 1));
+            auto* hidden = Rect(std::string(names[i]) + "Hint", card->GetTransform(), {220, y}, {360, 64});
+            Label(hidden, "Clear every level at " + std::string(names[i]), 22, Grey);
+            parts.Medals[i] = medal;
+            parts.HideTexts[i] = hidden;
+        }
+        auto* close = Button("CloseButton", card->GetTransform(), {220, 45}, {200, 60}, Grey, "Close", 24, Ink);
+        dialog->SetCloseButtons(close->Button(), nullptr);
+        dialog->GetGameObject()->AddComponent<UIMedals>()->Setup(parts);
     }
     {
         UISimpleDialog* dialog = nullptr;

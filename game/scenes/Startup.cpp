@@ -17,6 +17,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/AdjustEventToken.h"
 #include "game/services/Analytics.h"
+#include "game/services/LocalNotificationManager.h"
 #include "game/services/MaxTrackingSDKProvider.h"
 #include "game/services/RemoteSettings.h"
 #include "game/services/SDKProvider.h"
@@ -271,14 +272,14 @@ void Startup::RegisterNotification() {
         const std::string message = localization.Get(engine::Format("NOTIFICATION_MESSAGE_{0}", i));
         const int seconds = 86'400 * i;
         if (auto& schedule = s_hooks().ScheduleNotification) schedule(title, message, seconds);
-        else engine::Log::Info(engine::Format("Reminder {0} in {1} s: {2}", i, seconds, title));
+        else LocalNotificationManager::Set(title, message, seconds);
     }
 }
 
 void Startup::ClearNotificationBadge() {
     if (RemoteSettings::GetRemoteValue(RemoteConfigKey::notification) != "1") return;
     if (auto& clear = s_hooks().ClearNotificationBadges) clear();
-    else engine::Log::Info("Notification badges cleared");
+    else LocalNotificationManager::ClearAllBadges();
 }
 
 void Startup::InitializeHaptic() {

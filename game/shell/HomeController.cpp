@@ -19,12 +19,15 @@
 #include "game/play/LevelGroup.h"
 #include "game/services/AdManager.h"
 #include "game/services/BuildFlags.h"
+#include "game/services/LocalNotificationManager.h"
 #include "game/services/LumadexMobileSDK.h"
 #include "game/services/RemoteSettings.h"
 #include "game/services/SDKProvider.h"
 #include "game/shell/HomeLinks.h"
 #include "game/shell/HomePuzzle.h"
 #include "game/shell/UILevelDialog.h"
+#include "game/shell/UIMessageDialog.h"
+#include "game/shell/UITopHeaderV2.h"
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
 #include "game/shell/UITop.h"
@@ -487,6 +490,52 @@ void HomeController::HandleLumadexDeepLink(const std::string& url) {
     const std::string json = InstallParams{"deeplink", url}.ToJson();
     Lumadex::LumadexMobileSDK::RegisterInstall(json).Forget();
     engine::Log::Info("LumadexMobileSDK.RegisterInstall: " + HomeLinks::ForLog(json));
+}
+
+engine::Task<void> HomeController::ShowDailyNotificationSetting(bool isLevelProceeded, bool fromPlayingGame,
+                                                                engine::CancellationToken ct) {
+    return DailyNotificationSettingCore(Self(this), isLevelProceeded, fromPlayingGame, ct);
+}
+
+engine::Task<void> HomeController::DailyNotificationSettingCore(Self self, bool isLevelProceeded,
+                                                                bool fromPlayingGame, engine::CancellationToken ct) {
+    auto& players = SaveData::PlayerDataSaver::Instance();
+    if (players.Data().DailyChallengeNotificationDialogShown || !isLevelProceeded || !fromPlayingGame ||
+        LocalNotificationManager::GetPermissionAllowed())
+        co_return;
+    auto* message = UIMessageDialog::Instance();
+    if (!message) co_return;
+    auto& text = LocalizationManager::Instance();
+    auto allowed = std::make_shared<bool>(false);
+    const auto ticket = message->ShowBlueButtonDialog(
+        text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_TITLE"),
+        text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_1") + "\n\n" + text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_2"),
+        [allowed] { *allowed = true; }, text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_BUTTON"), nullptr);
+    auto waiting = engine::WaitWhile(
+        [ticket] {
+            auto* m = UIMessageDialog::Instance();
+            return m && m->IsShowing(ticket);
+        },
+        ct);
+    co_await waiting;
+    players.Data().DailyChallengeNotificationDialogShown = true;
+    players.Save();
+    if (!*allowed) co_return;
+    auto requesting = LocalNotificationManager::RequestAuthorizationAsync(ct);
+    const bool granted = co_await requesting;
+    if (!granted) co_return;
+    if (auto* home = self.Get(); home && home->RegisterDailyReminder) home->RegisterDailyReminder();
+    // The gems are credited and saved before the effect, so a busy effect cannot lose them.
+    const int before = players.Data().GemNum;
+    players.Data().GemNum += Global::DailyChallengeNotificationBonusGem;
+    players.Save();
+    if (auto* header = UITopHeaderV2::Instance()) {
+        try {
+            header->PlayGemClaimFromCenter(before, Global::DailyChallengeNotificationBonusGem);
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("Gem claim not shown: ") + e.what());
+        }
+    }
 }
 
 void HomeController::OnDailyChallengeLockClick() {

@@ -59,6 +59,8 @@ public:
     // Screens that other screens' owners provide; until they are wired these log.
     std::function<void()> OpenSettings;
     std::function<void(const std::string&)> ShowMessageAndClose;
+    // The daily challenge's own reminder, scheduled once the player allows notifications.
+    std::function<void()> RegisterDailyReminder;
 
     State CurrentState() const;
     const Context& CurrentContext() const { return *_context; }
@@ -85,6 +87,10 @@ public:
     void OnDeepLinkActivated(const std::string& url);
     void HandleLumadexDeepLink(const std::string& url);
     void OnDailyChallengeLockClick();
+    // Once per player, after a daily level was gained on the way back from play: asks to allow
+    // reminders and, when allowed, gives the bonus gems.
+    engine::Task<void> ShowDailyNotificationSetting(bool isLevelProceeded, bool fromPlayingGame,
+                                                    engine::CancellationToken ct);
     void OnSettingClick();
     void QuitApplication();
 
@@ -103,6 +109,8 @@ private:
     // The tab pages of screens still to come: the tab turns, the tab bar stays the way out.
     static engine::Task<void> EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> EnterPendingPageAsync(Self self, State state, engine::CancellationToken ct);
+    static engine::Task<void> DailyNotificationSettingCore(Self self, bool isLevelProceeded, bool fromPlayingGame,
+                                                           engine::CancellationToken ct);
     static engine::Task<FooterMenuClickType> WaitClick(Self self, engine::CancellationToken ct);
     static engine::Task<void> ExitAsync(Self self, State state, engine::CancellationToken ct);
     void Change(State state, bool immediately);

@@ -4,10 +4,13 @@
 #include "engine/core/Application.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/services/LocalNotificationManager.h"
 #include "game/services/RemoteSettings.h"
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIHomePuzzleContent.h"
 #include "game/shell/UILevelDialog.h"
+#include "game/shell/UIMedalDialog.h"
+#include "game/shell/UIMedals.h"
 #include "game/shell/UIMessageDialog.h"
 #include "game/shell/UISettingDialog.h"
 #include "game/shell/UISettingDialogHandler.h"
@@ -313,4 +316,80 @@ TEST_F(HomeTest, ClearingTheLastLevelOfAGroupSlidesToTheNextGroupAfterTheComplet
     ASSERT_TRUE(StepUntil([&] { return !top->IsBusy(); }, 100));
     EXPECT_TRUE(top->SelectedHomePuzzle()->IsPlayButtonShown());
     EXPECT_EQ(top->SelectedHomePuzzle()->PlayButtonText(), "Level 41");
+}
+
+TEST_F(HomeTest, MedalsAppearForEachDifficultyClearedToTheEndAndOpenTheMedalList) {
+    const int n = LevelGroup::MaxLevelNum();
+    Player().Level = n + 1;
+    ClearLevels(1, n, Difficulty::Normal);
+    ClearLevels(1, 5, Difficulty::Hard);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    EXPECT_NE(Find("NormalMedal"), nullptr);
+    EXPECT_EQ(Find("HardMedal"), nullptr);
+    EXPECT_EQ(Find("ExpertMedal"), nullptr);
+    TapOn(Find("NormalMedal"));
+    auto* medals = UIMedals::Instance();
+    ASSERT_TRUE(medals->IsShow());
+    EXPECT_TRUE(medals->IsMedalShown(0));
+    EXPECT_FALSE(medals->IsMedalShown(1));
+    medals->Show(-1);
+    EXPECT_FALSE(medals->IsMedalShown(0));
+    // The medal dialog for Expert offers Close and no Next.
+    UIMedalDialog::Instance()->Show(Difficulty::Expert);
+    EXPECT_FALSE(UIMedalDialog::Instance()->IsNextShown());
+    UIMedalDialog::Instance()->Show(Difficulty::Hard);
+    EXPECT_TRUE(UIMedalDialog::Instance()->IsNextShown());
+}
+
+namespace {
+
+class FakeNotification : public ILocalNotification {
+public:
+    void Set(const std::string&, const std::string&, int) override {}
+    void RemoveAll() override {}
+    void ClearAllBadges() override {}
+    bool GetPermissionAllowed() override { return Allowed; }
+    engine::Task<bool> RequestAuthorizationAsync(engine::CancellationToken) override {
+        ++Requests;
+        Allowed = Grant;
+        return engine::FromResult(Grant);
+    }
+    bool Allowed = false, Grant = false;
+    int Requests = 0;
+};
+
+}  // namespace
+
+TEST_F(HomeTest, TheReminderPromptIsShownOnceAndOnlyAGrantGivesTheGems) {
+    enum class Answer { Grant, Refuse, Close };
+    for (Answer answer : {Answer::Grant, Answer::Refuse, Answer::Close}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Player() = SaveData::PlayerData{};
+        Player().Level = 20;
+        auto notification = std::make_shared<FakeNotification>();
+        notification->Grant = answer == Answer::Grant;
+        LocalNotificationManager::SetNotification(notification);
+        LoadGameScene();
+        int reminders = 0;
+        _home->RegisterDailyReminder = [&] { ++reminders; };
+        EXPECT_TRUE(_home->ShowDailyNotificationSetting(true, false, {}).IsCompleted()) << "not on the way from play";
+        auto prompt = _home->ShowDailyNotificationSetting(true, true, {});
+        ASSERT_TRUE(UIMessageDialog::Instance()->IsShow());
+        _frames.Step(10);
+        if (answer == Answer::Close) {
+            UIMessageDialog::Instance()->Close();
+            UIMessageDialog::Instance()->Hide();
+        } else {
+            TapOn(Find("Blue"));
+        }
+        ASSERT_TRUE(StepUntil([&] { return prompt.IsCompleted(); }, 20));
+        EXPECT_TRUE(Player().DailyChallengeNotificationDialogShown);
+        EXPECT_EQ(notification->Requests, answer == Answer::Close ? 0 : 1);
+        EXPECT_EQ(Player().GemNum, answer == Answer::Grant ? 100 : 0);
+        EXPECT_EQ(reminders, answer == Answer::Grant ? 1 : 0);
+        // Never again.
+        EXPECT_TRUE(_home->ShowDailyNotificationSetting(true, true, {}).IsCompleted());
+        engine::SceneManager::Reset();
+    }
 }
