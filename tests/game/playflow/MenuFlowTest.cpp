@@ -77,6 +77,29 @@ TEST_F(MenuFlowTest, HintByStockRewardedAdOrGems) {
     }
 }
 
+TEST_F(MenuFlowTest, AHintThatFindsNoTargetCostsNothingAndPlayGoesOn) {
+    Player().HintNum = 0;
+    Player().GemNum = 200;
+    auto task = Play(Level2());
+    // Every unplaced piece carried off its slot: the hint's ray at a home slot meets nothing.
+    std::vector<std::pair<Game::Piece*, engine::Vector3>> moved;
+    for (auto* piece : Board()->Pieces())
+        if (piece->IsMovable() && !piece->IsMatch()) {
+            moved.push_back({piece, piece->Position()});
+            piece->SetPosition(piece->Position() + engine::Vector3{100.0f, 0.0f, 0.0f});
+        }
+    _screens->Callbacks().OnHintClick();
+    ASSERT_TRUE(StepUntil([&] { return State() == State::Hint; }));
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "hint swap target piece is not found"));
+    EXPECT_EQ(Player().GemNum, 200);
+    EXPECT_TRUE(_services.Rewards.empty());
+    for (auto [piece, at] : moved) piece->SetPosition(at);
+    ASSERT_TRUE(SwapOneHome());
+    EXPECT_EQ(Board()->Moves(), 1);
+    Quit(task);
+}
+
 TEST_F(MenuFlowTest, AMenuRequestWhileAPieceTurnsIsDropped) {
     auto task = Play(LevelInfo::LevelMode(2, Difficulty::Normal, false, true, std::nullopt));
     Game::Piece* turnable = nullptr;
