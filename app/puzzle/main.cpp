@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -36,6 +37,17 @@ void ConfigureApplication(const std::string& dataFolder) {
     std::error_code ec;
     fs::create_directories(dataFolder + "/cache", ec);
     if (ec) throw engine::IOException("Can't create the data folder " + dataFolder + ": " + ec.message());
+}
+
+// The desktop window stands for the device: a fixed portrait or landscape orientation that the
+// window's shape doesn't show turns the window.
+void FollowOrientation(engine::sdl::SdlWindow& window) {
+    using engine::ScreenOrientation;
+    const auto wanted = engine::Screen::Orientation();
+    if (wanted == ScreenOrientation::AutoRotation || wanted == ScreenOrientation::Unknown) return;
+    const bool wantPortrait = wanted == ScreenOrientation::Portrait || wanted == ScreenOrientation::PortraitUpsideDown;
+    const bool isPortrait = engine::Screen::Height() >= engine::Screen::Width();
+    if (wantPortrait != isPortrait) window.RotateScreen();
 }
 
 }  // namespace
@@ -87,8 +99,10 @@ int main(int argc, char** argv) {
         Game::GameScenes::Register();
         engine::SceneManager::LoadScene("Start");
 
-        for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i)
+        for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());
+            FollowOrientation(window);
+        }
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
         engine::Audio::SetBackend(nullptr);
