@@ -393,3 +393,43 @@ TEST_F(HomeTest, TheReminderPromptIsShownOnceAndOnlyAGrantGivesTheGems) {
         engine::SceneManager::Reset();
     }
 }
+
+TEST_F(HomeTest, EachDifficultyOfALevelStartsFromTheLevelListOnceItIsOpen) {
+    Player().Level = 10;
+    ClearLevels(1, 9, Difficulty::Normal);
+    ClearLevels(1, 8, Difficulty::Hard);
+    ClearOnPlay = false;
+    LoadGameScene();
+    const struct {
+        int Level;
+        const char* Row;
+        Difficulty Expected;
+    } cases[] = {{9, "NormalRow", Difficulty::Normal}, {9, "HardRow", Difficulty::Hard}, {8, "ExpertRow", Difficulty::Expert}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Row);
+        _played.clear();
+        ASSERT_TRUE(StepUntil([&] { return UITopFooter::Instance()->IsTouchEnable() || State() == S::LevelList; }));
+        if (State() == S::Top) {
+            TapOn(Find("LevelListButton"));
+            TapOn(UILevelGroupList::Instance()->CellButton(1));
+        }
+        ASSERT_EQ(State(), S::LevelList);
+        TapOn(UILevelList::Instance()->CellButton(c.Level));
+        _frames.Step(10);  // the dialog's show animation
+        TapOn(Find(c.Row));
+        ASSERT_TRUE(StepUntil([&] { return !_played.empty(); }, 10));
+        EXPECT_EQ(_played[0]->Level(), c.Level);
+        EXPECT_EQ(_played[0]->Difficulty(), c.Expected);
+        // Back on the same list, focused on the level played.
+        ASSERT_TRUE(StepUntil([&] { return State() == S::LevelList; }));
+        EXPECT_EQ(UILevelList::Instance()->FocusedLevel(), c.Level);
+    }
+    // Expert of level 9 is still locked: its row does nothing.
+    _played.clear();
+    TapOn(UILevelList::Instance()->CellButton(9));
+    _frames.Step(10);
+    TapOn(Find("ExpertRow"));
+    _frames.Step(5);
+    EXPECT_TRUE(UILevelDialog::Instance()->IsShow());
+    EXPECT_TRUE(_played.empty());
+}
