@@ -6,6 +6,8 @@
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/RemoteSettings.h"
+#include "game/shell/HomeUiKit.h"
+#include "game/shell/UIDifficultyPlayButton.h"
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIHomePuzzleContent.h"
 #include "game/shell/UILevelDialog.h"
@@ -432,4 +434,21 @@ TEST_F(HomeTest, EachDifficultyOfALevelStartsFromTheLevelListOnceItIsOpen) {
     _frames.Step(5);
     EXPECT_TRUE(UILevelDialog::Instance()->IsShow());
     EXPECT_TRUE(_played.empty());
+}
+
+TEST_F(HomeTest, ADifficultyPlayButtonShowsItsLevelAndOnlyItsDifficulty) {
+    auto* object = HomeUiKit::Rect("Play", nullptr, {100, 100}, {200, 80});
+    UIDifficultyPlayButton::Parts parts;
+    parts.LevelText = HomeUiKit::Label(object, "", 20, HomeUiKit::Ink);
+    for (auto& decoration : parts.Decorations) decoration = HomeUiKit::Rect("Decoration", object->GetTransform(), {0, 0}, {1, 1});
+    auto* button = object->AddComponent<UIDifficultyPlayButton>();
+    button->Setup(parts);
+    EXPECT_FALSE(button->IsDecorationShown(Difficulty::Normal));
+    button->SetLevel(7, Difficulty::Hard);
+    EXPECT_EQ(button->LevelText(), "Level 7 Hard");
+    EXPECT_TRUE(button->IsDecorationShown(Difficulty::Hard));
+    EXPECT_FALSE(button->IsDecorationShown(Difficulty::Normal));
+    EXPECT_FALSE(button->IsDecorationShown(Difficulty::Expert));
+    button->SetLevel(8, static_cast<Difficulty>(9));
+    EXPECT_EQ(button->LevelText(), "Level 7 Hard") << "an unknown difficulty keeps the label";
 }
