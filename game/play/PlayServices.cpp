@@ -2,16 +2,12 @@
 
 #include <memory>
 
-#include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
 #include "game/foundation/AnniversaryUtils.h"
-#include "game/foundation/save_data/LevelDataSaver.h"
-#include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/LevelCounts.h"
-#include "game/play/LevelGroup.h"
 #include "game/services/AdManager.h"
 #include "game/services/RemoteSettings.h"
 #include "game/services/SDKProvider.h"
+#include "game/shell/HomePuzzle.h"
 
 namespace Game {
 
@@ -23,15 +19,6 @@ std::unique_ptr<PlayServices>& Slot() {
 }
 
 ENGINE_ON_APPLICATION_LOAD("Game::PlayServices", [] { Slot().reset(); });
-
-int Rank(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Normal: return 0;
-        case Difficulty::Hard: return 1;
-        case Difficulty::Expert: return 2;
-        default: throw engine::ArgumentOutOfRangeException("difficulty");
-    }
-}
 
 }  // namespace
 
@@ -58,29 +45,10 @@ PlayServices PlayServices::Real() {
     // The review prompt and the daily reminder belong to screens and features not in this scene yet.
     s.ShowReviewDialog = [] {};
     s.RegisterDailyChallengeNotification = [] {};
-    s.ReachedHomePuzzle = &PlayServices::ReachedHomePuzzleByRecords;
+    s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) { return HomePuzzle::ReachedHomePuzzle(groupNo, difficulty); };
     s.IsOpenAnniversary = [] { return AnniversaryUtils::IsOpenAnniversary(); };
     s.DeeplinkURL = []() -> std::optional<std::string> { return std::nullopt; };
     return s;
-}
-
-bool PlayServices::ReachedHomePuzzleByRecords(int groupNo, Difficulty difficulty) {
-    int wanted = Rank(difficulty);
-    const int levelNum = LevelCounts::GetLevelNum();
-    const auto& levels = SaveData::LevelDataSaver::Instance().Data();
-    int level = SaveData::PlayerDataSaver::Instance().Data().Level;
-    Difficulty frontier = Difficulty::Normal;
-    if (level > levelNum) {
-        level = levels.GetNotClearedMinLevel(Difficulty::Hard);
-        frontier = Difficulty::Hard;
-        if (level > levelNum) {
-            level = levels.GetNotClearedMinLevel(Difficulty::Expert);
-            frontier = Difficulty::Expert;
-        }
-    }
-    int reached = Rank(frontier);
-    if (reached != wanted) return reached > wanted;
-    return LevelGroup::CalcGroupNo(level) >= groupNo;
 }
 
 }  // namespace Game

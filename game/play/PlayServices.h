@@ -40,10 +40,6 @@ public:
     static PlayServices& Current();
     static void Set(PlayServices services);
     static PlayServices Real();
-
-    // The home puzzle rule: the frontier (level, difficulty) of the main levels has reached the
-    // home puzzle of `groupNo` at `difficulty`.
-    static bool ReachedHomePuzzleByRecords(int groupNo, Difficulty difficulty);
 };
 
 }  // namespace Game
