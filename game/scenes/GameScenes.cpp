@@ -32,6 +32,7 @@
 #include "game/shell/UIMedalDialog.h"
 #include "game/shell/UIMedals.h"
 #include "game/shell/UIMyButton.h"
+#include "game/shell/UIMyPuzzleLevelList.h"
 #include "game/shell/UIMyToggle.h"
 #include "game/shell/UIPanelAnimator.h"
 #include "game/shell/UISimpleDialog.h"
@@ -191,6 +192,15 @@ void BuildLevelPages(engine::Transform* canvas) {
         parts.BackButton = header(pageObject->GetTransform(), levelsTitle, &parts.StarText);
         parts.Content = Rect("Content", pageObject->GetTransform(), {270, 480}, {480, 720})->GetTransform();
         pageObject->AddComponent<UILevelList>()->Setup(parts);
+    }
+    {
+        auto* pageObject = Page("MyPuzzleLevelList", canvas, Pale, true);
+        UIMyPuzzleLevelList::Parts parts;
+        parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
+        parts.BackButton = header(pageObject->GetTransform(), LocalizationManager::Instance().Get("COMMON_SPECIAL_PUZZLES"),
+                                  &parts.StarText);
+        parts.Content = Rect("Content", pageObject->GetTransform(), {270, 480}, {480, 720})->GetTransform();
+        pageObject->AddComponent<UIMyPuzzleLevelList>()->Setup(parts);
     }
     {
         UISimpleDialog* dialog = nullptr;

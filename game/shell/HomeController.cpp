@@ -27,6 +27,7 @@
 #include "game/shell/HomePuzzle.h"
 #include "game/shell/UILevelDialog.h"
 #include "game/shell/UIMessageDialog.h"
+#include "game/shell/UIMyPuzzleLevelList.h"
 #include "game/shell/UITopHeaderV2.h"
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
@@ -101,7 +102,9 @@ void HomeController::Start() {
     _sm->RegisterAction(State::PlayingGame, enter(&EnterPlayingGameAsync), nullptr, nullptr, nullptr);
     for (State state : {State::DailyChallenge, State::MyPuzzle, State::Skin})
         _sm->RegisterAction(state, pendingTab(state), nullptr, exit(state), nullptr);
-    for (State state : {State::MyPuzzleLevelList, State::CustomPuzzle, State::Anniversary, State::Event,
+    _sm->RegisterAction(State::MyPuzzleLevelList, enter(&EnterMyPuzzleLevelListAsync), nullptr,
+                        exit(State::MyPuzzleLevelList), nullptr);
+    for (State state : {State::CustomPuzzle, State::Anniversary, State::Event,
                         State::Achievement})
         _sm->RegisterAction(state, pendingPage(state), nullptr, exit(state), nullptr);
 
@@ -412,6 +415,37 @@ engine::Task<void> HomeController::EnterPlayingGameAsync(Self self, engine::Canc
     throw engine::ArgumentOutOfRangeException("gameMode");
 }
 
+engine::Task<void> HomeController::EnterMyPuzzleLevelListAsync(Self self, engine::CancellationToken ct) {
+    auto* home = self.Get();
+    auto* page = UIMyPuzzleLevelList::Instance();
+    if (!home || !page) co_return;
+    if (auto* footer = UITopFooter::Instance()) footer->HideImmediate();
+    page->Show(home->_context->SelectedPuzzlePackKeyForPuzzlePackLevelList);
+    auto waiting = engine::WaitWhile(
+        [] {
+            auto* p = UIMyPuzzleLevelList::Instance();
+            return p && p->Result() == UIMyPuzzleLevelList::ResultType::None;
+        },
+        ct);
+    co_await waiting;
+    home = self.Get();
+    page = UIMyPuzzleLevelList::Instance();
+    if (ct.IsCancellationRequested() || !home || !page) co_return;
+    switch (page->Result()) {
+        case UIMyPuzzleLevelList::ResultType::SelectLevel:
+            home->ChangeStateToPlayingGame(LevelInfo::PuzzlePack(page->SelectedLevel(), page->SelectedDifficulty(),
+                                                                 page->PuzzlePackKey(), page->IsGrayScaleMode(),
+                                                                 page->IsRotationMode()));
+            co_return;
+        case UIMyPuzzleLevelList::ResultType::Back:
+            page->Hide();
+            home->ChangeStateToMyPuzzle();
+            co_return;
+        case UIMyPuzzleLevelList::ResultType::None: break;
+    }
+    home->UnhandledResult("UIMyPuzzleLevelList");
+}
+
 engine::Task<void> HomeController::EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct) {
     auto* home = self.Get();
     if (!home) co_return;
@@ -445,6 +479,9 @@ engine::Task<void> HomeController::ExitAsync(Self, State state, engine::Cancella
             break;
         case State::LevelList:
             if (auto* page = UILevelList::Instance()) page->Hide();
+            break;
+        case State::MyPuzzleLevelList:
+            if (auto* page = UIMyPuzzleLevelList::Instance()) page->Hide();
             break;
         default: break;
     }

@@ -106,6 +106,7 @@ private:
     static engine::Task<void> EnterLevelGroupListAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterLevelListAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterPlayingGameAsync(Self self, engine::CancellationToken ct);
+    static engine::Task<void> EnterMyPuzzleLevelListAsync(Self self, engine::CancellationToken ct);
     // The tab pages of screens still to come: the tab turns, the tab bar stays the way out.
     static engine::Task<void> EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> EnterPendingPageAsync(Self self, State state, engine::CancellationToken ct);

@@ -3,7 +3,10 @@
 // back key, and the routing back from play.
 #include "engine/core/Application.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/play/LevelBuilder.h"
+#include "engine/base/Format.h"
 #include "game/services/LocalNotificationManager.h"
 #include "game/services/RemoteSettings.h"
 #include "game/shell/HomeUiKit.h"
@@ -19,6 +22,7 @@
 #include "game/shell/UILevelGroupList.h"
 #include "game/shell/UILevelList.h"
 #include "game/shell/UIMyButton.h"
+#include "game/shell/UIMyPuzzleLevelList.h"
 #include "game/shell/UIMyToggle.h"
 #include "game/shell/UITop.h"
 #include "game/shell/UITopFooter.h"
@@ -451,4 +455,43 @@ TEST_F(HomeTest, ADifficultyPlayButtonShowsItsLevelAndOnlyItsDifficulty) {
     EXPECT_FALSE(button->IsDecorationShown(Difficulty::Expert));
     button->SetLevel(8, static_cast<Difficulty>(9));
     EXPECT_EQ(button->LevelText(), "Level 7 Hard") << "an unknown difficulty keeps the label";
+}
+
+TEST_F(HomeTest, APackLevelStartsFromItsListAndPlayReturnsToThatList) {
+    Player().Level = 20;
+    ClearLevels(1, 19, Difficulty::Normal);
+    auto& packs = SaveData::PuzzlePackDataSaver::Instance();
+    packs.Data().CreateData(PuzzlePackKey::BabyAnimals);
+    packs.Save();
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    UITop::Instance()->HideImmediately();
+    _home->ChangeStateToMyPuzzleLevelList(PuzzlePackKey::BabyAnimals);
+    auto* page = UIMyPuzzleLevelList::Instance();
+    ASSERT_EQ(State(), S::MyPuzzleLevelList);
+    EXPECT_EQ(page->CellCount(), LevelBuilder::GetPuzzlePackLevelNum(PuzzlePackKey::BabyAnimals));
+    EXPECT_EQ(page->FocusedLevel(), 1);
+    EXPECT_TRUE(page->IsCellOpen(1));
+    EXPECT_FALSE(page->IsCellOpen(2));
+    EXPECT_EQ(page->StarText(), engine::Format("0/{0}", page->CellCount() * 3));
+    // With the start dialog up, the back key closes only the dialog.
+    TapOn(page->CellButton(1));
+    _frames.Step(10);
+    Back();
+    _frames.Step(3);
+    EXPECT_FALSE(UILevelDialog::Instance()->IsShow());
+    EXPECT_EQ(State(), S::MyPuzzleLevelList);
+    EXPECT_EQ(page->Result(), UIMyPuzzleLevelList::ResultType::None);
+
+    TapOn(page->CellButton(1));
+    _frames.Step(10);
+    TapOn(Find("NormalRow"));
+    ASSERT_TRUE(StepUntil([&] { return !_played.empty(); }, 10));
+    EXPECT_EQ(_played[0]->GameMode(), GameMode::PuzzlePack);
+    EXPECT_EQ(_played[0]->PuzzlePackKey(), PuzzlePackKey::BabyAnimals);
+    EXPECT_FALSE(_played[0]->IsGrayscaleMode() || _played[0]->IsRotationMode());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::MyPuzzleLevelList; }));
+    Back();
+    _frames.Step(2);
+    EXPECT_EQ(State(), S::MyPuzzle) << "back to the special puzzles tab";
 }
