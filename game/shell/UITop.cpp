@@ -1,5 +1,6 @@
 #include "game/shell/UITop.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/async/FrameWaits.h"
@@ -277,13 +278,12 @@ engine::Task<void> UITop::MoveCore(engine::Ref<UITop> self, bool next, engine::C
     top->_selectedGroupNo = step->first;
     top->_selectedDifficulty = step->second;
     top->HideButtons();
-    // One card turns to the next picture: a short pause and the swipe sound stand for the slide.
+    // One card plays the slide: out to one side with the old picture, in from the other with the
+    // new one, 0.3 s in all after a 0.1 s pause and the swipe sound.
     auto pause = engine::Delay(0.1, ct);
     co_await pause;
     if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->SwipeToScroll());
-    if (auto* t = self.Get())
-        if (auto* card = t->_homePuzzle.Get()) card->Setup(step->first, step->second).Forget();
-    auto sliding = engine::Delay(0.3, ct);
+    auto sliding = SlideCard(self, next, ct);
     co_await sliding;
     if (auto* t = self.Get()) t->_isMovingHomePuzzle = false;
     auto showing = ShowHomePuzzleAsync(self, ct);
@@ -292,6 +292,42 @@ engine::Task<void> UITop::MoveCore(engine::Ref<UITop> self, bool next, engine::C
         t->SetTouchGuard(false);
         t->RefreshHeader();
         t->RefreshButtons();
+    }
+}
+
+engine::Task<void> UITop::SlideCard(engine::Ref<UITop> self, bool toLeft, engine::CancellationToken ct) {
+    auto* top = self.Get();
+    auto* card = top ? top->_homePuzzle.Get() : nullptr;
+    if (!card) co_return;
+    auto* rect = static_cast<engine::RectTransform*>(card->GetTransform());
+    const engine::Vector2 home = rect->AnchoredPosition();
+    const float width = std::max(rect->SizeDelta().x, 540.0f);
+    const float out = toLeft ? -width : width;
+    engine::Ref<UIHomePuzzle> cardRef(card);
+    auto moveTo = [&](float from, float to, double seconds) -> engine::Task<void> {
+        return MoveCard(cardRef, home, from, to, seconds, ct);
+    };
+    auto leaving = moveTo(0, out, SlideSeconds / 2);
+    co_await leaving;
+    top = self.Get();
+    if (!top || !cardRef.Get()) co_return;
+    cardRef.Get()->Setup(top->_selectedGroupNo, top->_selectedDifficulty).Forget();
+    auto arriving = moveTo(-out, 0, SlideSeconds / 2);
+    co_await arriving;
+}
+
+engine::Task<void> UITop::MoveCard(engine::Ref<UIHomePuzzle> card, engine::Vector2 home, float from, float to,
+                                   double seconds, engine::CancellationToken ct) {
+    double elapsed = 0;
+    while (true) {
+        const float t = seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / seconds));
+        auto* c = card.Get();
+        if (!c) co_return;
+        static_cast<engine::RectTransform*>(c->GetTransform())->SetAnchoredPosition({home.x + from + (to - from) * t, home.y});
+        if (t >= 1.0f) co_return;
+        auto frame = engine::NextFrame(ct);
+        co_await frame;
+        elapsed += engine::Time::DeltaTime();
     }
 }
 

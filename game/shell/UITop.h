@@ -6,6 +6,7 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
+#include "engine/base/Math.h"
 #include "engine/rx/Disposable.h"
 #include "game/foundation/Enums.h"
 #include "game/foundation/SceneSingleton.h"
@@ -25,6 +26,7 @@ public:
     enum class ResultType { None = 0, Play = 1, LevelList = 2, Quit = 3, Skin = 4, Anniversary = 5 };
     static constexpr double TutorialDelaySeconds = 0.9;
     static constexpr double CompleteWaitSeconds = 2.0;
+    static constexpr double SlideSeconds = 0.3;
 
     struct Parts {
         UISimpleDialog* Dialog = nullptr;  // the page, closing on the back key
@@ -84,6 +86,9 @@ private:
                                                        std::optional<Game::Difficulty> medal, bool withMovingAnim,
                                                        engine::CancellationToken ct);
     static engine::Task<void> MoveCore(engine::Ref<UITop> self, bool next, engine::CancellationToken ct);
+    static engine::Task<void> SlideCard(engine::Ref<UITop> self, bool toLeft, engine::CancellationToken ct);
+    static engine::Task<void> MoveCard(engine::Ref<UIHomePuzzle> card, engine::Vector2 home, float from, float to,
+                                       double seconds, engine::CancellationToken ct);
     void RefreshHeader();
     void RefreshButtons();
     void HideButtons();

@@ -292,6 +292,8 @@ TEST_F(HomeTest, TheArrowsPageThroughReachedHomePuzzlesOnly) {
     TapOn(Find("PrevButton"));
     ASSERT_TRUE(StepUntil([&] { return !top->IsBusy() && top->IsNextShown(); }));
     EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 1);
+    EXPECT_EQ(HomeUiKit::RectOf(top->SelectedHomePuzzle()->GetGameObject())->AnchoredPosition().x, 270.0f)
+        << "the card is back in the middle after its slide";
     EXPECT_FALSE(top->IsPrevShown());
     EXPECT_FALSE(top->SelectedHomePuzzle()->IsPlayButtonShown()) << "the frontier is not on this card";
     EXPECT_NE(top->SelectedHomePuzzle()->NameplateText().find("Levels 1"), std::string::npos);
