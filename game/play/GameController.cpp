@@ -19,6 +19,7 @@
 #include "game/foundation/AudioManager.h"
 #include "game/foundation/AudioMap.h"
 #include "game/foundation/DeviceUtilities.h"
+#include "game/foundation/GameUtils.h"
 #include "game/foundation/Global.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
@@ -36,6 +37,8 @@
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
 #include "game/services/Analytics.h"
+#include "game/services/ShareController.h"
+#include "game/shell/UICaptureLogo.h"
 
 namespace Game {
 
@@ -113,6 +116,11 @@ void GameController::WireCallbacks() {
     callbacks.OnResultStopReplay = [self] {
         if (auto* c = self.Get()) c->OnStopReplay();
     };
+    auto share = [self] {
+        if (auto* c = self.Get()) c->OnShare();
+    };
+    callbacks.OnResultShare = share;
+    callbacks.OnSettingShare = share;
     callbacks.OnChangedScreenOrientation = [self](engine::ScreenOrientation orientation) {
         if (auto* c = self.Get()) c->OnChangedScreenOrientation(orientation);
     };
@@ -494,6 +502,31 @@ void GameController::OnStopReplay() {
     if (CurrentState() != State::Result || !board) return;
     Screens().ResultSetReplayButton(true, false);
     board->CancelReplay();
+}
+
+void GameController::OnShare() {
+    auto* share = ShareController::Instance();
+    if (!share) return;
+    engine::Ref<CameraController> cameraController = _cameraController;
+    engine::Camera* camera = cameraController.Get() ? cameraController.Get()->GetComponent<engine::Camera>() : nullptr;
+    if (!camera) camera = CameraController::MainCamera();
+    // The logo belongs in the shared picture, the result confetti does not.
+    auto onStart = [cameraController] {
+        if (auto* logo = UICaptureLogo::Instance()) logo->Show();
+        if (auto* c = cameraController.Get()) {
+            c->AddCullingMask(GameUtils::NameToLayer("Capture"));
+            c->RemoveCullingMask(GameUtils::NameToLayer("ResultConfetti"));
+        }
+    };
+    auto onEnd = [cameraController] {
+        if (auto* logo = UICaptureLogo::Instance()) logo->Hide();
+        if (auto* c = cameraController.Get()) {
+            c->RemoveCullingMask(GameUtils::NameToLayer("Capture"));
+            c->AddCullingMask(GameUtils::NameToLayer("ResultConfetti"));
+        }
+    };
+    std::string text = LocalizationManager::Instance().Get("SHARE_MESSAGE") + " #Quorbin\n";
+    share->Share(camera, onStart, onEnd, text, PlayServices::Current().ShareUrl());
 }
 
 void GameController::OnChangedScreenOrientation(engine::ScreenOrientation orientation) {

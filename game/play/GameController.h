@@ -104,6 +104,7 @@ private:
     static engine::Task<void> ReplayAsync(engine::Ref<GameController> self);
     void OnReplay();
     void OnStopReplay();
+    void OnShare();
     void OnChangedScreenOrientation(engine::ScreenOrientation orientation);
 
     void FinishPlayingGame();

@@ -47,6 +47,7 @@ PlayServices PlayServices::Real() {
     s.RegisterDailyChallengeNotification = [] {};
     s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) { return HomePuzzle::ReachedHomePuzzle(groupNo, difficulty); };
     s.IsOpenAnniversary = [] { return AnniversaryUtils::IsOpenAnniversary(); };
+    s.ShareUrl = [] { return std::string(); };
     s.DeeplinkURL = []() -> std::optional<std::string> { return std::nullopt; };
     return s;
 }

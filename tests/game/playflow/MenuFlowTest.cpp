@@ -7,7 +7,10 @@
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/LevelInfo.h"
+#include "engine/services/FakeShareSheet.h"
+#include "game/foundation/LocalizationManager.h"
 #include "game/play/UITutorial.h"
+#include "game/services/ShareController.h"
 
 namespace playflowtest {
 namespace {
@@ -358,6 +361,26 @@ TEST_F(MenuFlowTest, AReceivedCustomPuzzleReplacesThePuzzleInPlay) {
     ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
     EXPECT_EQ(task.GetResult()->GameMode(), Game::GameMode::CustomPuzzle);
     EXPECT_EQ(task.GetResult()->CustomBoardTextureFileName(), id + ".jpg");
+}
+
+TEST_F(MenuFlowTest, ShareFromTheSettingsSendsACaptureWithTheMessageAndRestoresTheCamera) {
+    std::filesystem::create_directories(engine::Application::TemporaryCachePath());
+    auto sheet = std::make_shared<engine::FakeShareSheet>();
+    Game::ShareController::SetShareSheet(sheet);
+    auto* share = engine::GameObject::Create("Share")->AddComponent<Game::ShareController>();
+    auto task = Play(Level2());
+    auto* camera = Game::CameraController::MainCamera();
+    auto mask = camera->CullingMask();
+    OpenSettings();
+    _screens->PressSetting(_screens->Callbacks().OnSettingShare);
+    ASSERT_TRUE(StepUntil([&] { return share->Routine().IsCompleted(); }));
+    ASSERT_EQ(sheet->Calls.size(), 1u);
+    EXPECT_EQ(sheet->Calls[0].Text, Game::LocalizationManager::Instance().Get("SHARE_MESSAGE") + " #Quorbin\n");
+    EXPECT_TRUE(sheet->Calls[0].FilePath.has_value());
+    EXPECT_EQ(camera->CullingMask(), mask);
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    Quit(task);
+    Game::ShareController::SetShareSheet(nullptr);
 }
 
 TEST_F(MenuFlowTest, TutorialFollowsTheFirstTwoMovesOfLevelOne) {
