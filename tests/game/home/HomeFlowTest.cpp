@@ -497,3 +497,35 @@ TEST_F(HomeTest, APackLevelStartsFromItsListAndPlayReturnsToThatList) {
     _frames.Step(2);
     EXPECT_EQ(State(), S::MyPuzzle) << "back to the special puzzles tab";
 }
+
+TEST_F(HomeTest, AFlickPagesLikeTheArrowsAndTheGroupListOpensOnAnOpenGroupOnly) {
+    Player().Level = 50;
+    ClearLevels(1, 49, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    auto* top = UITop::Instance();
+    // A flick to the left asks for the next home puzzle, which is not reached: nothing happens.
+    auto flick = [&](float dx) {
+        _input->Press({270, 500});
+        _frames.Step(1);
+        _input->Move({270 + dx / 2, 500});
+        _frames.Step(1);
+        _input->Move({270 + dx, 500});
+        _frames.Step(1);
+        _input->Release();
+        _frames.Step(1);
+    };
+    flick(-150);
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy(); }));
+    EXPECT_EQ(top->SelectedHomePuzzleLevelGroupNo(), 2);
+    flick(150);
+    ASSERT_TRUE(StepUntil([&] { return !top->IsBusy() && top->SelectedHomePuzzleLevelGroupNo() == 1; }, 60));
+
+    // The group list asked for a group that is not open yet opens on group 1.
+    Player().Level = 30;
+    TapOn(Find("LevelListButton"));
+    ASSERT_EQ(State(), S::LevelGroupList);
+    _home->ChangeStateToLevelGroupList(2);
+    EXPECT_EQ(UILevelGroupList::Instance()->CenteredGroupNo(), 1);
+    EXPECT_EQ(UILevelGroupList::Instance()->LookOf(2), UILevelGroupList::CellLook::Locked);
+}
