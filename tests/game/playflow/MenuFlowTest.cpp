@@ -383,6 +383,20 @@ TEST_F(MenuFlowTest, ShareFromTheSettingsSendsACaptureWithTheMessageAndRestoresT
     Game::ShareController::SetShareSheet(nullptr);
 }
 
+TEST_F(MenuFlowTest, TheSkinScreenRedressesTheBoardWhenItCloses) {
+    auto task = Play(Level2());
+    int changes = _screens->SkinChanges;
+    _screens->Callbacks().OnSkinClick();
+    ASSERT_TRUE(StepUntil([&] { return _screens->SkinShown; }));
+    EXPECT_EQ(State(), State::Skin);
+    _frames.Step(5);
+    EXPECT_EQ(_screens->SkinChanges, changes);
+    _screens->SkinShown = false;
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    EXPECT_EQ(_screens->SkinChanges, changes + 1);
+    Quit(task);
+}
+
 TEST_F(MenuFlowTest, TutorialFollowsTheFirstTwoMovesOfLevelOne) {
     auto* tutorial = Game::UITutorial::Create();
     auto task = Play(LevelInfo::LevelMode(1, Difficulty::Normal, false, false, std::nullopt));

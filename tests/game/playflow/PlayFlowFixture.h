@@ -94,6 +94,14 @@ public:
     }
     bool LoadErrorIsShow() override { return LoadErrorShown; }
 
+    void SkinShow(bool) override { SkinShown = true; }
+    bool SkinIsShow() override { return SkinShown; }
+    void SkinHide() override { SkinShown = false; }
+    engine::Task<void> ChangeSkinsAsync(Game::SkinKey, Game::SkinKey) override {
+        ++SkinChanges;
+        return engine::CompletedTask();
+    }
+
     // Buttons of the settings dialog hide it after their callback, as the real one does.
     void PressSetting(const std::function<void()>& callback) {
         callback();
@@ -102,6 +110,8 @@ public:
 
     std::vector<std::string>* Order = nullptr;
     std::vector<std::pair<bool, bool>> ReplayButtons;
+    bool SkinShown = false;
+    int SkinChanges = 0;
     int HintNum = -1, GemNum = -1, Gauge = -1;
     bool MenuEnabled = false;
     ResultValues Result;
