@@ -529,3 +529,17 @@ TEST_F(HomeTest, AFlickPagesLikeTheArrowsAndTheGroupListOpensOnAnOpenGroupOnly) 
     EXPECT_EQ(UILevelGroupList::Instance()->CenteredGroupNo(), 1);
     EXPECT_EQ(UILevelGroupList::Instance()->LookOf(2), UILevelGroupList::CellLook::Locked);
 }
+
+TEST_F(HomeTest, AScreenNobodyRoutesIsLoggedAndLeadsToTheTopPage) {
+    Player().Level = 25;
+    ClearLevels(1, 24, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    for (auto change : {&HomeController::ChangeStateToAnniversary, &HomeController::ChangeStateToAchievement}) {
+        _log->Clear();
+        (_home->*change)(true);
+        ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }, 20));
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "No transition was made. Please do ChangeState."));
+    }
+    EXPECT_TRUE(_unobserved.empty());
+}
