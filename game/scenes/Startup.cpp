@@ -13,6 +13,7 @@
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/VibrationManager.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/play/StarDataConverter.h"
 #include "game/scenes/Loading.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdjustEventToken.h"
@@ -154,6 +155,7 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     CheckLoginCount();
     if (startup->_isFirst) RegisterNotification();
     else ClearNotificationBadge();
+    StarDataConverter::ConvertLevelProgressToStar();
 
     startup->SetProgress("Initializing home puzzle...");
     auto preparing = hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();

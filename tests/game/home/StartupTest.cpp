@@ -90,6 +90,7 @@ TEST_F(StartupTest, TheFirstRunShowsEveryLineStoresInstallDataAndSchedulesSevenR
         "Loading scene..."};
     EXPECT_EQ(ProgressLines(), expected);
     EXPECT_EQ(_gameLoads, 1);
+    EXPECT_TRUE(Player().ConvertedLevelProgressToStar) << "old progress is turned into stars once";
     EXPECT_EQ(Preferences::GetString("install_version"), "1.2.3");
     EXPECT_EQ(Preferences::GetString("install_time"), "2024030110");
     EXPECT_EQ(Preferences::GetString("last_consecutive_login_time"), "2024030110");
