@@ -21,7 +21,13 @@
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeUiKit.h"
 #include "game/shell/ShellScreens.h"
+#include "game/shell/RecyclingListProvider.h"
 #include "game/shell/UIHighlightLayer.h"
+#include "game/shell/UILevelGroupListContent.h"
+#include "game/play/LevelGroup.h"
+#include "engine/ui/RecyclingVerticalList.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/shell/UIHomePuzzle.h"
 #include "game/shell/UIMessageDialog.h"
 #include "game/shell/UISettingDialog.h"
@@ -182,7 +188,27 @@ void BuildLevelPages(engine::Transform* canvas) {
         UILevelGroupList::Parts parts;
         parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
         parts.BackButton = header(pageObject->GetTransform(), levelsTitle, nullptr);
-        parts.Content = Rect("Content", pageObject->GetTransform(), {270, 420}, {480, 720})->GetTransform();
+        auto* view = Rect("Scroll", pageObject->GetTransform(), {270, 430}, {500, 820});
+        view->AddComponent<engine::RectMask2D>();
+        auto* scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+        auto* content = engine::GameObject::CreateWith<engine::RectTransform>("Content", view->GetTransform());
+        scroll->SetContent(RectOf(content));
+        auto* list = view->AddComponent<engine::RecyclingVerticalList>();
+        list->SetScrollRect(scroll);
+        auto* cell = Button("GroupCell", view->GetTransform(), {0, 0}, {460, 96}, Blue, "");
+        auto* title = Rect("Title", cell->GetTransform(), {175, 48}, {330, 96});
+        Label(title, "", 28, Color(1, 1, 1, 1), engine::TextAnchor::MiddleLeft);
+        auto* stars = Rect("Stars", cell->GetTransform(), {395, 48}, {110, 96});
+        Label(stars, "", 24, Color(1, 1, 1, 1));
+        auto* cellTemplate = cell->GetGameObject()->AddComponent<UILevelGroupListContent>();
+        cell->GetGameObject()->SetActive(false);
+        auto* provider = view->AddComponent<RecyclingListProvider>();
+        engine::RectOffset padding;
+        padding.Left = padding.Right = padding.Top = padding.Bottom = 20;
+        provider->Setup(list, cellTemplate, [] { return LevelGroup::MaxGroupNum(); }, {460, 96}, {14, 14}, padding);
+        parts.Provider = provider;
         pageObject->AddComponent<UILevelGroupList>()->Setup(parts);
     }
     {

@@ -1,19 +1,15 @@
 #pragma once
 // The level group list: one cell per group of 40 main levels with its stars, yellow when every
-// star is won, blue when open, grey with a lock when closed. A tap on an open group or the back
-// key decides Result.
-#include <vector>
+// star is won, blue when open, grey with a lock when closed, in a recycling list centred on the
+// group asked for. A tap on an open group or the back key decides Result.
+#include <string>
 
 #include "engine/rx/Disposable.h"
 #include "game/foundation/SceneSingleton.h"
 
-namespace engine {
-class GameObject;
-class Text;
-class Transform;
-}  // namespace engine
-
 namespace Game {
+class RecyclingListProvider;
+class UILevelGroupListContent;
 class UIMyButton;
 class UISimpleDialog;
 
@@ -23,7 +19,7 @@ public:
     enum class CellLook { Perfect, Open, Locked };
     struct Parts {
         UISimpleDialog* Dialog = nullptr;
-        engine::Transform* Content = nullptr;  // cells go here, top down
+        RecyclingListProvider* Provider = nullptr;
         UIMyButton* BackButton = nullptr;
     };
     void Setup(const Parts& parts);
@@ -37,21 +33,16 @@ public:
     // The group the list was opened on (the requested one when open, else group 1).
     int CenteredGroupNo() const { return _centeredGroupNo; }
     bool IsShow() const;
+    // The cell on screen for a group; nullptr when the list has not laid one out for it.
+    UILevelGroupListContent* Cell(int groupNo) const;
     CellLook LookOf(int groupNo) const;
     std::string CellTitle(int groupNo) const;
     std::string CellStars(int groupNo) const;
     UIMyButton* CellButton(int groupNo) const;
 
 private:
-    struct Cell {
-        engine::Ref<UIMyButton> Button;
-        engine::Ref<engine::Text> Title, Stars;
-        CellLook Look = CellLook::Locked;
-    };
-    void FitCells(int count);
     engine::Ref<UISimpleDialog> _dialog;
-    engine::Ref<engine::Transform> _content;
-    std::vector<Cell> _cells;
+    engine::Ref<RecyclingListProvider> _provider;
     engine::CompositeDisposable _subscriptions;
     ResultType _result = ResultType::None;
     int _selectedGroupNo = 1;

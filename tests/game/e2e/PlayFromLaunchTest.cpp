@@ -220,6 +220,7 @@ TEST_F(PlayFromLaunchTest, ANewPlayerPlaysTheFirstLevelsFromLaunchThroughTheTopP
 
     TapOn(ButtonUnder("TopPage", "LevelListButton"));
     ASSERT_EQ(home->CurrentState(), HomeController::State::LevelGroupList);
+    Screenshot("level_groups");
     TapOn(UILevelGroupList::Instance()->CellButton(1));
     ASSERT_EQ(home->CurrentState(), HomeController::State::LevelList);
     EXPECT_TRUE(UILevelList::Instance()->IsCellOpen(3));

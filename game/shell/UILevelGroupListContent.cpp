@@ -1,0 +1,56 @@
+#include "game/shell/UILevelGroupListContent.h"
+
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/LocalizationManager.h"
+#include "game/play/LevelGroup.h"
+#include "game/shell/HomeUiKit.h"
+#include "game/shell/UIMyButton.h"
+
+namespace Game {
+
+void UILevelGroupListContent::Awake() {
+    if (auto* button = GetComponent<UIMyButton>()) {
+        engine::Ref<UILevelGroupListContent> self(this);
+        _tapSubscription = button->OnTapObservable().Subscribe([self](const engine::Unit&) {
+            if (auto* cell = self.Get())
+                if (auto click = cell->OnClick) click(cell->_groupNo);
+        });
+    }
+}
+
+engine::Text* UILevelGroupListContent::FindText(const char* name) const {
+    auto* child = GetTransform()->Find(std::string(name) + "/Label");
+    return child ? child->GetGameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
+void UILevelGroupListContent::Show(int index) {
+    const int g = index + 1;
+    _groupNo = g;
+    const int stars = LevelGroup::CalcStarNumInGroup(g);
+    const int maxStars = LevelGroup::GetMaxStarNumInGroup(g);
+    const bool open = LevelGroup::IsOpen(g);
+    _look = stars >= maxStars ? Look::Perfect : open ? Look::Open : Look::Locked;
+    if (auto* title = FindText("Title"))
+        title->SetText(engine::Format(LocalizationManager::Instance().Get("LEVELS_NAME"), LevelGroup::GetLevelBegin(g),
+                                      LevelGroup::GetLevelEnd(g)) +
+                       (open ? "" : "  (locked)"));
+    if (auto* text = FindText("Stars")) text->SetText(engine::Format("{0}/{1}", stars, maxStars));
+    if (auto* button = GetComponent<UIMyButton>()) button->SetInteractable(open);
+    if (auto* image = GetComponent<engine::Image>())
+        image->SetColor(_look == Look::Perfect ? HomeUiKit::Yellow : _look == Look::Open ? HomeUiKit::Blue : HomeUiKit::Grey);
+}
+
+std::string UILevelGroupListContent::TitleText() const {
+    auto* text = FindText("Title");
+    return text ? text->GetText() : std::string();
+}
+
+std::string UILevelGroupListContent::StarText() const {
+    auto* text = FindText("Stars");
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace Game
