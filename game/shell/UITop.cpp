@@ -201,12 +201,14 @@ engine::Task<void> UITop::ShowHomePuzzleAsync(engine::Ref<UITop> self, engine::C
         auto showing = card->Show(level, true, ct);
         co_await showing;
         auto* shown = cardRef.Get();
-        if (!shown) co_return;
+        top = self.Get();
+        if (!shown || !top) co_return;
         const bool complete = shown->IsCompleted();
         std::optional<Difficulty> medal;
         if (level == LevelGroup::MaxLevelNum()) medal = difficulty;
         const bool slide = shown->IsEndLevel(level) && difficulty != Difficulty::Expert;
-        PlayOnDoneHomePuzzleAnim(self, complete, medal, slide, ct).Forget();
+        // Runs on by itself, for as long as the page lives.
+        PlayOnDoneHomePuzzleAnim(self, complete, medal, slide, top->LifetimeToken()).Forget();
         auto& again = SaveData::PlayerDataSaver::Instance();
         again.Data().IsWaitingHomePuzzleCheck = false;
         again.Save();
