@@ -23,11 +23,12 @@ void Scene::Add(std::shared_ptr<GameObject> object) {
 }
 
 std::shared_ptr<GameObject> Scene::Remove(GameObject* object) {
-    auto it = std::find_if(_objects.begin(), _objects.end(),
+    // Objects mostly go newest first (children before parents, last made first), so look from the back.
+    auto it = std::find_if(_objects.rbegin(), _objects.rend(),
                            [object](const std::shared_ptr<GameObject>& o) { return o.get() == object; });
-    if (it == _objects.end()) return nullptr;
+    if (it == _objects.rend()) return nullptr;
     auto kept = *it;
-    _objects.erase(it);
+    _objects.erase(std::next(it).base());
     return kept;
 }
 

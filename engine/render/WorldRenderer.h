@@ -24,6 +24,8 @@ public:
     // Enabled renderers in the order they were enabled.
     static std::vector<WorldRenderer*> All();
 
+    ~WorldRenderer() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
