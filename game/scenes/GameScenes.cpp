@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/services/LocalAdMediationClient.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/play/SkinFrameController.h"
 #include "game/scenes/Loading.h"
 #include "game/scenes/Startup.h"
+#include "game/services/SDKProvider.h"
 #include "game/shell/HomeController.h"
 #include "game/shell/HomeUiKit.h"
 #include "game/shell/ShellScreens.h"
@@ -351,6 +353,10 @@ void BuildGameScene(engine::Scene&) {
     settings->OnQuitGame = [] {
         if (auto* top = UITop::Instance()) top->ShowQuitDialog();
     };
+    // Full-screen ads of the local ad client get a placeholder in the window, over everything.
+    if (auto local = std::dynamic_pointer_cast<engine::LocalAdMediationClient>(
+            SDKProvider::Instance().Clients().Mediation))
+        ShellScreens::CreateAdPlaceholder(MakeCanvas("AdCanvas", ShellScreens::AdOrder)->GetTransform(), local);
 
     auto* root = engine::GameObject::Create("GameRoot");
     // The frame first: the play controller takes it for its screens when it is added.
