@@ -7,21 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Application.h"
+#include "bench/PlayBenchSetup.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/image/ImageCodec.h"
-#include "engine/render/Texture2D.h"
-#include "engine/services/FakeAdMediationClient.h"
-#include "engine/services/FakeAttributionClient.h"
-#include "engine/services/FakeBidderClient.h"
-#include "engine/services/FakeCloudAnalyticsClient.h"
-#include "engine/services/FakeCloudRemoteConfigClient.h"
-#include "engine/services/FakeEventAnalyticsClient.h"
-#include "engine/services/FakeSocialClient.h"
 #include "game/play/LevelBuilder.h"
-#include "game/play/PlayPresentation.h"
 #include "game/play/board/Board.h"
-#include "game/services/SDKProvider.h"
 
 namespace {
 
@@ -30,25 +20,6 @@ namespace {
 constexpr int kFirstFamilyLevel = 2;
 const char* const kFamilies[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
 
-void SetUpEngine() {
-    engine::ResetEngineState();
-    engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-    engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-    engine::Application::SetTemporaryCachePath("/tmp/puzzle-bench-cache");
-    engine::Application::SetPersistentDataPath("/tmp/puzzle-bench-data");
-    engine::Texture2D::Install();
-    Game::ServiceClients clients;
-    clients.Mediation = std::make_shared<engine::FakeAdMediationClient>();
-    clients.Bidder = std::make_shared<engine::FakeBidderClient>();
-    clients.EventAnalytics = std::make_shared<engine::FakeEventAnalyticsClient>();
-    clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
-    clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
-    clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
-    clients.Social = std::make_shared<engine::FakeSocialClient>();
-    Game::SDKProvider::UseClients(std::move(clients));
-    Game::PlayPresentation::Install();
-}
-
 Game::Board* Build(int level) {
     auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
     while (!task.IsCompleted()) engine::PlayerLoop::Tick(1.0 / 60.0);
@@ -56,7 +27,7 @@ Game::Board* Build(int level) {
 }
 
 void BM_BuildLargestBoard(benchmark::State& state) {
-    SetUpEngine();
+    playbench::SetUpEngine();
     const int level = kFirstFamilyLevel + static_cast<int>(state.range(0));
     state.SetLabel(kFamilies[state.range(0)]);
     for (auto _ : state) {

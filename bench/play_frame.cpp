@@ -3,46 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Application.h"
+#include "bench/PlayBenchSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Texture2D.h"
-#include "engine/services/FakeAdMediationClient.h"
-#include "engine/services/FakeAttributionClient.h"
-#include "engine/services/FakeBidderClient.h"
-#include "engine/services/FakeCloudAnalyticsClient.h"
-#include "engine/services/FakeCloudRemoteConfigClient.h"
-#include "engine/services/FakeEventAnalyticsClient.h"
-#include "engine/services/FakeSocialClient.h"
 #include "game/play/BoardInputController.h"
 #include "game/play/CameraController.h"
 #include "game/play/LevelBuilder.h"
-#include "game/play/PlayPresentation.h"
 #include "game/play/board/Board.h"
-#include "game/services/SDKProvider.h"
 
 namespace {
 
 void BM_PlayFrameLargestBoard(benchmark::State& state) {
-    engine::ResetEngineState();
-    engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-    engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-    engine::Application::SetTemporaryCachePath("/tmp/puzzle-bench-cache");
-    engine::Application::SetPersistentDataPath("/tmp/puzzle-bench-data");
-    engine::Texture2D::Install();
-    Game::ServiceClients clients;
-    clients.Mediation = std::make_shared<engine::FakeAdMediationClient>();
-    clients.Bidder = std::make_shared<engine::FakeBidderClient>();
-    clients.EventAnalytics = std::make_shared<engine::FakeEventAnalyticsClient>();
-    clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
-    clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
-    clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
-    clients.Social = std::make_shared<engine::FakeSocialClient>();
-    Game::SDKProvider::UseClients(std::move(clients));
-    Game::PlayPresentation::Install();
+    playbench::SetUpEngine();
     engine::Screen::SetSize(1080, 1920);
     auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
