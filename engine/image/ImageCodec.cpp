@@ -1,21 +1,18 @@
 #include "engine/image/ImageCodec.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "engine/storage/FileSystem.h"
 
 namespace engine {
 
@@ -198,29 +195,6 @@ std::string TjError(tjhandle handle) {
     return message ? message : "unknown error";
 }
 
-// ---- files -----------------------------------------------------------------------------------
-
-std::string ErrnoText(int error) { return std::strerror(error); }
-
-void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const std::string& path) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw IOException("Could not write picture file '" + path + "': " + ErrnoText(errno));
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-}
-
-std::string ParentFolder(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 }  // namespace
 
 void CheckImageSize(ImageSize size, const ImageLimits& limits) {
@@ -365,55 +339,17 @@ std::vector<std::uint8_t> EncodeImage(const PixelImage& image, ImageFormat forma
 }
 
 PixelImage LoadImageFile(const std::string& path, const ImageLimits& limits) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw IOException("Could not open picture file '" + path + "': " + ErrnoText(errno));
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[64 * 1024];
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            throw IOException("Could not read picture file '" + path + "': " + ErrnoText(error));
-        }
-        if (got == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    ::close(fd);
+    const std::string bytes = FileSystem::ReadAllBytes(path);
     try {
-        return DecodeImage(bytes, limits);
+        return DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, limits);
     } catch (const ImageFormatException& e) {
         throw ImageFormatException("Picture file '" + path + "': " + e.what());
     }
 }
 
 void SaveImageFile(const std::string& path, const PixelImage& image, ImageFormat format, int jpegQuality) {
-    std::vector<std::uint8_t> bytes = EncodeImage(image, format, jpegQuality);
-
-    static std::atomic<unsigned> s_counter{0};
-    std::string temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++s_counter);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) throw IOException("Could not create picture file '" + path + "': " + ErrnoText(errno));
-    try {
-        WriteAll(fd, bytes.data(), bytes.size(), path);
-        if (::fsync(fd) != 0) throw IOException("Could not flush picture file '" + path + "': " + ErrnoText(errno));
-        int fdToClose = fd;
-        fd = -1;
-        if (::close(fdToClose) != 0) throw IOException("Could not write picture file '" + path + "': " + ErrnoText(errno));
-        if (::rename(temporary.c_str(), path.c_str()) != 0)
-            throw IOException("Could not replace picture file '" + path + "': " + ErrnoText(errno));
-    } catch (...) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    // The rename is durable only once the folder itself reaches the disk.
-    int folder = ::open(ParentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    const std::vector<std::uint8_t> bytes = EncodeImage(image, format, jpegQuality);
+    FileSystem::WriteFileAtomic(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace engine
