@@ -35,6 +35,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     GameObject* copy = Create(original->Name(), parent, std::move(transform));
     // Build the whole copy inactive so every component exists before any Awake runs.
     copy->_activeSelf = false;
+    copy->RefreshActiveInHierarchy();
     copy->_layer = original->_layer;
     for (auto& component : original->_components) {
         if (component.get() == original->_transform || component->IsDestroyed()) continue;
@@ -51,16 +52,20 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     return copy;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (!_activeSelf || IsDestroyed()) return false;
+void GameObject::RefreshActiveInHierarchy() {
     Transform* parent = _transform ? _transform->Parent() : nullptr;
-    return !parent || parent->GetGameObject()->ActiveInHierarchy();
+    const bool active = _activeSelf && (!parent || parent->GetGameObject()->_activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    if (_transform)
+        for (Transform* child : _transform->Children()) child->GetGameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     if (ActiveInHierarchy() != was) PropagateActivation(was);
 }
 

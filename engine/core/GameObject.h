@@ -34,7 +34,7 @@ public:
     Scene* GetScene() const { return _scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return _activeInHierarchy && !IsDestroyed(); }
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
@@ -99,6 +99,9 @@ private:
     // Active-in-hierarchy changed from `wasActive`: runs Awake/OnEnable or OnDisable below here.
     void PropagateActivation(bool wasActive);
     void RunActivation(bool nowActive);
+    // Recomputes the cached active-in-hierarchy state here and below, after a change of this
+    // object's own state or of its parent.
+    void RefreshActiveInHierarchy();
     void DestroyNow() override;
     void RemoveComponent(Component* component);
 
@@ -106,7 +109,9 @@ private:
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // _activeSelf and the parent's, kept by RefreshActiveInHierarchy
     int _layer = 0;
+    std::size_t _sceneIndex = 0;  // where the owning scene keeps it
 };
 
 }  // namespace engine

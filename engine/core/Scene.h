@@ -19,7 +19,9 @@ public:
     const std::string& Name() const { return _name; }
     bool IsLoaded() const { return _loaded; }
     std::vector<GameObject*> GetRootGameObjects() const;
-    std::vector<std::shared_ptr<GameObject>> Objects() const { return _objects; }
+    std::vector<std::shared_ptr<GameObject>> Objects() const;
+    // Appends the objects, in creation order, to `out`.
+    void AppendObjects(std::vector<std::shared_ptr<GameObject>>& out) const;
 
 private:
     friend class SceneManager;
@@ -29,10 +31,14 @@ private:
     void Add(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> Remove(GameObject* object);
     void DestroyAll();
+    void Compact();
 
     std::string _name;
     bool _loaded = true;
+    // A removed object leaves an empty slot until enough have gone to compact, so that removing
+    // one of thousands (a board's pieces) doesn't shift all the others.
     std::vector<std::shared_ptr<GameObject>> _objects;
+    std::size_t _holes = 0;
 };
 
 }  // namespace engine

@@ -27,11 +27,17 @@ const char* kKeptSceneName = "DontDestroyOnLoad";
 // Every object of every loaded scene, taken before any callback runs: callbacks may load scenes.
 std::vector<std::shared_ptr<GameObject>> SnapshotObjects() {
     std::vector<std::shared_ptr<GameObject>> objects;
-    for (Scene* scene : SceneManager::LoadedScenes()) {
-        auto sceneObjects = scene->Objects();
-        objects.insert(objects.end(), sceneObjects.begin(), sceneObjects.end());
-    }
+    for (Scene* scene : SceneManager::LoadedScenes()) scene->AppendObjects(objects);
     return objects;
+}
+
+// Calls `run` for each component of `object`, as they were before the first call: a callback may
+// add or remove components. `scratch` is reused so that a frame doesn't allocate per object.
+template <class Run>
+void ForEachComponent(const GameObject& object, std::vector<std::shared_ptr<Component>>& scratch, Run run) {
+    scratch.assign(object.Components().begin(), object.Components().end());
+    for (auto& c : scratch) run(c);
+    scratch.clear();
 }
 
 }  // namespace
@@ -131,28 +137,30 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 
 void SceneManager::RunUpdate() {
     auto objects = SnapshotObjects();
+    std::vector<std::shared_ptr<Component>> scratch;
     // Every Start due this frame runs before the first Update.
     for (auto& object : objects) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
-        auto components = object->Components();
-        for (auto& c : components)
+        if (!object->ActiveInHierarchy()) continue;
+        ForEachComponent(*object, scratch, [](const std::shared_ptr<Component>& c) {
             if (c->IsActiveAndEnabled()) c->RunStartIfNeeded();
+        });
     }
     for (auto& object : objects) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
-        auto components = object->Components();
-        for (auto& c : components)
+        if (!object->ActiveInHierarchy()) continue;
+        ForEachComponent(*object, scratch, [](const std::shared_ptr<Component>& c) {
             if (c->IsActiveAndEnabled() && c->_started) c->RunUpdate();
+        });
     }
 }
 
 void SceneManager::RunLateUpdate() {
     auto objects = SnapshotObjects();
+    std::vector<std::shared_ptr<Component>> scratch;
     for (auto& object : objects) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) continue;
-        auto components = object->Components();
-        for (auto& c : components)
+        if (!object->ActiveInHierarchy()) continue;
+        ForEachComponent(*object, scratch, [](const std::shared_ptr<Component>& c) {
             if (c->IsActiveAndEnabled() && c->_started) c->RunLateUpdate();
+        });
     }
 }
 

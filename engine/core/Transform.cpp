@@ -22,6 +22,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = Rotation();
     DetachFromParent();
     _parent = parent;
+    object->RefreshActiveInHierarchy();
     if (parent) {
         parent->_children.push_back(this);
         // Children live in their parent's scene.

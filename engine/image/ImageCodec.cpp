@@ -4,6 +4,10 @@
 #include <turbojpeg.h>
 #include <zlib.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <climits>
 #include <csetjmp>
@@ -17,6 +21,18 @@
 namespace engine {
 
 namespace {
+
+// Decoded pictures are a few megabytes each and come and go with every level. By default the C
+// library hands the freed top of the heap back to the system and faults fresh pages in for the
+// next picture, which costs about as much as the decode itself; keep up to 64 MB for reuse and
+// serve pictures below 32 MB from the heap.
+#if defined(__GLIBC__)
+const bool s_pictureHeapKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    return true;
+}();
+#endif
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 

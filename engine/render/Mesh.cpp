@@ -28,6 +28,23 @@ void Mesh::Clear() {
     _uvs.clear();
     _colors.clear();
     _triangles.clear();
+    _vertexBounds.reset();
+}
+
+const std::pair<Vector3, Vector3>& Mesh::VertexBounds() const {
+    if (!_vertexBounds) {
+        if (_vertices.empty()) {
+            _vertexBounds.emplace(Vector3{}, Vector3{});
+        } else {
+            Vector3 lo = _vertices.front(), hi = _vertices.front();
+            for (const auto& v : _vertices) {
+                lo = Vector3::Min(lo, v);
+                hi = Vector3::Max(hi, v);
+            }
+            _vertexBounds.emplace(lo, hi);
+        }
+    }
+    return *_vertexBounds;
 }
 
 std::shared_ptr<Mesh> Mesh::CreateQuadXZ(const Rect& area) {

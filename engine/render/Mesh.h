@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -19,7 +21,13 @@ public:
     const std::vector<Color>& Colors() const { return _colors; }
     const std::vector<int>& Triangles() const { return _triangles; }
 
-    void SetVertices(std::vector<Vector3> vertices) { _vertices = std::move(vertices); }
+    void SetVertices(std::vector<Vector3> vertices) {
+        _vertices = std::move(vertices);
+        _vertexBounds.reset();
+    }
+    // The smallest box holding every vertex, as (min, max); zero for no vertices. Kept until the
+    // vertices change.
+    const std::pair<Vector3, Vector3>& VertexBounds() const;
     // ArgumentException unless empty or one per vertex.
     void SetUVs(std::vector<Vector2> uvs);
     void SetColors(std::vector<Color> colors);
@@ -39,6 +47,7 @@ private:
     std::vector<Vector2> _uvs;
     std::vector<Color> _colors;
     std::vector<int> _triangles;
+    mutable std::optional<std::pair<Vector3, Vector3>> _vertexBounds;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -99,6 +100,74 @@ TEST_F(ObjectTest, InactiveObjectsWakeOnFirstActivationAndChildrenFollowTheirPar
     _frames.Step(1);
     EXPECT_EQ(recorder->Updates, 1);
     EXPECT_EQ((*trace)[0], "c.Awake");
+}
+
+TEST_F(ObjectTest, ActiveInHierarchyFollowsEveryChangeOfStateAndParent) {
+    auto trace = std::make_shared<std::vector<std::string>>();
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle", root->GetTransform());
+    auto* leaf = GameObject::Create("leaf", middle->GetTransform());
+    leaf->AddComponent<Recorder>(trace);
+    auto* other = GameObject::Create("other");
+    trace->clear();
+
+    root->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    middle->SetActive(false);
+    root->SetActive(true);  // middle is still off itself
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_TRUE(root->ActiveInHierarchy());
+
+    leaf->GetTransform()->SetParent(other->GetTransform());  // out from under the switched-off middle
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    other->SetActive(false);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    leaf->GetTransform()->SetParent(nullptr);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    EXPECT_EQ(*trace, (std::vector<std::string>{"leaf.OnDisable", "leaf.OnEnable", "leaf.OnDisable", "leaf.OnEnable"}));
+
+    // A copy of a switched-off object is off with all of its children, and wakes when switched on.
+    leaf->GetTransform()->SetParent(middle->GetTransform());
+    auto* copy = GameObject::Instantiate(middle);
+    auto* copiedLeaf = copy->GetTransform()->GetChild(0)->GetGameObject();
+    EXPECT_FALSE(copiedLeaf->ActiveInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copiedLeaf->ActiveInHierarchy());
+    copiedLeaf->SetActive(false);
+    copy->SetActive(false);
+    copy->SetActive(true);  // the leaf stays off by itself
+    EXPECT_FALSE(copiedLeaf->ActiveInHierarchy());
+}
+
+TEST_F(ObjectTest, ObjectsLeavingFromAnywhereKeepTheOthersInCreationOrder) {
+    auto trace = std::make_shared<std::vector<std::string>>();
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        objects.push_back(GameObject::Create("o" + std::to_string(i)));
+        objects.back()->AddComponent<Recorder>(trace);
+    }
+    // Most of them go, from the front, the middle and the back, enough to compact the scene.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 5 == 0 || i == 299)
+            expected.push_back("o" + std::to_string(i) + ".Update");
+        else
+            Object::DestroyImmediate(objects[i]);
+    }
+    SceneManager::DontDestroyOnLoad(objects[150]);  // moves between scenes after the shuffle
+    expected.erase(std::find(expected.begin(), expected.end(), "o150.Update"));
+    expected.push_back("o150.Update");  // the kept scene comes after the loaded ones
+    auto* late = GameObject::Create("late");
+    late->AddComponent<Recorder>(trace);
+    expected.insert(expected.end() - 1, "late.Update");
+
+    trace->clear();
+    _frames.Step(1);
+    std::vector<std::string> updates;
+    for (auto& entry : *trace)
+        if (entry.ends_with(".Update")) updates.push_back(entry);
+    EXPECT_EQ(updates, expected);
+    EXPECT_EQ(FindObjectsByType<Recorder>().size(), expected.size());
 }
 
 TEST_F(ObjectTest, ADestroyedObjectsHandleAnswersDestroyedAndItsTokenIsCancelled) {
