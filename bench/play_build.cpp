@@ -1,9 +1,11 @@
 // Building the largest board of each shape family from its level list row, picture and template,
 // beside the bare decode of the same picture in the same run. A build may cost at most 1.5 times
-// the decode.
+// the decode ("build/decode" <= 1.5).
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -20,48 +22,64 @@ namespace {
 constexpr int kFirstFamilyLevel = 2;
 const char* const kFamilies[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
 
-Game::Board* Build(int level) {
+[[gnu::noinline]] Game::Board* Build(int level) {
     auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
     while (!task.IsCompleted()) engine::PlayerLoop::Tick(1.0 / 60.0);
     return task.GetResult().Get();
 }
 
+double Seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void DecodeBare(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string data = bytes.str();
+    auto image = engine::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
+    benchmark::DoNotOptimize(image.Pixels.data());
+}
+
+// Each iteration decodes the picture bare (once to warm up, once timed), then builds the board
+// from it, so both see the same machine load; the reported time is the build's, and
+// "build/decode" is the bound to watch.
 void BM_BuildLargestBoard(benchmark::State& state) {
     playbench::SetUpEngine();
     const int level = kFirstFamilyLevel + static_cast<int>(state.range(0));
     state.SetLabel(kFamilies[state.range(0)]);
+    char name[32];
+    std::snprintf(name, sizeof name, "pic_%04d", level);
+    const std::string path = std::string(PUZZLE_DATA_DIR) + "/StreamingAssets/picture/" + name + ".jpg";
+    // The first build of a run also reads the template file; the bound is for the builds after it.
+    Game::LevelBuilder::Terminate(Build(level));
+    engine::PlayerLoop::Tick(1.0 / 60.0);
+
+    double decodeTotal = 0, buildTotal = 0;
     for (auto _ : state) {
+        DecodeBare(path);
+        auto started = std::chrono::steady_clock::now();
+        DecodeBare(path);
+        decodeTotal += Seconds(started);
+
+        started = std::chrono::steady_clock::now();
         auto* board = Build(level);
+        const double built = Seconds(started);
+        buildTotal += built;
+        state.SetIterationTime(built);
         if (!board) {
             state.SkipWithError("no board");
             break;
         }
-        state.PauseTiming();
         Game::LevelBuilder::Terminate(board);
         engine::PlayerLoop::Tick(1.0 / 60.0);
-        state.ResumeTiming();
     }
+    state.counters["decode_ms"] = benchmark::Counter(decodeTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["build/decode"] = decodeTotal > 0 ? buildTotal / decodeTotal : 0;
     engine::ResetEngineState();
 }
 
-void BM_DecodeSamePicture(benchmark::State& state) {
-    const int level = kFirstFamilyLevel + static_cast<int>(state.range(0));
-    char name[32];
-    std::snprintf(name, sizeof name, "pic_%04d", level);
-    state.SetLabel(kFamilies[state.range(0)]);
-    const std::string path = std::string(PUZZLE_DATA_DIR) + "/StreamingAssets/picture/" + name + ".jpg";
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        const std::string data = bytes.str();
-        auto image = engine::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
-        benchmark::DoNotOptimize(image.Pixels.data());
-    }
-}
-
-BENCHMARK(BM_BuildLargestBoard)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeSamePicture)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLargestBoard)->DenseRange(0, 6)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

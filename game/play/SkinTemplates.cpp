@@ -110,9 +110,10 @@ void RegisterIfPresent(const std::string& path) {
     if (engine::Resources::HasTemplate(path)) return;
     auto asset = engine::Resources::Load<engine::TextAsset>(path);
     if (!asset) return;
-    const std::string text = asset->Text();
-    engine::Resources::RegisterTemplate(path, [path, text](engine::GameObject& root) {
-        SkinTemplates::Build(root, path, text);
+    // Parsed once here: trails are instantiated for every movable piece of every board.
+    auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(asset->Text(), nullptr, false));
+    engine::Resources::RegisterTemplate(path, [path, json](engine::GameObject& root) {
+        SkinTemplates::Build(root, path, *json);
     });
 }
 
@@ -133,8 +134,7 @@ void SkinTemplates::RegisterTemplates() {
     }
 }
 
-void SkinTemplates::Build(engine::GameObject& root, const std::string& resourceName, const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+void SkinTemplates::Build(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& json) {
     if (!json.is_object()) throw engine::Exception("Skin template " + resourceName + " is not a JSON object");
     try {
         const std::string kind = json.value("kind", "");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/GameObject.h"
 #include "game/foundation/Enums.h"
 
@@ -17,8 +19,9 @@ public:
     static std::string TrailPath(SkinKey key);  // "Skin/<key>", also the success effects'
     static std::string FramePath(SkinKey key);  // "SkinFrames/Skin_<key>"
 
-    // Fills `root` from the file's text; engine::Exception naming the resource when malformed.
-    static void Build(engine::GameObject& root, const std::string& resourceName, const std::string& text);
+    // Fills `root` from the file's parsed text (a discarded parse when it did not parse);
+    // engine::Exception naming the resource when malformed.
+    static void Build(engine::GameObject& root, const std::string& resourceName, const nlohmann::json& json);
 };
 
 }  // namespace Game

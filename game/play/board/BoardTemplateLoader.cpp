@@ -199,6 +199,7 @@ void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& res
 void BoardTemplateLoader::RegisterTemplates() {
     for (const auto& row : BoardTemplateDefinition::Rows()) {
         std::string name = ResourceName(row.TemplateName);
+        if (engine::Resources::HasTemplate(name)) continue;
         engine::Resources::RegisterTemplate(name, [name](engine::GameObject& root) { Build(root, name); });
     }
 }
