@@ -535,9 +535,11 @@ TEST_F(HomeTest, AScreenNobodyRoutesIsLoggedAndLeadsToTheTopPage) {
     ClearLevels(1, 24, Difficulty::Normal);
     LoadGameScene();
     ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
-    for (auto change : {&HomeController::ChangeStateToAnniversary, &HomeController::ChangeStateToAchievement}) {
+    const std::function<void()> changes[] = {[&] { _home->ChangeStateToAnniversary(true); },
+                                             [&] { _home->ChangeStateToAchievement(true); }};
+    for (const auto& change : changes) {
         _log->Clear();
-        (_home->*change)(true);
+        change();
         ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }, 20));
         EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "No transition was made. Please do ChangeState."));
     }
