@@ -50,7 +50,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& object) : _object(object) {}
     Ref(T* object) {
-        if (object) _object = std::dynamic_pointer_cast<T>(object->shared_from_this());
+        // Shares the object's ownership and keeps the pointer as given: no cast needed.
+        if (object) _object = std::shared_ptr<T>(object->shared_from_this(), object);
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>

@@ -18,8 +18,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         throw ArgumentException("A transform can't be parented to itself or a descendant.", "parent");
     GameObject* object = GetGameObject();
     bool wasActive = object->ActiveInHierarchy();
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
+    const Vector3 worldPosition = worldPositionStays ? Position() : Vector3{};
+    const Quaternion worldRotation = worldPositionStays ? Rotation() : Quaternion::Identity();
     DetachFromParent();
     _parent = parent;
     object->RefreshActiveInHierarchy();
