@@ -76,7 +76,7 @@ struct PieceShape {
     engine::Vector3 Position;
     std::shared_ptr<engine::Mesh> Mesh;
     std::shared_ptr<engine::Mesh> LinedMesh;
-    std::vector<std::vector<engine::Vector2>> Outline;
+    std::shared_ptr<const PieceTemplate::OutlineLoops> Outline;
     bool HasBox = false;
     engine::Vector3 BoxCenter;
     engine::Vector3 BoxSize;
@@ -102,11 +102,13 @@ PieceShape ReadPiece(const nlohmann::json& entry) {
     shape.Mesh->SetVertices(std::move(vertices));
     shape.Mesh->SetUVs(std::move(uvs));
     shape.Mesh->SetTriangles(entry.at("triangles").get<std::vector<int>>());
+    auto outline = std::make_shared<PieceTemplate::OutlineLoops>();
     for (const auto& loop : entry.at("outline")) {
-        shape.Outline.emplace_back();
-        for (const auto& p : loop) shape.Outline.back().push_back(ReadXZ(p));
+        outline->emplace_back();
+        for (const auto& p : loop) outline->back().push_back(ReadXZ(p));
     }
-    shape.LinedMesh = MakeLinedMesh(*shape.Mesh, shape.Outline);
+    shape.LinedMesh = MakeLinedMesh(*shape.Mesh, *outline);
+    shape.Outline = std::move(outline);
     if (entry.contains("boxCollider")) {
         shape.HasBox = true;
         shape.BoxCenter = ReadVector3(entry["boxCollider"].at("center"));
@@ -131,12 +133,12 @@ std::shared_ptr<const TemplateShape> ReadTemplate(const std::string& resourceNam
     }
 }
 
-void BuildPiece(engine::GameObject& root, const PieceShape& shape) {
+void BuildPiece(engine::GameObject& root, const PieceShape& shape, const std::shared_ptr<engine::Material>& material) {
     auto* object = engine::GameObject::Create(shape.Name, root.GetTransform());
     object->GetTransform()->SetLocalPosition({shape.Position.x, 0.0f, shape.Position.z});
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(shape.Mesh);
-    renderer->SetMaterial(std::make_shared<engine::Material>());
+    renderer->SetMaterial(material);
     if (shape.HasBox) {
         auto* box = object->AddComponent<BoxCollider>();
         box->SetCenter(shape.BoxCenter);
@@ -151,7 +153,9 @@ void BuildPiece(engine::GameObject& root, const PieceShape& shape) {
 
 void BuildFromShape(engine::GameObject& root, const TemplateShape& shape) {
     // Pieces first: the root's template collects them when it wakes.
-    for (const auto& piece : shape.Pieces) BuildPiece(root, piece);
+    // Template pieces are read, never drawn with a picture: one plain material serves them all.
+    const auto material = std::make_shared<engine::Material>();
+    for (const auto& piece : shape.Pieces) BuildPiece(root, piece, material);
     auto* boardTemplate = root.AddComponent<BoardTemplate>();
     for (int i = 0; i < 5; ++i) boardTemplate->SetPieceAngleCandidate(i, shape.Candidates[i]);
 }

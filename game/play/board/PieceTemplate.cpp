@@ -31,6 +31,11 @@ void PieceTemplate::Awake() {
     _boxCollider = engine::Ref<Game::BoxCollider>(GetComponent<Game::BoxCollider>());
 }
 
+const PieceTemplate::OutlineLoops& PieceTemplate::Outline() const {
+    static const OutlineLoops none;
+    return _outline ? *_outline : none;
+}
+
 PieceBounds PieceTemplate::RendererBounds() const {
     const auto* renderer = _meshRenderer.Get();
     const auto& mesh = renderer && renderer->GetMesh() ? renderer->GetMesh() : _mesh;

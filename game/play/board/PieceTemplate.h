@@ -34,9 +34,10 @@ public:
         _mesh = std::move(mesh);
         _linedMesh = std::move(linedMesh);
     }
-    // Outline loops in local x-z, the first the outer boundary.
-    const std::vector<std::vector<engine::Vector2>>& Outline() const { return _outline; }
-    void SetOutline(std::vector<std::vector<engine::Vector2>> outline) { _outline = std::move(outline); }
+    using OutlineLoops = std::vector<std::vector<engine::Vector2>>;
+    // Outline loops in local x-z, the first the outer boundary; shared by every copy of the template.
+    const OutlineLoops& Outline() const;
+    void SetOutline(std::shared_ptr<const OutlineLoops> outline) { _outline = std::move(outline); }
 
     const std::shared_ptr<engine::Material>& Material() const { return _material; }
     engine::MeshRenderer* MeshRenderer() const { return _meshRenderer.Get(); }
@@ -52,7 +53,7 @@ private:
     Game::PieceType _pieceType = Game::PieceType::Fixed;
     std::shared_ptr<engine::Mesh> _mesh;
     std::shared_ptr<engine::Mesh> _linedMesh;
-    std::vector<std::vector<engine::Vector2>> _outline;
+    std::shared_ptr<const OutlineLoops> _outline;
     std::shared_ptr<engine::Material> _material;
     engine::Ref<engine::MeshRenderer> _meshRenderer;
     engine::Ref<Game::BoxCollider> _boxCollider;
