@@ -6,12 +6,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "bench/PlayBenchSetup.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/image/ImageCodec.h"
+#include "engine/storage/FileSystem.h"
 #include "game/play/LevelBuilder.h"
 #include "game/play/board/Board.h"
 
@@ -22,7 +21,7 @@ namespace {
 constexpr int kFirstFamilyLevel = 2;
 const char* const kFamilies[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
 
-[[gnu::noinline]] Game::Board* Build(int level) {
+Game::Board* Build(int level) {
     auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
     while (!task.IsCompleted()) engine::PlayerLoop::Tick(1.0 / 60.0);
     return task.GetResult().Get();
@@ -32,11 +31,9 @@ double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
+// Read through the engine's file helper, as the level builder reads it, then the decode alone.
 void DecodeBare(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string data = bytes.str();
+    const std::string data = engine::FileSystem::ReadAllBytes(path);
     auto image = engine::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()});
     benchmark::DoNotOptimize(image.Pixels.data());
 }
