@@ -518,13 +518,30 @@ void HomeController::HandleLumadexDeepLink(const std::string& url) {
         return;
     }
     const int n = *check.StartLevel;
-    auto& levels = SaveData::LevelDataSaver::Instance();
-    for (int level = 1; level <= n; ++level) levels.Data().SetCompleted(level, Difficulty::Normal);
-    levels.Save();
-    players.Data().Level = n + 1;
-    players.Save();
-    _bInterruptLumadex = true;
+    // The request body and both records are made on copies before anything changes, and the
+    // records go to the store in one transaction: a link that fails on the way changes nothing,
+    // and the store never holds the levels without the player's new level.
     const std::string json = InstallParams{"deeplink", url}.ToJson();
+    auto& levels = SaveData::LevelDataSaver::Instance();
+    SaveData::LevelData granted = levels.Data();
+    for (int level = 1; level <= n; ++level) granted.SetCompleted(level, Difficulty::Normal);
+    SaveData::PlayerData player = players.Data();
+    player.Level = n + 1;
+    const std::vector<engine::SaveStore::BatchWrite> writes{
+        {SaveData::LevelDataSaver::Key(), engine::JsonWrite(granted).dump()},
+        {SaveData::PlayerDataSaver::Key(), engine::JsonWrite(player).dump()}};
+    bool saved = true;
+    try {
+        SaveData::SaverStore::Current().SaveMany(writes, {});
+    } catch (const engine::IOException& e) {
+        // As with any save on a full or read-only disk, play goes on with the grant in memory.
+        engine::Log::Warning(std::string("Save failed.IOException ") + e.what());
+        saved = false;
+    }
+    levels.Data() = std::move(granted);
+    players.Data() = std::move(player);
+    for (const auto& write : writes) SaveData::SaveHealth::ReportSaveResult(write.Key, !saved);
+    _bInterruptLumadex = true;
     Lumadex::LumadexMobileSDK::RegisterInstall(json).Forget();
     engine::Log::Info("LumadexMobileSDK.RegisterInstall: " + HomeLinks::ForLog(json));
 }

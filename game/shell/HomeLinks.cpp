@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <regex>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -33,13 +34,60 @@ std::optional<Uri> ParseAbsolute(const std::string& url) {
     return uri;
 }
 
+// The length of the well-formed UTF-8 sequence at `i` (shortest form, no surrogates, at most
+// U+10FFFF), or 0 when the byte there does not start one.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() - i < length) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
 }  // namespace
+
+std::string HomeLinks::WellFormedLink(std::string_view url) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(url.size());
+    for (std::size_t i = 0; i < url.size();) {
+        if (std::size_t length = Utf8SequenceAt(url, i)) {
+            out.append(url.substr(i, length));
+            i += length;
+        } else {
+            const auto b = static_cast<unsigned char>(url[i++]);
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 0x0F];
+        }
+    }
+    return out;
+}
 
 std::string InstallParams::ToJson() const {
     nlohmann::ordered_json json;
-    json["source"] = source;
-    json["urlParam"] = urlParam;
-    return json.dump();
+    json["source"] = HomeLinks::WellFormedLink(source);
+    json["urlParam"] = HomeLinks::WellFormedLink(urlParam);
+    // Both texts are well-formed by now; replacing rather than throwing is the last guard.
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string HomeLinks::ForLog(const std::string& url) {

@@ -3,12 +3,14 @@
 // a new player. The level is read strictly: whole-text decimal digits, no sign, no overflow.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Game {
 
 struct InstallParams {
     std::string source;
     std::string urlParam;
+    // Never throws: bytes that are not UTF-8 go out percent-encoded (see HomeLinks::WellFormedLink).
     std::string ToJson() const;
 };
 
@@ -26,6 +28,9 @@ public:
     static LumadexCheck CheckLumadexLink(const std::string& url);
     // For logs: at most MaxLinkLength characters.
     static std::string ForLog(const std::string& url);
+    // The link with every byte that is not part of well-formed UTF-8 percent-encoded ("%FF"), as
+    // a browser sends such a byte; well-formed text, "%" included, stays as it is.
+    static std::string WellFormedLink(std::string_view url);
 };
 
 }  // namespace Game
