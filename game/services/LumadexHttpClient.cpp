@@ -33,8 +33,16 @@ bool HttpClient::IsAllowedBaseAddress(std::string_view base) {
 engine::Task<engine::HttpResponse> HttpClient::PostJsonAsync(HttpClient client, std::string relativePath,
                                                              std::string json) {
     if (!client._usable) throw engine::IOException("Partner request " + relativePath + " refused: no usable base address");
-    auto sending = engine::HttpClient::PostJsonAsync(client._baseAddress + relativePath, std::move(json),
-                                                     client._timeoutSeconds);
+    engine::HttpRequest request;
+    request.Method = engine::HttpMethod::Post;
+    request.Url = client._baseAddress + relativePath;
+    request.Body = std::move(json);
+    request.ContentType = "application/json";
+    request.TimeoutSeconds = client._timeoutSeconds;
+    // A redirect could lead anywhere, past the base-address rule: its status is the answer.
+    request.FollowRedirects = false;
+    request.MaxResponseBytes = MaxResponseBytes;
+    auto sending = engine::HttpClient::SendAsync(std::move(request));
     auto response = co_await sending;
     if (response.Error != engine::HttpError::None) {
         const std::string reason = engine::HttpErrorName(response.Error);

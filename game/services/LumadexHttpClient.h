@@ -3,8 +3,10 @@
 // The partner client's one HTTP client: JSON POSTs to a base address plus a relative path, with a
 // time-out per request. The base must be https, except for loopback hosts (local runs and tests).
 // Only HTTP 200 counts as an answer the partner accepted; any other status is logged as a warning
-// with the path and the status, never the body.
+// with the path and the status, never the body. Redirects are not followed (a 3xx is an answer
+// like any other status), and a body over MaxResponseBytes is a transport failure.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ public:
     const std::string& BaseAddress() const { return _baseAddress; }
     double TimeoutSeconds() const { return _timeoutSeconds; }
     bool IsUsable() const { return _usable; }
+
+    // The partner answers with small JSON objects.
+    static constexpr std::size_t MaxResponseBytes = 64 * 1024;
 
     static bool IsAllowedBaseAddress(std::string_view baseAddress);
 

@@ -303,3 +303,64 @@ TEST_F(PartnerClientTest, ProviderKeepsOneUserIdPerInstallation) {
     EXPECT_NE(tracks[0].Body.find("\"userId\":\"" + first + "\""), std::string::npos);
     EXPECT_TRUE(UnobservedMessages().empty());
 }
+
+// The base-address rule holds for the whole exchange: a redirect is an answer, never followed,
+// whichever host it names (127.0.0.2 is a loopback host the rule refuses).
+TEST_F(PartnerClientTest, RedirectsAreNotFollowedAndDoNotRegister) {
+    RecordingServer elsewhere("127.0.0.2");
+    elsewhere.SetAnswer("/api/web2App/register-install", {200, "{\"ok\":1}"});
+    ASSERT_FALSE(HttpClient::IsAllowedBaseAddress(elsewhere.Base()));
+    struct Row {
+        int status;
+        std::string location;
+    };
+    for (const Row& row : {Row{307, elsewhere.Base() + "web2App/register-install"},
+                           Row{308, elsewhere.Base() + "web2App/register-install"},
+                           Row{302, elsewhere.Base() + "web2App/register-install"},
+                           Row{301, elsewhere.Base() + "web2App/register-install"},
+                           Row{303, elsewhere.Base() + "web2App/register-install"},
+                           Row{307, _server->Base() + "web2App/register-install-moved"}}) {
+        SCOPED_TRACE(std::to_string(row.status) + " to " + row.location);
+        engine::FileSystem::DeleteFile(FlagFilePath());
+        _server->SetAnswer("/api/web2App/register-install", {row.status, "", false, row.location});
+        _server->SetAnswer("/api/web2App/register-install-moved", {200, "{\"ok\":1}"});
+        Init();
+        auto registering = LumadexMobileSDK::RegisterInstall(LinkJson);
+        AwaitNetwork(registering);
+        ASSERT_TRUE(registering.IsCompletedSuccessfully());
+        EXPECT_EQ(registering.GetResult(), "");
+        EXPECT_FALSE(LumadexMobileSDK::IsWeb2AppUser());
+        EXPECT_FALSE(engine::FileSystem::FileExists(FlagFilePath()));
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning,
+                                   "web2App/register-install answered HTTP " + std::to_string(row.status)));
+    }
+    EXPECT_TRUE(elsewhere.ReceivedRequests().empty());
+    for (const auto& request : _server->ReceivedRequests()) EXPECT_EQ(request.Path, "/api/web2App/register-install");
+    engine::HttpClient::AbortAll();
+}
+
+// An answer up to the cap is read; one byte more fails the request and registers nothing.
+TEST_F(PartnerClientTest, TheAnswerIsCapped) {
+    struct Row {
+        std::size_t bytes;
+        bool accepted;
+    };
+    for (const Row& row : {Row{HttpClient::MaxResponseBytes, true}, Row{HttpClient::MaxResponseBytes + 1, false},
+                           Row{4 * 1024 * 1024, false}}) {
+        SCOPED_TRACE(row.bytes);
+        engine::FileSystem::DeleteFile(FlagFilePath());
+        _server->SetAnswer("/api/web2App/register-install", {200, std::string(row.bytes, 'x')});
+        Init();
+        auto registering = LumadexMobileSDK::RegisterInstall(LinkJson);
+        AwaitNetwork(registering);
+        EXPECT_EQ(registering.IsCompletedSuccessfully(), row.accepted);
+        if (row.accepted) {
+            EXPECT_EQ(registering.GetResult().size(), row.bytes);
+        } else {
+            EXPECT_THROW(registering.GetResult(), engine::IOException);
+            EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "web2App/register-install failed: TooLarge"));
+        }
+        EXPECT_EQ(LumadexMobileSDK::IsWeb2AppUser(), row.accepted);
+        EXPECT_EQ(engine::FileSystem::FileExists(FlagFilePath()), row.accepted);
+    }
+}

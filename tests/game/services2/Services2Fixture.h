@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -63,20 +65,25 @@ private:
     std::string _previousPersistent, _previousCache;
 };
 
-// A loopback HTTP server that records every request and answers POSTs by path from a script.
+// A loopback HTTP server that records every request and answers by path from a script. Any
+// address of 127.0.0.0/8 serves: 127.0.0.2 stands for a host the partner client must not reach.
 class RecordingServer {
 public:
     struct Received {
         std::string Method, Path, ContentType, Body;
     };
     struct Answer {
+        Answer(int status = 200, std::string body = {}, bool hold = false, std::string location = {})
+            : Status(status), Body(std::move(body)), Hold(hold), Location(std::move(location)) {}
         int Status = 200;
         std::string Body;
         // Held until Release() (or 3 s), to run a client past its time-out.
         bool Hold = false;
+        // Sent as the Location header when set (for redirects).
+        std::string Location;
     };
 
-    RecordingServer() {
+    explicit RecordingServer(std::string host = "127.0.0.1") : _host(std::move(host)) {
         auto handle = [this](const httplib::Request& req, httplib::Response& res) {
             Answer answer;
             {
@@ -89,11 +96,14 @@ public:
                 _gate.wait_for(lock, std::chrono::seconds(3), [this] { return _released; });
             }
             res.status = answer.Status;
+            if (!answer.Location.empty()) res.set_header("Location", answer.Location);
             if (!answer.Body.empty()) res.set_content(answer.Body, "application/json");
         };
         _server.Post(R"(/.*)", handle);
+        _server.Get(R"(/.*)", handle);
         _server.set_tcp_nodelay(true);
-        _port = _server.bind_to_any_port("127.0.0.1");
+        _port = _server.bind_to_any_port(_host);
+        if (_port < 0) throw std::runtime_error("The test server could not listen on " + _host);
         _thread = std::thread([this] { _server.listen_after_bind(); });
         while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -103,7 +113,7 @@ public:
         if (_thread.joinable()) _thread.join();
     }
 
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(_port) + "/api/"; }
+    std::string Base() const { return "http://" + _host + ":" + std::to_string(_port) + "/api/"; }
     void SetAnswer(const std::string& path, Answer answer) {
         std::lock_guard lock(_mutex);
         _answers[path] = std::move(answer);
@@ -119,6 +129,7 @@ public:
     }
 
 private:
+    std::string _host;
     httplib::Server _server;
     std::thread _thread;
     int _port = 0;
