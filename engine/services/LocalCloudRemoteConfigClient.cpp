@@ -1,5 +1,8 @@
 #include "engine/services/LocalCloudRemoteConfigClient.h"
 
+#include <cstdint>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/async/FrameWaits.h"
@@ -28,13 +31,20 @@ Task<void> LocalCloudRemoteConfigClient::FetchAsync() {
     } catch (const std::exception& e) {
         throw RemoteConfigException(std::string("fetch answer is not JSON: ") + e.what());
     }
-    const std::string mode = json.value("fetch", std::string("ok"));
+    // Anything but the documented shape fails as the service would fail a fetch.
+    if (!json.is_object()) throw RemoteConfigException("fetch answer is not a JSON object");
+    const auto modeIt = json.find("fetch");
+    if (modeIt != json.end() && !modeIt->is_string()) throw RemoteConfigException("fetch answer: \"fetch\" is not a text");
+    const std::string mode = modeIt == json.end() ? std::string("ok") : modeIt->get<std::string>();
     if (mode == "fail") throw RemoteConfigException("fetch failed (local setting)");
     if (mode == "error") throw InvalidOperationException("remote config client fault (local setting)");
     std::map<std::string, RemoteConfigValue> fetched;
-    if (json.contains("values")) {
-        for (auto& [key, value] : json.at("values").items()) {
-            if (value.is_number_integer())
+    if (auto values = json.find("values"); values != json.end()) {
+        if (!values->is_object()) throw RemoteConfigException("fetch answer: \"values\" is not an object");
+        for (auto& [key, value] : values->items()) {
+            if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>()))
+                fetched[key] = value.dump();
+            else if (value.is_number_integer())
                 fetched[key] = value.get<std::int64_t>();
             else if (value.is_string())
                 fetched[key] = value.get<std::string>();

@@ -1,6 +1,8 @@
 #include "engine/services/LocalNotificationPlatform.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -20,6 +22,26 @@ const char* PermissionName(NotificationPermission permission) {
         case NotificationPermission::NotDetermined: return "notDetermined";
     }
     return "notDetermined";
+}
+
+// The file is edited by hand: a member that is missing or of another type reads as its default.
+std::string TextOr(const nlohmann::json& json, const char* key, const std::string& fallback) {
+    if (!json.is_object()) return fallback;
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+int IntOr(const nlohmann::json& json, const char* key, int fallback) {
+    if (!json.is_object()) return fallback;
+    auto it = json.find(key);
+    if (it == json.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned()) return std::in_range<int>(it->get<std::uint64_t>()) ? it->get<int>() : fallback;
+    return std::in_range<int>(it->get<std::int64_t>()) ? it->get<int>() : fallback;
+}
+
+std::string ApplicationText(const nlohmann::json& schedule, const char* key, const std::string& fallback) {
+    auto it = schedule.find("application");
+    return it == schedule.end() ? fallback : TextOr(*it, key, fallback);
 }
 
 class LocalPermissionRequest : public IPermissionRequest {
@@ -49,7 +71,7 @@ nlohmann::json LocalNotificationPlatform::Load() const {
     const std::string now = DateTime::Now().ToString(TimeFormat);
     nlohmann::json waiting = nlohmann::json::array();
     for (auto& entry : schedule["scheduled"]) {
-        if (entry.value("fireTimeLocal", "") <= now)
+        if (TextOr(entry, "fireTimeLocal", "") <= now)
             schedule["shown"].push_back(entry);
         else
             waiting.push_back(entry);
@@ -109,7 +131,7 @@ void LocalNotificationPlatform::CancelAllDisplayedNotifications() {
 }
 
 NotificationPermission LocalNotificationPlatform::PermissionStatus() const {
-    const std::string permission = Load().value("permission", "allowed");
+    const std::string permission = TextOr(Load(), "permission", "allowed");
     if (permission == "allowed") return NotificationPermission::Allowed;
     if (permission == "denied") return NotificationPermission::Denied;
     return NotificationPermission::NotDetermined;
@@ -118,8 +140,8 @@ NotificationPermission LocalNotificationPlatform::PermissionStatus() const {
 std::shared_ptr<IPermissionRequest> LocalNotificationPlatform::RequestPermission() {
     auto schedule = Load();
     auto request = std::make_shared<LocalPermissionRequest>();
-    const std::string answer = schedule.value("requestAnswer", "allowed");
-    const int frames = schedule.value("requestAfterFrames", 1);
+    const std::string answer = TextOr(schedule, "requestAnswer", "allowed");
+    const int frames = IntOr(schedule, "requestAfterFrames", 1);
     std::weak_ptr<PermissionRequestStatus> status = request->_status;
     const std::string path = _path;
     DeliverAfterFrames(frames, [status, answer, path] {
@@ -148,11 +170,11 @@ std::shared_ptr<IPermissionRequest> LocalNotificationPlatform::RequestPermission
 }
 
 std::string LocalNotificationPlatform::ApplicationIdentifier() const {
-    return Load().value("application", nlohmann::json::object()).value("id", "app.local.picturepuzzle");
+    return ApplicationText(Load(), "id", "app.local.picturepuzzle");
 }
 
 std::string LocalNotificationPlatform::ProductName() const {
-    return Load().value("application", nlohmann::json::object()).value("productName", "Picture Puzzle");
+    return ApplicationText(Load(), "productName", "Picture Puzzle");
 }
 
 }  // namespace engine

@@ -37,6 +37,10 @@ AdjustEventToken AdjustEventToken::FromText(const std::string& text) {
     } catch (const nlohmann::json::parse_error& e) {
         throw engine::FormatException(std::string("The resource \"") + AssetPath + "\" is not valid JSON (byte " +
                                       std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond double and the like; the library's message would quote the tokens.
+        throw engine::FormatException(std::string("The resource \"") + AssetPath + "\" is not usable JSON (error " +
+                                      std::to_string(e.id) + ")");
     }
     if (!json.is_object())
         throw engine::FormatException(std::string("The resource \"") + AssetPath + "\" is not an object of tokens");

@@ -13,7 +13,8 @@ class AdjustEventToken {
 public:
     static constexpr const char* AssetPath = "CrewloxKit.AdjustEventToken";
 
-    // Loads and caches the table; a missing or malformed resource throws engine::Exception.
+    // Loads and caches the table; a missing resource throws engine::IOException, a malformed one
+    // (not JSON, a number beyond double, a token that is not a string) engine::FormatException.
     static const AdjustEventToken& Get();
     static void Inititalize() { Get(); }
 

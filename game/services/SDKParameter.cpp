@@ -1,6 +1,10 @@
 #include "game/services/SDKParameter.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Resources.h"
@@ -25,15 +29,19 @@ public:
     void Int(const char* name, int& out) const {
         if (auto* value = Find(name)) {
             if (!value->is_number_integer()) Fail(name, "an integer");
-            auto number = value->get<std::int64_t>();
-            if (!std::in_range<int>(number)) Fail(name, "an integer in range");
-            out = static_cast<int>(number);
+            // Read unsigned values as unsigned: 2^64 - 1 taken as signed would pass as -1.
+            const bool inRange = value->is_number_unsigned() ? std::in_range<int>(value->get<std::uint64_t>())
+                                                             : std::in_range<int>(value->get<std::int64_t>());
+            if (!inRange) Fail(name, "an integer in range");
+            out = static_cast<int>(value->get<std::int64_t>());
         }
     }
     void Float(const char* name, float& out) const {
         if (auto* value = Find(name)) {
             if (!value->is_number()) Fail(name, "a number");
-            out = value->get<float>();
+            const double number = value->get<double>();
+            if (!(std::fabs(number) <= std::numeric_limits<float>::max())) Fail(name, "a number in range");
+            out = static_cast<float>(number);
         }
     }
     template <class F>
@@ -59,14 +67,26 @@ nlohmann::json ParseSettings(const std::string& text, const std::string& source)
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        // The parser's message quotes no content, only the position.
+        // Only the position: the text may hold credentials.
         throw engine::FormatException(source + " is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond double and the like; the library's message would quote the text.
+        throw engine::FormatException(source + " is not usable JSON (error " + std::to_string(e.id) + ")");
     }
 }
 
 }  // namespace
 
 SDKParameter SDKParameter::FromJson(const nlohmann::json& json) {
+    try {
+        return Read(json);
+    } catch (const nlohmann::json::exception& e) {
+        // The reader checks every type first; this is only the guard behind it.
+        throw engine::FormatException("SDKParameter is malformed (error " + std::to_string(e.id) + ")");
+    }
+}
+
+SDKParameter SDKParameter::Read(const nlohmann::json& json) {
     SDKParameter p;
     Reader root(json, "");
     root.Object("_adjust", [&](const Reader& r) {

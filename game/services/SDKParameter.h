@@ -55,11 +55,12 @@ public:
     static constexpr const char* LocalFileVariable = "PUZZLE_SDK_PARAMETER_FILE";
 
     // Reads a settings object. Members not given keep their defaults ("" and 0); anything that is
-    // not an object, or a member of the wrong type, throws engine::FormatException naming the
-    // field (never its value).
+    // not an object, or a member of the wrong type or out of its type's range, throws
+    // engine::FormatException naming the field (never its value).
     static SDKParameter FromJson(const nlohmann::json& json);
-    // The resource with the untracked values laid over it. A missing or malformed resource throws
-    // engine::Exception with a message that says which.
+    // The resource with the untracked values laid over it. A missing resource or file throws
+    // engine::IOException; a malformed one (not JSON, a number beyond double, a bad member)
+    // engine::FormatException, with a message that says which.
     static SDKParameter Load();
     // The same from text already loaded (the resource's), for the asynchronous load.
     static SDKParameter LoadFromText(const std::string& resourceText);
@@ -81,6 +82,8 @@ public:
     const AmazonParameter& Amazon() const { return _amazon; }
 
 private:
+    static SDKParameter Read(const nlohmann::json& json);
+
     AdjustParameter _adjust;
     AdMobParameter _admob;
     std::string _appName;

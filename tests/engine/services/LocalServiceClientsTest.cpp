@@ -154,7 +154,10 @@ TEST_F(LocalServiceClientsTest, CloudFetchOutcomesFromTheValuesFile) {
     };
     for (const Case& c : {Case{R"({"values":{"ab_pattern":"intpzl","anniversary":0},"fetch":"ok"})", "ok", 0},
                           Case{R"({"values":{"anniversary":0},"fetch":"fail"})", "service", 1},
-                          Case{R"({"fetch":"error"})", "other", 1}, Case{"", "ok", 1}}) {
+                          Case{R"({"fetch":"error"})", "other", 1}, Case{"", "ok", 1},
+                          // A hand-edited file of another shape fails as the service's own fault.
+                          Case{"[1,2]", "service", 1}, Case{R"({"values":{"anniversary":0},"fetch":5})", "service", 1},
+                          Case{R"({"values":[0]})", "service", 1}, Case{R"({"values":{"anniversary":1e400}})", "service", 1}}) {
         SCOPED_TRACE(c.file);
         if (*c.file)
             Write("remote_cloud.json", c.file);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
 #include "engine/services/JsonLinesLog.h"
 #include "engine/services/LocalCloudAnalyticsClient.h"
@@ -175,6 +178,41 @@ TEST_F(AnalyticsTest, TokenLookupsStayInsideTheTable) {
     EXPECT_EQ(Game::AdjustEventToken::GetConsecutiveLoginCountToken(7), "dummy_cl7_a");
     EXPECT_EQ(Game::AdjustEventToken::GetTotalLoginCountToken(8), "");
     EXPECT_EQ(Game::AdjustEventToken::GetTotalLoginCountToken(3), "dummy_tl3_a");
+}
+
+TEST(AdjustEventTokenTest, AMalformedTableIsAFormatErrorWithoutItsText) {
+    for (const char* text : {R"({"CompleteNum20TokenAndroid":"secret","x":1e400})", R"({"x":-1e309})",
+                             R"({"CompleteNum20TokenAndroid":"secret")", R"(["secret"])",
+                             R"({"CompleteNum20TokenAndroid":20})"}) {
+        SCOPED_TRACE(text);
+        try {
+            (void)Game::AdjustEventToken::FromText(text);
+            ADD_FAILURE() << "read as a table";
+        } catch (const engine::FormatException& e) {
+            EXPECT_EQ(std::string(e.what()).find("secret"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("e40"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Game::AdjustEventToken::FromText(R"({"CompleteNum20TokenAndroid":"t"})").Field("CompleteNum20TokenAndroid"),
+              "t");
+}
+
+// services.local.json is edited by hand: a member of the wrong type is reported and its section
+// runs on the defaults; the other sections keep what was given.
+TEST_F(ServicesTest, LocalServiceSettingsOfTheWrongTypeFallBackToTheDefaults) {
+    for (const char* file : {R"({"bidder":{"answerAfterFrames":"soon"},"social":{"initAfterFrames":1}})",
+                             R"({"attribution":{"afterRequests":"x"}})", R"({"social":{"initAfterFrames":[1]}})",
+                             R"({"cloudAnalytics":{"dependenciesAvailable":"yes"}})",
+                             R"({"ads":{"interstitial":5}})", R"({"bidder":7,"social":"x"})"}) {
+        SCOPED_TRACE(file);
+        std::ofstream(DataFolder() + "/services.local.json") << file;
+        _log->Clear();
+        Game::ServiceClients clients;
+        EXPECT_NO_THROW(clients = Game::ServiceClients::CreateLocal(DataFolder()));
+        EXPECT_TRUE(clients.Mediation && clients.Bidder && clients.Attribution && clients.Social &&
+                    clients.CloudAnalytics);
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "services.local.json \""));
+    }
 }
 
 TEST_F(AnalyticsTest, RevenueEventsAndTheLogFormOfAGameEvent) {

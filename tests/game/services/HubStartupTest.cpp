@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/base/Exceptions.h"
 #include "engine/core/Resources.h"
 #include "game/services/SDKProvider.h"
 #include "tests/game/services/ServicesFixture.h"
@@ -208,7 +209,12 @@ TEST_F(HubStartupTest, AMissingOrMalformedSettingsResourceFailsWithAClearError) 
     for (const Case& c : {Case{std::nullopt, "\"SDKParameter\" is missing"},
                           Case{std::string("{\"_max\":"), "is not valid JSON"},
                           Case{std::string("[1,2]"), "is not a settings object"},
-                          Case{std::string(R"({"_max":{"sdkKey":12345}})"), "'_max.sdkKey' must be a string"}}) {
+                          Case{std::string(R"({"_max":{"sdkKey":12345}})"), "'_max.sdkKey' must be a string"},
+                          Case{std::string(R"({"_max":{"interstitialTimer":1e400}})"), "is not usable JSON"},
+                          Case{std::string(R"({"_max":{"interstitialStartLevel":18446744073709551615}})"),
+                               "'_max.interstitialStartLevel' must be an integer in range"},
+                          Case{std::string(R"({"_max":{"rvInterstitialTimer":-1e300}})"),
+                               "'_max.rvInterstitialTimer' must be a number in range"}}) {
         SCOPED_TRACE(c.message);
         Restart();
         UseFakes();
@@ -221,6 +227,9 @@ TEST_F(HubStartupTest, AMissingOrMalformedSettingsResourceFailsWithAClearError) 
         } catch (const std::exception& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).find("12345"), std::string::npos);
+            EXPECT_EQ(std::string(e.what()).find("1e400"), std::string::npos);
+            // A malformed resource is the documented format error, whatever the parser tripped on.
+            EXPECT_EQ(dynamic_cast<const engine::FormatException*>(&e) != nullptr, c.resource.has_value());
         }
         EXPECT_FALSE(Hub().IsInitialized());
         EXPECT_TRUE(_order.empty() || _order.back() != "Max");

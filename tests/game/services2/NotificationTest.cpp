@@ -149,3 +149,17 @@ TEST_F(NotificationTest, LocalPlatformAnswersTheRequestFromItsFileAndKeepsIt) {
     EXPECT_TRUE(LocalNotificationManager::GetPermissionAllowed());
     EXPECT_EQ(LocalNotificationPlatform(SchedulePath()).Schedule()["permission"], "allowed");
 }
+
+// The schedule file is edited by hand: members of another type read as their defaults.
+TEST_F(NotificationTest, LocalPlatformReadsMembersOfTheWrongTypeAsTheirDefaults) {
+    std::ofstream(SchedulePath()) << R"({"permission":5,"requestAnswer":["denied"],"requestAfterFrames":"x",)"
+                                     R"("application":"x","scheduled":[7,{"fireTimeLocal":3}],"shown":{}})";
+    LocalNotificationPlatform platform(SchedulePath());
+    EXPECT_EQ(platform.PermissionStatus(), NotificationPermission::Allowed);
+    EXPECT_EQ(platform.ApplicationIdentifier(), "app.local.picturepuzzle");
+    EXPECT_EQ(platform.ProductName(), "Picture Puzzle");
+    EXPECT_TRUE(platform.Schedule()["scheduled"].empty());
+    auto request = platform.RequestPermission();
+    _frames.StepUntil([&] { return request->Status() != PermissionRequestStatus::Pending; }, 10);
+    EXPECT_EQ(request->Status(), PermissionRequestStatus::Allowed);
+}
