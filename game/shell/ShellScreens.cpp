@@ -295,6 +295,7 @@ UIResult* ShellScreens::CreateResult(Transform* canvas) {
         MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, kPale, "", 24, kInk);
     rp.LikeButton = like.Button;
     rp.DislikeButton = dislike.Button;
+    rp.Question = ratingCaption;
     auto state = [](UIMyButton* button, const char* name, const std::string& caption, Color back, Color ink) {
         auto* object = Box(name, button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {150, 56}, back);
         Label(object, caption, 24, ink);
