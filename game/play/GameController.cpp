@@ -769,12 +769,13 @@ engine::Task<void> GameController::EnterExitConfirm(engine::CancellationToken) {
     }
     engine::Ref<GameController> self(this);
     auto& text = LocalizationManager::Instance();
+    // Its own words: this leaves the puzzle, while the top page's quit closes the game.
     Screens().ShowRedButtonDialog(
-        text.Get("EXIT_TITLE"), text.Get("COMMON_QUIT_MESSAGE"),
+        text.Get("EXIT_TITLE"), text.Get("EXIT_PUZZLE_MESSAGE"),
         [self] {
             if (auto* c = self.Get()) c->QuitSteps();
         },
-        text.Get("EXIT_QUIT"),
+        text.Get("EXIT_PUZZLE_BUTTON"),
         [self] {
             if (auto* c = self.Get()) c->CloseConfirmation();
         });
