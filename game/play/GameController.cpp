@@ -192,6 +192,7 @@ engine::Task<GameController::LevelInfoPtr> GameController::PlayGameAsync(LevelIn
     if (CurrentState() != State::None) throw engine::Exception("State is not set to None.");
     if (!levelInfo) throw engine::ArgumentNullException("levelInfo");
     _isPlaying = true;
+    _leftForHome = false;
     _levelInfo = std::move(levelInfo);
     _runCts = engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy());
     Screens().TopHeaderHide();
@@ -811,9 +812,10 @@ engine::Task<void> GameController::EnterNetworkError(engine::CancellationToken) 
     screens->NetworkErrorShow();
     auto waiting = WaitWhileShown([screens] { return screens->NetworkErrorIsShow(); }, ct);
     co_await waiting;
-    if (_menuClickType == MenuClickType::Home)
+    if (_menuClickType == MenuClickType::Home) {
+        _leftForHome = true;
         FinishPlayingGame();
-    else
+    } else
         Reserve(State::LoadLevel);
 }
 

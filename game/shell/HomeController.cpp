@@ -412,7 +412,7 @@ engine::Task<void> HomeController::EnterPlayingGameAsync(Self self, engine::Canc
     if (ct.IsCancellationRequested() || !home) co_return;
     engine::Application::SetTargetFrameRate(HomeFrameRate());
     home->RefreshFooterBadges();
-    if (!played) {
+    if (!played || (home->_playPort.LeftForHome && home->_playPort.LeftForHome())) {
         home->ChangeStateToTop();
         co_return;
     }

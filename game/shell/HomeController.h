@@ -58,6 +58,9 @@ public:
         std::function<engine::Task<LevelInfoPtr>(LevelInfoPtr, engine::CancellationToken)> PlayGameAsync;
         // Hands the controller's result hook to the play controller.
         std::function<void(std::function<void(LevelInfoPtr)>)> SetOnShowResult;
+        // Whether the last puzzle ended with the player asking for home (not finished or left):
+        // then the top page follows, whatever the game mode.
+        std::function<bool()> LeftForHome;
     };
     void SetPlayPort(PlayPort port);
     // Screens that other screens' owners provide; until they are wired these log.

@@ -378,10 +378,11 @@ UINetworkError* ShellScreens::CreateNetworkError(Transform* canvas) {
     Label(title, "No connection", 30, kPaper);
     auto* message = Rect("Message", panel->GetTransform(), {0.5f, 0.5f}, {0, 20}, {400, 120});
     Label(message, "The picture could not be loaded. Check the network and try again.", 24, kInk);
-    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {0, 60}, {240, 72}, kBlue, "Home", 28);
+    auto retry = MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, kBlue, "Retry", 28);
+    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, kPale, "Home", 28, kInk);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     auto* error = root->AddComponent<UINetworkError>();
-    error->Bind(dialog, home.Button);
+    error->Bind(dialog, home.Button, retry.Button);
     return error;
 }
 

@@ -86,4 +86,37 @@ TEST_F(PlayExitTest, TheInPlayQuitAsksToLeaveThePuzzleNotTheGameAndLeadsToItsLev
     EXPECT_TRUE(UILevelList::Instance()->IsShow());
 }
 
+TEST_F(PlayExitTest, TheNetworkErrorRetriesFromItsButtonAndHomeLeadsToTheTopPage) {
+    // The offline group's gate stops the load before any picture is asked for.
+    RemoteSettings::SetRemoteValue(RemoteConfigKey::abkey, "offline5");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Player().Level = 6;
+    ClearLevels(1, 5, Difficulty::Normal);
+    LoadRealGameScene();
+    ASSERT_TRUE(StepUntilReal([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    _home->ChangeStateToPlayingGame(LevelInfo::LevelMode(6, Difficulty::Normal, false, false, std::nullopt));
+
+    auto* error = UINetworkError::Instance();
+    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }, 200));
+    _frames.Step(10);
+    auto* retry = ButtonReading(error, "Retry");
+    auto* home = ButtonReading(error, "Home");
+    ASSERT_NE(retry, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(retry->GetGameObject()->ActiveInHierarchy() && home->GetGameObject()->ActiveInHierarchy());
+
+    // Retry loads the same puzzle again; still offline, the error comes back.
+    TapOn(retry);
+    EXPECT_FALSE(error->IsShow());
+    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }, 200));
+    EXPECT_EQ(State(), S::PlayingGame);
+    _frames.Step(10);
+
+    TapOn(home);
+    ASSERT_TRUE(StepUntilReal([&] { return State() != S::PlayingGame; }, 60));
+    EXPECT_EQ(State(), S::Top) << "not the level list";
+    ASSERT_TRUE(StepUntilReal([&] { return UITop::Instance()->IsShow() && UITopFooter::Instance()->IsShow(); }, 60));
+    EXPECT_FALSE(_play->IsPlaying());
+}
+
 }  // namespace

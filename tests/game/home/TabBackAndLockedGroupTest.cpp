@@ -117,4 +117,26 @@ TEST_F(HomeWaysOutTest, ATapOnAClosedLevelGroupSaysWhichLevelOpensIt) {
     EXPECT_EQ(State(), S::LevelList);
 }
 
+TEST_F(HomeWaysOutTest, APuzzleLeftForHomeReturnsToTheTopPageAndAnyOtherToItsLevelList) {
+    OpenTopPage(5);
+    ClearOnPlay = false;
+    for (bool home : {true, false}) {
+        SCOPED_TRACE(home ? "left for home" : "left the puzzle");
+        HomeController::PlayPort port;
+        port.PlayGameAsync = [this](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
+            return ScriptedPlay(this, std::move(info), ct);
+        };
+        port.LeftForHome = [home] { return home; };
+        _home->SetPlayPort(std::move(port));
+        _home->ChangeStateToPlayingGame(LevelInfo::LevelMode(5, Difficulty::Normal, false, false, std::nullopt));
+        ASSERT_TRUE(StepUntil([&] { return State() != S::PlayingGame; }));
+        if (home) {
+            EXPECT_EQ(State(), S::Top);
+            ASSERT_TRUE(StepUntil([&] { return TopIsUp(); }, 60));
+        } else {
+            EXPECT_EQ(State(), S::LevelList);
+        }
+    }
+}
+
 }  // namespace
