@@ -192,6 +192,7 @@ engine::Task<GameController::LevelInfoPtr> GameController::PlayGameAsync(LevelIn
     if (CurrentState() != State::None) throw engine::Exception("State is not set to None.");
     if (!levelInfo) throw engine::ArgumentNullException("levelInfo");
     _isPlaying = true;
+    _leftForHome = false;
     _levelInfo = std::move(levelInfo);
     _runCts = engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy());
     Screens().TopHeaderHide();
@@ -769,12 +770,13 @@ engine::Task<void> GameController::EnterExitConfirm(engine::CancellationToken) {
     }
     engine::Ref<GameController> self(this);
     auto& text = LocalizationManager::Instance();
+    // Its own words: this leaves the puzzle, while the top page's quit closes the game.
     Screens().ShowRedButtonDialog(
-        text.Get("EXIT_TITLE"), text.Get("COMMON_QUIT_MESSAGE"),
+        text.Get("EXIT_TITLE"), text.Get("EXIT_PUZZLE_MESSAGE"),
         [self] {
             if (auto* c = self.Get()) c->QuitSteps();
         },
-        text.Get("EXIT_QUIT"),
+        text.Get("EXIT_PUZZLE_BUTTON"),
         [self] {
             if (auto* c = self.Get()) c->CloseConfirmation();
         });
@@ -810,9 +812,10 @@ engine::Task<void> GameController::EnterNetworkError(engine::CancellationToken) 
     screens->NetworkErrorShow();
     auto waiting = WaitWhileShown([screens] { return screens->NetworkErrorIsShow(); }, ct);
     co_await waiting;
-    if (_menuClickType == MenuClickType::Home)
+    if (_menuClickType == MenuClickType::Home) {
+        _leftForHome = true;
         FinishPlayingGame();
-    else
+    } else
         Reserve(State::LoadLevel);
 }
 

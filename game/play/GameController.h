@@ -49,6 +49,9 @@ public:
     engine::Task<LevelInfoPtr> PlayGameAsync(LevelInfoPtr levelInfo, engine::CancellationToken ct);
     void InterruptCustomPuzzle() { _bInterruptCustomPuzzle = true; }
     bool IsPlaying() const { return _isPlaying; }
+    // The last run ended with the player asking for the home screen (the network error's Home),
+    // not by finishing or leaving the puzzle; the home flow then shows the top page.
+    bool LeftForHome() const { return _leftForHome; }
     bool HasMovedBoard() const;
     std::optional<std::string> BoardTextureName() const;
     std::function<void(LevelInfoPtr)> OnShowResult;
@@ -126,6 +129,7 @@ private:
     int _tutorialStep = 1;
     bool _bInterruptCustomPuzzle = false;
     bool _isPlaying = false;
+    bool _leftForHome = false;
     MenuClickType _menuClickType = MenuClickType::None;
     float _elapsedPlayTime = 0.0f;
     // Cancelled when a run ends, so work of a finished run never reserves a change in the next.

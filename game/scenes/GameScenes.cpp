@@ -374,6 +374,10 @@ void BuildGameScene(engine::Scene&) {
     port.SetOnShowResult = [playRef](std::function<void(HomeController::LevelInfoPtr)> hook) {
         if (auto* gc = playRef.Get()) gc->OnShowResult = std::move(hook);
     };
+    port.LeftForHome = [playRef] {
+        auto* gc = playRef.Get();
+        return gc && gc->LeftForHome();
+    };
     controller->SetPlayPort(std::move(port));
     controller->OpenSettings = [] {
         if (auto* handler = UISettingDialogHandler::Instance()) handler->Show(true, false);

@@ -6,7 +6,9 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BackKeyReceiver.h"
 #include "game/foundation/AnniversaryUtils.h"
 #include "game/foundation/Global.h"
 #include "game/foundation/LocalizationManager.h"
@@ -81,6 +83,16 @@ void HomeController::Start() {
             if (auto* home = self.Get()) home->OnSettingClick();
         };
 
+    if (auto* object = GetGameObject()) {
+        auto* back = object->AddComponent<engine::BackKeyReceiver>();
+        back->SetPriority(-1);
+        (void)back->OnBack().AddListener([self] {
+            if (auto* home = self.Get()) home->_tabBackPressed = true;
+        });
+        _tabBackKey = engine::Ref<engine::BackKeyReceiver>(back);
+        SetTabBackKey(false);
+    }
+
     _sm = std::make_unique<Machine>(_context, GetCancellationTokenOnDestroy());
     auto enter = [self](engine::Task<void> (*action)(Self, engine::CancellationToken)) {
         return EnterAction([self, action](engine::CancellationToken ct) { return action(self, ct); });
@@ -128,6 +140,11 @@ void HomeController::Update() {
 
 void HomeController::Change(State state, bool immediately) {
     if (_sm) _sm->ChangeState(state, immediately);
+}
+
+void HomeController::SetTabBackKey(bool listening) {
+    _tabBackPressed = false;
+    if (auto* back = _tabBackKey.Get()) back->SetEnabled(listening);
 }
 
 void HomeController::ChangeStateToTop(bool immediately) { Change(State::Top, immediately); }
@@ -224,7 +241,8 @@ engine::Task<HomeController::FooterMenuClickType> HomeController::WaitFooterMenu
     return WaitClick(Self(this), ct);
 }
 
-engine::Task<HomeController::FooterMenuClickType> HomeController::WaitClick(Self self, engine::CancellationToken ct) {
+engine::Task<HomeController::FooterMenuClickType> HomeController::WaitClick(Self self, engine::CancellationToken ct,
+                                                                           bool orTabBack) {
     auto* home = self.Get();
     auto* footer = UITopFooter::Instance();
     if (!home || !footer) {
@@ -235,9 +253,9 @@ engine::Task<HomeController::FooterMenuClickType> HomeController::WaitClick(Self
     home->_footerMenuClickType = FooterMenuClickType::None;
     // The tab bar takes touches only while this wait runs, cancelled or not.
     auto waiting = footer->WaitForTabClickAsync(
-        [self] {
+        [self, orTabBack] {
             auto* h = self.Get();
-            return h && h->_footerMenuClickType != FooterMenuClickType::None;
+            return h && (h->_footerMenuClickType != FooterMenuClickType::None || (orTabBack && h->_tabBackPressed));
         },
         ct);
     co_await waiting;
@@ -394,7 +412,7 @@ engine::Task<void> HomeController::EnterPlayingGameAsync(Self self, engine::Canc
     if (ct.IsCancellationRequested() || !home) co_return;
     engine::Application::SetTargetFrameRate(HomeFrameRate());
     home->RefreshFooterBadges();
-    if (!played) {
+    if (!played || (home->_playPort.LeftForHome && home->_playPort.LeftForHome())) {
         home->ChangeStateToTop();
         co_return;
     }
@@ -456,11 +474,16 @@ engine::Task<void> HomeController::EnterPendingTabAsync(Self self, State state, 
         if (state == State::Skin) footer->TurnOnSkinToggle();
         if (!footer->IsShow()) footer->Show();
     }
-    auto waiting = WaitClick(self, ct);
+    // The back key does what the page's Back will: hide, then the top page.
+    home->SetTabBackKey(true);
+    auto waiting = WaitClick(self, ct, true);
     auto click = co_await waiting;
     home = self.Get();
     if (ct.IsCancellationRequested() || !home) co_return;
-    home->ChangeStateFromMenuButton(click);
+    const bool back = home->_tabBackPressed;
+    home->SetTabBackKey(false);
+    if (click == FooterMenuClickType::None && back) home->ChangeStateToTop();
+    else home->ChangeStateFromMenuButton(click);
 }
 
 engine::Task<void> HomeController::EnterPendingPageAsync(Self self, State state, engine::CancellationToken) {
@@ -469,8 +492,13 @@ engine::Task<void> HomeController::EnterPendingPageAsync(Self self, State state,
     home->UnhandledResult("the " + engine::EnumName(state) + " screen is not built yet");
 }
 
-engine::Task<void> HomeController::ExitAsync(Self, State state, engine::CancellationToken) {
+engine::Task<void> HomeController::ExitAsync(Self self, State state, engine::CancellationToken) {
     switch (state) {
+        case State::DailyChallenge:
+        case State::MyPuzzle:
+        case State::Skin:
+            if (auto* home = self.Get()) home->SetTabBackKey(false);
+            break;
         case State::Top:
             if (auto* top = UITop::Instance()) top->HideImmediately();
             break;

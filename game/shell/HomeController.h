@@ -14,6 +14,10 @@
 #include "game/foundation/SimpleStateMachineAsync.h"
 #include "game/play/LevelInfo.h"
 
+namespace engine {
+class BackKeyReceiver;
+}
+
 namespace Game {
 
 class HomeController : public engine::Component {
@@ -54,6 +58,9 @@ public:
         std::function<engine::Task<LevelInfoPtr>(LevelInfoPtr, engine::CancellationToken)> PlayGameAsync;
         // Hands the controller's result hook to the play controller.
         std::function<void(std::function<void(LevelInfoPtr)>)> SetOnShowResult;
+        // Whether the last puzzle ended with the player asking for home (not finished or left):
+        // then the top page follows, whatever the game mode.
+        std::function<bool()> LeftForHome;
     };
     void SetPlayPort(PlayPort port);
     // Screens that other screens' owners provide; until they are wired these log.
@@ -107,14 +114,17 @@ private:
     static engine::Task<void> EnterLevelListAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterPlayingGameAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterMyPuzzleLevelListAsync(Self self, engine::CancellationToken ct);
-    // The tab pages of screens still to come: the tab turns, the tab bar stays the way out.
+    // The tab pages of screens still to come: the tab turns; the tab bar and the back key (to the
+    // top page) are the ways out.
     static engine::Task<void> EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> EnterPendingPageAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> DailyNotificationSettingCore(Self self, bool isLevelProceeded, bool fromPlayingGame,
                                                            engine::CancellationToken ct);
-    static engine::Task<FooterMenuClickType> WaitClick(Self self, engine::CancellationToken ct);
+    static engine::Task<FooterMenuClickType> WaitClick(Self self, engine::CancellationToken ct,
+                                                       bool orTabBack = false);
     static engine::Task<void> ExitAsync(Self self, State state, engine::CancellationToken ct);
     void Change(State state, bool immediately);
+    void SetTabBackKey(bool listening);
     void RefreshFooterBadges();
     void UnhandledResult(const std::string& what);
 
@@ -124,6 +134,10 @@ private:
     FooterMenuClickType _footerMenuClickType = FooterMenuClickType::None;
     bool _bInterruptLumadex = false;
     Game::Difficulty _lastSettingDifficulty = Game::Difficulty::Normal;
+    // The back key of a tab whose page is still to come: below every page and dialog, so it
+    // hears only a press nothing else takes.
+    engine::Ref<engine::BackKeyReceiver> _tabBackKey;
+    bool _tabBackPressed = false;
 };
 
 ENGINE_ENUM_NAMES(HomeController::State, Load, LevelList, LevelGroupList, DailyChallenge, Top, MyPuzzle,

@@ -295,6 +295,7 @@ UIResult* ShellScreens::CreateResult(Transform* canvas) {
         MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, kPale, "", 24, kInk);
     rp.LikeButton = like.Button;
     rp.DislikeButton = dislike.Button;
+    rp.Question = ratingCaption;
     auto state = [](UIMyButton* button, const char* name, const std::string& caption, Color back, Color ink) {
         auto* object = Box(name, button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {150, 56}, back);
         Label(object, caption, 24, ink);
@@ -377,10 +378,11 @@ UINetworkError* ShellScreens::CreateNetworkError(Transform* canvas) {
     Label(title, "No connection", 30, kPaper);
     auto* message = Rect("Message", panel->GetTransform(), {0.5f, 0.5f}, {0, 20}, {400, 120});
     Label(message, "The picture could not be loaded. Check the network and try again.", 24, kInk);
-    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {0, 60}, {240, 72}, kBlue, "Home", 28);
+    auto retry = MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, kBlue, "Retry", 28);
+    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, kPale, "Home", 28, kInk);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     auto* error = root->AddComponent<UINetworkError>();
-    error->Bind(dialog, home.Button);
+    error->Bind(dialog, home.Button, retry.Button);
     return error;
 }
 

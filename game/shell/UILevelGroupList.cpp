@@ -1,10 +1,13 @@
 #include "game/shell/UILevelGroupList.h"
 
+#include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/foundation/LocalizationManager.h"
 #include "game/play/LevelGroup.h"
 #include "game/shell/RecyclingListProvider.h"
 #include "game/shell/UILevelGroupListContent.h"
+#include "game/shell/UIMessageDialog.h"
 #include "game/shell/UIMyButton.h"
 #include "game/shell/UISimpleDialog.h"
 
@@ -51,7 +54,14 @@ void UILevelGroupList::Hide() {
 }
 
 void UILevelGroupList::OnClick(int groupNo) {
-    if (_result != ResultType::None || !LevelGroup::IsOpen(groupNo)) return;
+    if (_result != ResultType::None) return;
+    if (!LevelGroup::IsOpen(groupNo)) {
+        auto* message = UIMessageDialog::Instance();
+        // One explanation at a time: a second tap must not queue the same message again.
+        if (!message || (_lockedMessage && message->IsShowing(*_lockedMessage))) return;
+        _lockedMessage = message->ShowMessageAndCloseDialog(LockedMessage(groupNo), nullptr);
+        return;
+    }
     _selectedGroupNo = groupNo;
     _result = ResultType::SelectLevel;
 }
@@ -90,6 +100,14 @@ std::string UILevelGroupList::CellTitle(int groupNo) const {
 std::string UILevelGroupList::CellStars(int groupNo) const {
     auto* cell = Cell(groupNo);
     return cell ? cell->StarText() : std::string();
+}
+
+std::string UILevelGroupList::LockedMessage(int groupNo) {
+    // A group opens once the player's level reaches its first level, that is when the level
+    // before it is cleared.
+    const int begin = LevelGroup::GetLevelBegin(groupNo);
+    return engine::Format(LocalizationManager::Instance().Get("LEVELS_LOCKED_MESSAGE"), begin - 1, begin,
+                          LevelGroup::GetLevelEnd(groupNo));
 }
 
 UIMyButton* UILevelGroupList::CellButton(int groupNo) const {

@@ -1,11 +1,14 @@
 #pragma once
 // The level group list: one cell per group of 40 main levels with its stars, yellow when every
 // star is won, blue when open, grey with a lock when closed, in a recycling list centred on the
-// group asked for. A tap on an open group or the back key decides Result.
+// group asked for. A tap on an open group or the back key decides Result; a tap on a closed one
+// says which level opens it.
+#include <optional>
 #include <string>
 
 #include "engine/rx/Disposable.h"
 #include "game/foundation/SceneSingleton.h"
+#include "game/shell/UIMessageDialog.h"
 
 namespace Game {
 class RecyclingListProvider;
@@ -39,6 +42,8 @@ public:
     std::string CellTitle(int groupNo) const;
     std::string CellStars(int groupNo) const;
     UIMyButton* CellButton(int groupNo) const;
+    // The message a tap on a closed group shows.
+    static std::string LockedMessage(int groupNo);
 
 private:
     engine::Ref<UISimpleDialog> _dialog;
@@ -47,6 +52,7 @@ private:
     ResultType _result = ResultType::None;
     int _selectedGroupNo = 1;
     int _centeredGroupNo = 1;
+    std::optional<UIMessageDialog::Ticket> _lockedMessage;
 };
 
 }  // namespace Game

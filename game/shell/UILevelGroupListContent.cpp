@@ -21,6 +21,12 @@ void UILevelGroupListContent::Awake() {
     }
 }
 
+void UILevelGroupListContent::OnPointerClick(engine::PointerEventData& data) {
+    // An open group is reported by its button (throttled, with its feedback).
+    if (data.Button != 0 || LevelGroup::IsOpen(_groupNo)) return;
+    if (auto click = OnClick) click(_groupNo);
+}
+
 engine::Text* UILevelGroupListContent::FindText(const char* name) const {
     auto* child = GetTransform()->Find(std::string(name) + "/Label");
     return child ? child->GetGameObject()->GetComponent<engine::Text>() : nullptr;

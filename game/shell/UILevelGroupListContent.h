@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/rx/Disposable.h"
+#include "engine/ui/EventHandlers.h"
 #include "game/shell/RecyclingListContent.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ class Text;
 
 namespace Game {
 
-class UILevelGroupListContent : public RecyclingListContent {
+// A closed group's button takes no taps; the cell itself still reports them, so the page can
+// say what opens the group.
+class UILevelGroupListContent : public RecyclingListContent, public engine::IPointerClickHandler {
 public:
     enum class Look { Perfect, Open, Locked };
     UILevelGroupListContent() = default;
@@ -23,6 +26,7 @@ public:
     Look CellLook() const { return _look; }
     std::string TitleText() const;
     std::string StarText() const;
+    void OnPointerClick(engine::PointerEventData& data) override;
 
 protected:
     void Awake() override;

@@ -5,11 +5,17 @@
 
 namespace Game {
 
-void UINetworkError::Bind(UISimpleDialog* dialog, UIMyButton* homeButton) {
+void UINetworkError::Bind(UISimpleDialog* dialog, UIMyButton* homeButton, UIMyButton* retryButton) {
     _dialog = engine::Ref<UISimpleDialog>(dialog);
     _homeSubscription.Dispose();
-    if (!homeButton) return;
+    _retrySubscription.Dispose();
     engine::Ref<UINetworkError> self(this);
+    if (retryButton)
+        _retrySubscription = retryButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
+            auto* error = self.Get();
+            if (auto* d = error ? error->_dialog.Get() : nullptr) d->Hide();
+        });
+    if (!homeButton) return;
     _homeSubscription = homeButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
         auto* error = self.Get();
         if (!error) return;

@@ -10,11 +10,11 @@ namespace Game {
 class UIMyButton;
 class UISimpleDialog;
 
-// "No connection" with one Home button. Home runs OnHome and hides; other ways of closing run
-// nothing.
+// "No connection" with Retry and Home. Home runs OnHome and hides; Retry, like any other way of
+// closing, only hides, which the play controller takes as a request to try again.
 class UINetworkError : public SceneSingleton<UINetworkError> {
 public:
-    void Bind(UISimpleDialog* dialog, UIMyButton* homeButton);
+    void Bind(UISimpleDialog* dialog, UIMyButton* homeButton, UIMyButton* retryButton = nullptr);
     void Show();
     bool IsShow() const;
 
@@ -22,7 +22,7 @@ public:
 
 private:
     engine::Ref<UISimpleDialog> _dialog;
-    engine::Disposable _homeSubscription;
+    engine::Disposable _homeSubscription, _retrySubscription;
 };
 
 }  // namespace Game

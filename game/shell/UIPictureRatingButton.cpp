@@ -19,6 +19,7 @@ void UIPictureRatingButton::Bind(const Parts& p) {
     _likeInactive = engine::Ref<engine::GameObject>(p.LikeInactive);
     _dislikeActive = engine::Ref<engine::GameObject>(p.DislikeActive);
     _dislikeInactive = engine::Ref<engine::GameObject>(p.DislikeInactive);
+    _question = engine::Ref<engine::GameObject>(p.Question);
     _subscriptions.Clear();
     engine::Ref<UIPictureRatingButton> self(this);
     if (p.LikeButton)
@@ -35,6 +36,7 @@ void UIPictureRatingButton::Show() {
     const bool offered = RemoteSettings::IsAbKey(AbKeys::picrating);
     for (auto* button : {_likeButton.Get(), _dislikeButton.Get()})
         if (button) button->GetGameObject()->SetActive(offered);
+    SetActive(_question, offered);
     _pictureRating = Game::PictureRating::None;
     UpdateActive();
 }

@@ -13,7 +13,8 @@ namespace Game {
 class UIMyButton;
 
 // Like and dislike under the result: a second tap on the chosen one takes the rating back.
-// Offered only to the "picrating" group.
+// Offered only to the "picrating" group; the question above the buttons goes with them, so no
+// one is asked what they cannot answer.
 class UIPictureRatingButton : public engine::Component {
 public:
     struct Parts {
@@ -23,6 +24,8 @@ public:
         engine::GameObject* LikeInactive = nullptr;
         engine::GameObject* DislikeActive = nullptr;
         engine::GameObject* DislikeInactive = nullptr;
+        // The question over the buttons; shown exactly when they are.
+        engine::GameObject* Question = nullptr;
     };
     void Bind(const Parts& parts);
 
@@ -36,7 +39,7 @@ private:
     void Tap(Game::PictureRating rating);
 
     engine::Ref<UIMyButton> _likeButton, _dislikeButton;
-    engine::Ref<engine::GameObject> _likeActive, _likeInactive, _dislikeActive, _dislikeInactive;
+    engine::Ref<engine::GameObject> _likeActive, _likeInactive, _dislikeActive, _dislikeInactive, _question;
     Game::PictureRating _pictureRating = Game::PictureRating::None;
     engine::CompositeDisposable _subscriptions;
 };
