@@ -27,12 +27,15 @@ enum class Wave { Sine, Triangle, Soft };  // Soft: a sine with a little third h
 
 // One clip's samples, -1..1. A looping clip wraps what runs past its end back to the start, so
 // its seam does not click.
+// `Peak` is the loudest sample once written: several clips often start together (a swap's end
+// and a match), so each stays well under full scale, the quiet ticks and the loop lower still.
 struct Clip {
     std::vector<double> Samples;
     bool Loop = false;
+    double Peak = 0.5;
 
-    explicit Clip(double seconds, bool loop = false)
-        : Samples(static_cast<std::size_t>(seconds * kRate), 0.0), Loop(loop) {}
+    explicit Clip(double seconds, bool loop = false, double peak = 0.5)
+        : Samples(static_cast<std::size_t>(seconds * kRate), 0.0), Loop(loop), Peak(peak) {}
 
     void Add(std::size_t index, double value) {
         if (Loop) Samples[index % Samples.size()] += value;
@@ -134,34 +137,34 @@ double Pitch(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4
 constexpr int C5 = 3, D5 = 5, E5 = 7, G5 = 10, A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, C7 = 27;
 
 Clip Select() {
-    Clip c(0.09);
+    Clip c(0.09, false, 0.35);
     AddNote(c, {0, 0.09, 1320, 1180, 0.45, 0.002, 0.025, Wave::Soft});
     AddClick(c, 0, 0.12, 7);
     return c;
 }
 
 Clip Tap() {
-    Clip c(0.08);
+    Clip c(0.08, false, 0.35);
     AddNote(c, {0, 0.08, 900, 760, 0.5, 0.001, 0.02, Wave::Triangle});
     AddClick(c, 0, 0.15, 11, 0.008);
     return c;
 }
 
 Clip Swipe() {
-    Clip c(0.16);
+    Clip c(0.16, false, 0.3);
     AddWhoosh(c, 0, 0.16, 800, 4000, 0.5, 21);
     return c;
 }
 
 Clip Moving() {
-    Clip c(0.14);
+    Clip c(0.14, false, 0.35);
     AddNote(c, {0, 0.14, 420, 680, 0.35, 0.01, 0.08, Wave::Sine});
     AddWhoosh(c, 0, 0.14, 1500, 3000, 0.2, 23);
     return c;
 }
 
 Clip Put() {
-    Clip c(0.12);
+    Clip c(0.12, false, 0.45);
     AddNote(c, {0, 0.12, 240, 170, 0.6, 0.001, 0.035, Wave::Sine});
     AddClick(c, 0, 0.2, 31, 0.01);
     return c;
@@ -209,7 +212,7 @@ Clip Coin() {
 
 // Soft ticks of a sparkle, four to a loop, wrapped at the end so the repeat is seamless.
 Clip CoinLoop() {
-    Clip c(0.8, true);
+    Clip c(0.8, true, 0.25);
     const int notes[] = {E6, G6, E6, C7};
     for (int i = 0; i < 4; ++i) AddNote(c, {0.2 * i, 0.3, Pitch(notes[i]), 0, 0.12, 0.002, 0.05, Wave::Sine});
     return c;
@@ -281,7 +284,7 @@ Clip HomePuzzleComplete() {
 }
 
 Clip SwipeToScroll() {
-    Clip c(0.3);
+    Clip c(0.3, false, 0.35);
     AddWhoosh(c, 0, 0.3, 600, 2000, 0.45, 101);
     return c;
 }
@@ -296,11 +299,11 @@ Clip HomePuzzleFirework() {
     return c;
 }
 
-// Scales the clip so its loudest sample sits at `peak`, and writes it as 16-bit PCM.
-void WriteWav(const fs::path& path, const Clip& clip, double peak = 0.7) {
+// Scales the clip so its loudest sample sits at its peak, and writes it as 16-bit PCM.
+void WriteWav(const fs::path& path, const Clip& clip) {
     double loudest = 0;
     for (double s : clip.Samples) loudest = std::max(loudest, std::abs(s));
-    const double scale = loudest > 0 ? peak / loudest : 0;
+    const double scale = loudest > 0 ? clip.Peak / loudest : 0;
     std::vector<std::int16_t> pcm(clip.Samples.size());
     for (std::size_t i = 0; i < pcm.size(); ++i)
         pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(clip.Samples[i] * scale, -1.0, 1.0) * 32767.0));
