@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
         engine::Audio::SetBackend(nullptr);
+    } catch (const engine::sdl::NoDisplayException& e) {
+        engine::Log::Error(std::string(e.what()) +
+                           ". Start the game from a desktop session, or run it with --headless --frames N.");
+        return 1;
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         return 1;

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -26,9 +30,42 @@ struct Voice {
     bool Paused = false;
 };
 
+// ALSA prints every failed probe of a machine without a sound card straight to stderr (eight
+// lines before the one that matters). Its messages go to the debug log instead; the failure
+// itself still reaches the caller as one exception.
+void AlsaMessage(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Debug(std::string("ALSA ") + (file ? file : "") + ":" + std::to_string(line) + " (" +
+               (function ? function : "") + "): " + text + (err ? std::string(": ") + std::strerror(-err) : ""));
+}
+
+using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+// The library SDL loads for its ALSA driver; kept open while a backend lives so the handler
+// stays in place.
+void* QuietAlsa() {
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!library) return nullptr;
+    using SetHandler = int (*)(AlsaHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) set(&AlsaMessage);
+    return library;
+}
+
+void RestoreAlsa(void* library) {
+    if (!library) return;
+    using SetHandler = int (*)(AlsaHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) set(nullptr);
+    dlclose(library);
+}
+
 }  // namespace
 
 struct SdlAudioBackend::Impl {
+    void* Alsa = nullptr;
     std::map<const AudioClip*, ChunkEntry> Chunks;
     std::map<AudioVoiceId, Voice> Voices;
     float ListenerVolume = 1;
@@ -79,12 +116,18 @@ struct SdlAudioBackend::Impl {
 
 SdlAudioBackend::SdlAudioBackend(const std::string& driver) : _impl(std::make_unique<Impl>()) {
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw Exception(std::string("No audio: ") + SDL_GetError());
+    _impl->Alsa = QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::string error = SDL_GetError();
+        RestoreAlsa(_impl->Alsa);
+        throw Exception("No audio: " + error);
+    }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        RestoreAlsa(_impl->Alsa);
         throw Exception("No audio device: " + error);
     }
     Mix_AllocateChannels(kChannels);
@@ -96,6 +139,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    RestoreAlsa(_impl->Alsa);
 }
 
 void SdlAudioBackend::Play(AudioVoiceId voice, const AudioVoiceRequest& request) {

@@ -25,8 +25,21 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw Exception(std::string("SDL could not start: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
+        throw NoDisplayException(std::string("No display for the game window: ") + SDL_GetError());
+    }
+    // Without a display SDL falls back to drivers that draw nowhere; a window there would run
+    // unseen, so only a headless window may use them.
+    if (!options.Headless) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string name = driver ? driver : "";
+        if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+            SDL_Quit();
+            throw NoDisplayException("No display for the game window (SDL found only its \"" +
+                                     (name.empty() ? std::string("none") : name) + "\" video driver)");
+        }
+    }
     Uint32 flags = options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
     if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
     _impl->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

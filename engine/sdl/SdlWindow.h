@@ -3,10 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Exceptions.h"
 #include "engine/sdl/SdlInputSource.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace engine::sdl {
+
+// No usable video device for a window that players are meant to see.
+class NoDisplayException : public Exception {
+public:
+    using Exception::Exception;
+};
 
 struct SdlWindowOptions {
     std::string Title = "Game";

@@ -157,9 +157,11 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
     const std::string path = BundleFilePath(textureName);
     std::optional<std::string> bytes;
     std::string error;
+    bool missing = false;
     try {
         bytes = engine::FileSystem::ReadFile(path);
-        if (!bytes) error = "Cannot connect to destination host: " + path;
+        missing = !bytes;
+        if (missing) error = "Cannot connect to destination host: " + path;
     } catch (const std::exception& e) {
         error = e.what();
     }
@@ -170,6 +172,9 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
             error = std::string("Failed to process data: ") + e.what();
         }
     }
+    // A shipped picture that is not there is a broken build or install, not a network matter.
+    if (missing) engine::Log::Error("Shipped picture " + path + " is missing");
+    else engine::Log::Error("Shipped picture " + path + " could not be loaded: " + error);
     Analytics::LoadBundleError("exception", First10(error));
     co_return nullptr;
 }
@@ -200,6 +205,7 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string t
             error = std::string("Failed to process data: ") + e.what();
         }
     }
+    engine::Log::Warning("Picture " + textureName + " could not be downloaded from " + RemoteUrl(textureName) + ": " + error);
     Analytics::DownloadError("exception", First10(error));
     co_return nullptr;
 }

@@ -18,6 +18,7 @@
 #include "game/play/PlayPresentation.h"
 #include "game/play/SkinFrameController.h"
 #include "game/scenes/Loading.h"
+#include "game/scenes/SceneSounds.h"
 #include "game/scenes/Startup.h"
 #include "game/services/SDKProvider.h"
 #include "game/shell/HomeController.h"
@@ -73,6 +74,7 @@ engine::GameObject* DialogCard(const std::string& name, engine::Transform* paren
 }
 
 void BuildStartScene(engine::Scene&) {
+    SceneSounds::PlaceAudioMap();
     auto* canvas = MakeCanvas("StartCanvas", 0);
     auto* root = canvas->GetTransform();
     Box("Background", root, {270, 480}, {540, 960}, Backdrop);
@@ -323,6 +325,7 @@ void BuildHighlightLayer(engine::Transform* canvas) {
 
 void BuildGameScene(engine::Scene&) {
     PlayPresentation::Install();
+    SceneSounds::PlaceAudioMap();
     auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
     cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
     cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));

@@ -117,7 +117,7 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     const std::string installVersion = Preferences::GetString(InstallVersionKey);
     const std::string installTime = Preferences::GetString(InstallTimeKey);
     startup->_installVersion = installVersion;
-    if (auto* loading = startup->_loading.Get()) loading->SetVersionText(startup->Version());
+    if (auto* loading = startup->_loading.Get()) loading->SetVersionText(startup->VersionLine());
 
     startup->SetProgress("Fix screen orientation...");
     DeviceUtilities::FixScreenOrientation();
@@ -179,6 +179,11 @@ void Startup::SetProgress(const std::string& progress) {
 
 std::string Startup::Version() const {
     return engine::Application::Version() + _installVersion + (_isFirst ? "f" : "");
+}
+
+std::string Startup::VersionLine() const {
+    return "Version " + engine::Application::Version() + " (installed " + _installVersion +
+           (_isFirst ? ", first run)" : ")");
 }
 
 engine::DateTime Startup::ParseDateStringToDateTime(const std::string& dateString) {

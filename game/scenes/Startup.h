@@ -41,7 +41,11 @@ public:
     engine::Task<void> LoadAsync(engine::CancellationToken ct);
     void SetProgress(const std::string& progress);
     const std::string& ProgressText() const { return _progressText; }
+    // The running version, the installed version and "f" on a first run, run together.
     std::string Version() const;
+    // The same three values as the start screen shows them, labelled:
+    // "Version 1.3.0 (installed 1.2.3)", "Version 1.2.3 (installed 1.2.3, first run)".
+    std::string VersionLine() const;
     bool IsFirst() const { return _isFirst; }
     bool IsRunning() const { return _isRunning; }
 

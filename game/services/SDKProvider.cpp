@@ -134,7 +134,11 @@ engine::Task<void> SDKProvider::RunInitialize(std::string installVersion, std::s
     Invoke(OnStartFirebaseInitializing);
     auto firebaseStart = _firebase->InitializeSDK(!_gdpr->IsGDPRTarget(), token);
     co_await firebaseStart;
-    if (_firebase->IsInitialized()) _firebaseCloud->OnReady();
+    if (_firebase->IsInitialized()) {
+        _firebaseCloud->OnReady();
+        if (_pendingCloudAbPattern) _firebase->SetUserProperty("ab_pattern", *_pendingCloudAbPattern);
+    }
+    _pendingCloudAbPattern.reset();
 
     auto remoteConfigWait =
         AwaitWithTimeoutAsync(_firebaseRemoteConfig->InitializeSDK(), StartupWaitTimeoutSeconds, token);
@@ -175,7 +179,10 @@ engine::Task<void> SDKProvider::LoopAsync(engine::CancellationToken token) {
 void SDKProvider::OnByteBrewInitializedLazy() {
     const std::string value = _byteBrew->GetRemoteValue(RemoteConfigKey::abkey);
     _byteBrew->SetCustomUserDataAttribute("ab_pattern", value);
-    _firebase->SetUserProperty("ab_pattern", value);
+    // In the start-up order the values come before the cloud analytics is up: that is expected,
+    // so the value waits for it instead of being dropped with a warning.
+    if (_firebase->IsInitialized()) _firebase->SetUserProperty("ab_pattern", value);
+    else _pendingCloudAbPattern = value;
     _isByteBrewInitializedLazy = true;
     Logging::Info("ab_pattern=" + value, "#Info#");
 }

@@ -96,6 +96,8 @@ private:
     bool _isInitialized = false;
     float _timeoutTimer = 0;
     bool _isByteBrewInitializedLazy = false;
+    // The A/B pattern that arrived before the cloud analytics was up; handed to it once it is.
+    std::optional<std::string> _pendingCloudAbPattern;
     std::optional<engine::Task<void>> _running;
     engine::CancellationTokenSource _lifetime;
 };

@@ -98,6 +98,9 @@ struct WavCase {
     int Frequency;
 };
 
+// gtest prints a case by its name, not its bytes (which differ between builds).
+void PrintTo(const WavCase& c, std::ostream* os) { *os << c.Name; }
+
 class WavHeaderTest : public ::testing::TestWithParam<WavCase> {};
 
 TEST_P(WavHeaderTest, LengthChannelsAndFrequencyComeFromTheHeader) {

@@ -107,6 +107,9 @@ struct EndingCase {
     int FramesPlaying;  // frames of 0.05 s after Play that still report playing; -1: never ends
 };
 
+// gtest prints a case by its name, not its bytes (which differ between builds).
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.Name; }
+
 class AudioSourceEndingTest : public AudioSourceTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(AudioSourceEndingTest, ANonLoopingClipEndsAfterItsLengthInRealTime) {

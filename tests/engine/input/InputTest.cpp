@@ -54,6 +54,9 @@ struct SamplingCase {
     std::vector<std::string> Expected;                               // per frame
 };
 
+// gtest prints a case by its name, not its bytes (which differ between builds).
+void PrintTo(const SamplingCase& c, std::ostream* os) { *os << c.Name; }
+
 class InputSamplingTest : public InputTest, public ::testing::WithParamInterface<SamplingCase> {};
 
 TEST_P(InputSamplingTest, EachFrameSeesOneChangePerControlAndNothingIsLost) {

@@ -1,7 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/sdl/SdlAudioBackend.h"
@@ -11,9 +22,9 @@ using engine::sdl::SdlAudioBackend;
 
 namespace {
 
-// One second of 16-bit mono silence as a .wav file.
-std::string SilentWave() {
-    const std::uint32_t rate = 22050, samples = rate;
+// 16-bit mono .wav bytes: one second of silence, or `seconds` of a 440 Hz tone.
+std::string Wave(float seconds, bool tone) {
+    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds);
     std::string b;
     auto u32 = [&b](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
     auto u16 = [&b](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
@@ -29,8 +40,39 @@ std::string SilentWave() {
     u16(16);
     b += "data";
     u32(samples * 2);
-    b.append(samples * 2, '\0');
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(tone ? static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate)))
+                 : 0);
     return b;
+}
+
+std::string SilentWave() { return Wave(1.0f, false); }
+
+// What SDL's disk driver wrote while `play` ran on a fresh backend: the mixer's real output.
+std::string DiskOutput(const std::function<void(SdlAudioBackend&)>& play) {
+    const auto file = std::filesystem::temp_directory_path() / ("puzzle-disk-audio-" + std::to_string(::getpid()) + ".raw");
+    std::filesystem::remove(file);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        SdlAudioBackend backend("disk");
+        play(backend);
+        // The disk driver writes in real time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+int Peak(const std::string& pcm16) {
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < pcm16.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(pcm16[i]) | (static_cast<std::uint8_t>(pcm16[i + 1]) << 8));
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    return peak;
 }
 
 // The dummy driver mixes without a sound card, so this runs anywhere.
@@ -58,6 +100,22 @@ TEST(SdlAudioBackendTest, VoicesPlayPauseAndStopOnMixerChannels) {
     EXPECT_FALSE(backend.IsVoicePlaying(1));
     backend.StopAll();
     EXPECT_FALSE(backend.IsVoicePlaying(2));
+}
+
+TEST(SdlAudioBackendTest, APlayedClipIsHeardOnTheDeviceAndAMutedOneIsNot) {
+    auto clip = AudioClip::FromWav("tone", Wave(0.2f, true));
+    for (bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "heard");
+        const std::string output = DiskOutput([&](SdlAudioBackend& backend) {
+            AudioVoiceRequest request;
+            request.Clip = clip;
+            request.Muted = muted;
+            backend.Play(1, request);
+        });
+        ASSERT_GT(output.size(), 4000u) << "the disk driver wrote nothing";
+        if (muted) EXPECT_EQ(Peak(output), 0);
+        else EXPECT_GT(Peak(output), 3000);
+    }
 }
 
 TEST(SdlAudioBackendTest, AClipWithoutFileBytesPlaysNothing) {

@@ -95,7 +95,8 @@ TEST_F(StartupTest, TheFirstRunShowsEveryLineStoresInstallDataAndSchedulesSevenR
     EXPECT_EQ(Preferences::GetString("install_time"), "2024030110");
     EXPECT_EQ(Preferences::GetString("last_consecutive_login_time"), "2024030110");
     EXPECT_EQ(Preferences::GetString("last_total_login_time"), "2024030110");
-    EXPECT_EQ(_loading->VersionText(), "1.2.31.2.3f");
+    EXPECT_EQ(_loading->VersionText(), "Version 1.2.3 (installed 1.2.3, first run)");
+    EXPECT_EQ(engine::FindFirstObjectByType<StartupFlow>()->Version(), "1.2.31.2.3f");
     ASSERT_EQ(_reminders.size(), 7u);
     EXPECT_EQ(_reminders[0].second, 86'400);
     EXPECT_EQ(_reminders[6].second, 7 * 86'400);
@@ -107,7 +108,8 @@ TEST_F(StartupTest, TheFirstRunShowsEveryLineStoresInstallDataAndSchedulesSevenR
     Launch();
     EXPECT_EQ(ProgressLines()[1], "Fix screen orientation...");
     EXPECT_EQ(Preferences::GetString("install_version"), "1.2.3");
-    EXPECT_EQ(_loading->VersionText(), "1.3.01.2.3");
+    EXPECT_EQ(_loading->VersionText(), "Version 1.3.0 (installed 1.2.3)");
+    EXPECT_EQ(engine::FindFirstObjectByType<StartupFlow>()->Version(), "1.3.01.2.3");
     EXPECT_EQ(_reminders.size(), 7u);
     EXPECT_EQ(_badgeClears, 1);
 }

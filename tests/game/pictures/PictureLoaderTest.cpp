@@ -84,6 +84,8 @@ TEST_F(PictureLoaderTest, ListedButMissingShippedPictureYieldsNoneWithoutDownloa
     EXPECT_EQ(CountEvents("bundle_error"), 1);
     EXPECT_EQ(EventParameter("bundle_error", "type"), "exception");
     EXPECT_EQ(Server().RequestCount(), 0);
+    // The player's log names the file, not only the analytics.
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "picture/shipped_missing.jpg is missing"));
 }
 
 TEST_F(PictureLoaderTest, DownloadIsReportedWrittenBackAndReadFromTheCopyNextTime) {

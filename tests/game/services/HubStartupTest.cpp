@@ -73,6 +73,9 @@ TEST_F(HubStartupTest, BringsTheServicesUpInTheFixedOrder) {
     EXPECT_EQ(attributes["ab_pattern"], "sltdiff");
     EXPECT_TRUE(_log->Contains("#Info# ab_pattern=sltdiff"));
     EXPECT_EQ(_cloudAnalytics->CollectionEnabled, std::optional<bool>(true));
+    // The pattern arrives before the cloud analytics is up; it reaches it once it is, unwarned.
+    EXPECT_EQ(_cloudAnalytics->UserProperties["ab_pattern"], "sltdiff");
+    EXPECT_FALSE(_log->Contains(engine::LogLevel::Warning, "Firebase is not initialized"));
     EXPECT_TRUE(Hub().FirebaseRemoteConfig().IsInitialized());
     EXPECT_EQ(_social->Activations, 1);
 
@@ -145,8 +148,9 @@ TEST_F(HubStartupTest, EventAnalyticsValuesAreAwaitedUntilTheTimerPassesFiveSeco
         ASSERT_TRUE(task.IsCompletedSuccessfully());
         EXPECT_EQ(_frameOf["Firebase"] - _frameOf["ByteBrew"], c.waitFrames);
         EXPECT_EQ(_log->Contains(engine::LogLevel::Warning, "ByteBrew remote values did not answer"), c.warned);
-        // The first delivery goes out before the cloud provider is up: its property is dropped.
-        EXPECT_TRUE(_cloudAnalytics->UserProperties.empty());
+        // A delivery before the cloud provider is up waits for it; none arrives without values.
+        EXPECT_EQ(_cloudAnalytics->UserProperties.count("ab_pattern"), c.warned ? 0u : 1u);
+        EXPECT_FALSE(_log->Contains(engine::LogLevel::Warning, "Firebase is not initialized"));
     }
 }
 

@@ -1,0 +1,129 @@
+// Prepares and inspects a data folder with a board in play, for the app tests that launch the
+// built game on it.
+//
+//   board_in_play seed <data dir>   a player past level 2 with level 3 half played (a swap made,
+//                                   5 moves) saved as the game saves a board in play
+//   board_in_play check <data dir>  exits 0 when that record is still there, unchanged in moves
+//
+// The services stay on fakes so nothing here reaches the folder's analytics files.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Texture2D.h"
+#include "engine/services/FakeAdMediationClient.h"
+#include "engine/services/FakeAttributionClient.h"
+#include "engine/services/FakeBidderClient.h"
+#include "engine/services/FakeCloudAnalyticsClient.h"
+#include "engine/services/FakeCloudRemoteConfigClient.h"
+#include "engine/services/FakeEventAnalyticsClient.h"
+#include "engine/services/FakeSocialClient.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/save_data/LevelDataSaver.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/LevelBuilder.h"
+#include "game/play/PlayPresentation.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/Piece.h"
+#include "game/services/SDKProvider.h"
+
+namespace {
+
+constexpr int kLevel = 3;
+constexpr int kMoves = 5;
+
+void UseFolder(const std::string& data) {
+    engine::Application::SetVersion(PUZZLE_VERSION);
+    engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+    engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+    engine::Application::SetPersistentDataPath(data);
+    engine::Application::SetTemporaryCachePath(data + "/cache");
+    std::filesystem::create_directories(data + "/cache");
+    engine::ResetEngineState();
+    Game::ServiceClients clients;
+    clients.Mediation = std::make_shared<engine::FakeAdMediationClient>();
+    clients.Bidder = std::make_shared<engine::FakeBidderClient>();
+    clients.EventAnalytics = std::make_shared<engine::FakeEventAnalyticsClient>();
+    clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
+    clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
+    clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
+    clients.Social = std::make_shared<engine::FakeSocialClient>();
+    Game::SDKProvider::UseClients(std::move(clients));
+}
+
+int Seed() {
+    using Game::Difficulty;
+    engine::Texture2D::Install();
+    Game::PlayPresentation::Install();
+    auto& levels = Game::SaveData::LevelDataSaver::Instance();
+    for (int level = 1; level < kLevel; ++level) levels.Data().SetCompleted(level, Difficulty::Normal);
+    levels.Save();
+    auto& player = Game::SaveData::PlayerDataSaver::Instance();
+    player.Data().Level = kLevel;
+    player.Save();
+
+    auto building = Game::LevelBuilder::CreateLevel(kLevel, Difficulty::Normal, false, false, nullptr, std::nullopt);
+    for (int i = 0; i < 2000 && !building.IsCompleted(); ++i) {
+        engine::PlayerLoop::Tick(0.05);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    Game::Board* board = building.IsCompletedSuccessfully() ? building.GetResult().Get() : nullptr;
+    if (!board) {
+        std::fprintf(stderr, "board_in_play: level %d could not be built\n", kLevel);
+        return 1;
+    }
+    Game::Piece* a = nullptr;
+    Game::Piece* b = nullptr;
+    for (auto* p : board->Pieces())
+        for (auto* q : board->Pieces())
+            if (!a && p != q && p->IsMovable() && q->IsMovable() && p->PieceType() == q->PieceType()) a = p, b = q;
+    if (!a) {
+        std::fprintf(stderr, "board_in_play: level %d has no two pieces to swap\n", kLevel);
+        return 1;
+    }
+    board->SwapImmediately(a, b);
+    board->ApplyMoves(kMoves);
+    Game::LevelBuilder::SavePlayingData(board, Game::GameMode::Level, kLevel, Difficulty::Normal,
+                                        Game::PuzzlePackKey{}, Game::EventKey{});
+    engine::SceneManager::Reset();
+    return 0;
+}
+
+int Check() {
+    auto& saver = Game::SaveData::BoardDataSaver::Instance();
+    if (!saver.Exists() || !saver.Data().PieceDataList) {
+        std::fprintf(stderr, "board_in_play: the board in play is gone\n");
+        return 1;
+    }
+    const auto& data = saver.Data();
+    if (data.Level != kLevel || data.Moves != kMoves) {
+        std::fprintf(stderr, "board_in_play: the board in play is level %d with %d moves, not level %d with %d\n",
+                     data.Level, data.Moves, kLevel, kMoves);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "seed" && mode != "check") {
+        std::fprintf(stderr, "usage: board_in_play seed|check <data dir>\n");
+        return 2;
+    }
+    try {
+        UseFolder(argv[2]);
+        const int result = mode == "seed" ? Seed() : Check();
+        engine::ResetEngineState();
+        return result;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "board_in_play: %s\n", e.what());
+        return 1;
+    }
+}
