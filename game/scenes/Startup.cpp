@@ -184,7 +184,13 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     CheckLoginCount();
     if (startup->_isFirst) RegisterNotification();
     else ClearNotificationBadge();
-    StarDataConverter::ConvertLevelProgressToStar();
+    try {
+        StarDataConverter::ConvertLevelProgressToStar();
+    } catch (const std::exception& e) {
+        // Bad or missing level content: the stars wait for a start that can read it, and the
+        // puzzle itself shows the load error.
+        engine::Log::Error(std::string("Star conversion skipped: ") + e.what());
+    }
 
     startup->SetProgress("Initializing home puzzle...");
     auto preparing = hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "game/foundation/save_data/SaverBase.h"
+#include "game/shell/UIMessageDialog.h"
 #include "game/scenes/Loading.h"
 #include "game/scenes/Startup.h"
 #include "game/services/RemoteSettings.h"
@@ -291,3 +292,33 @@ INSTANTIATE_TEST_SUITE_P(Stores, StartupStoreTest, ::testing::ValuesIn(StoreCase
                                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                              return name;
                          });
+
+TEST_F(StartupTest, AMissingMainLevelListSkipsTheStarConversionAndThePuzzleShowsItsLoadError) {
+    // The shipped content without its main level list.
+    const auto content = _folder / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(PUZZLE_CONTENT_DIR))
+        if (entry.path().filename() != "Levels_0.txt")
+            std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+    engine::Application::SetContentPath(content.string());
+
+    Launch();
+    EXPECT_FALSE(_loading->IsErrorShown()) << _loading->ErrorText();
+    EXPECT_EQ(_gameLoads, 1);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "Pattern not found. Levels_0"));
+    EXPECT_FALSE(Player().ConvertedLevelProgressToStar) << "tried again on a start that can read the list";
+
+    // The new player's first puzzle, on the real play controller: the load error, then home.
+    Game::GameScenes::Register();
+    engine::SceneManager::LoadScene(Game::GameScenes::GameSceneName);
+    _home = engine::FindFirstObjectByType<Game::HomeController>();
+    ASSERT_NE(_home, nullptr);
+    auto* dialog = UIMessageDialog::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialog && dialog->IsShow(); })) << "no load error";
+    EXPECT_EQ(dialog->Result(), UIMessageDialog::ResultType::None);
+    dialog->Close();
+    dialog->Hide();
+    ASSERT_TRUE(StepUntil([&] { return State() != HomeController::State::PlayingGame; }));
+    EXPECT_EQ(State(), HomeController::State::LevelList);
+    EXPECT_TRUE(UnobservedMessages().empty()) << ::testing::PrintToString(UnobservedMessages());
+}
