@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -33,10 +36,19 @@ void ConfigureApplication(const std::string& dataFolder) {
     engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
     engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
     engine::Application::SetPersistentDataPath(dataFolder);
-    engine::Application::SetTemporaryCachePath(dataFolder + "/cache");
+    // A data folder that cannot be written still plays (the save store says what is not kept);
+    // downloaded pictures then go to the system's temporary folder.
     std::error_code ec;
-    fs::create_directories(dataFolder + "/cache", ec);
-    if (ec) throw engine::IOException("Can't create the data folder " + dataFolder + ": " + ec.message());
+    std::string cache = dataFolder + "/cache";
+    fs::create_directories(cache, ec);
+    if (ec || ::access(cache.c_str(), W_OK) != 0) {
+        const std::string reason = ec ? ec.message() : "it cannot be written";
+        cache = (fs::temp_directory_path(ec) / ("picture-swap-cache-" + std::to_string(::getuid()))).string();
+        engine::Log::Warning("The data folder " + dataFolder + " cannot hold the picture cache (" + reason +
+                             "); using " + cache + ".");
+        fs::create_directories(cache, ec);
+    }
+    engine::Application::SetTemporaryCachePath(cache);
 }
 
 // The desktop window stands for the device: a fixed portrait or landscape orientation that the

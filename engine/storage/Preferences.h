@@ -9,6 +9,9 @@ namespace engine {
 // Small settings by key (install version, counters, flags): strings and 32-bit integers, kept in
 // the preference table of SaveStore::Default(). Each Set is written through at once, so Save()
 // has nothing left to do. Reading a key stored as the other kind gives the default.
+//
+// A write that fails (a read-only store, a full disk) logs a warning and keeps the value for the
+// rest of the session: the game reads back what it set, and nothing throws.
 class Preferences {
 public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

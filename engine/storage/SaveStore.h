@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,15 @@ struct SaveStoreOptions {
     std::int64_t MaxPageCount = 0;
 };
 
+// How a store keeps what is written to it.
+enum class SaveStoreMode {
+    ReadWrite,
+    // Records are read from the file; every write fails with IOException.
+    ReadOnly,
+    // Nothing is read from or kept on the device: the store starts empty and ends with the process.
+    InMemory,
+};
+
 // The save records: one SQLite database, one row per key holding the record as JSON text. WAL
 // journal with full sync, so each save is one durable transaction: a crash or kill leaves every
 // key either as last saved or as before. Saving one key never touches another key's row, and the
@@ -47,15 +57,34 @@ public:
     explicit SaveStore(const std::string& folder, SaveStoreOptions options = {});
     // The store in the database file at `path`; its folder must exist.
     static std::unique_ptr<SaveStore> Open(const std::string& path, SaveStoreOptions options = {});
-    // The store in Application::PersistentDataPath(), opened on first use. The on-load reset
-    // closes it, so the next call opens it again wherever the persistent path then points.
+    // The store at `folder`/SaveData.db for the game to play on, whatever it finds there:
+    // - a file that cannot be read as a save store (cut short, not a database, a folder in its
+    //   place) is moved aside with its -wal and -shm files as "SaveData.db.corrupt.<ticks>"
+    //   (numbered ".1", ".2", ... rather than overwrite one), an error naming both paths is
+    //   logged, and a new store starts;
+    // - a folder that cannot be written gives the existing file read-only, or an in-memory store
+    //   when there is no file or it cannot be read.
+    // Only a store locked by another connection past the busy timeout throws (IOException).
+    static std::unique_ptr<SaveStore> OpenForPlay(const std::string& folder, SaveStoreOptions options = {});
+    // The store in Application::PersistentDataPath(), opened by OpenForPlay on first use. The
+    // on-load reset closes it, so the next call opens it again wherever the persistent path then
+    // points.
     static SaveStore& Default();
+    // Replaces the check OpenForPlay makes that a folder can be written (tests run with rights
+    // that ignore a folder's permissions). Ends with the next reload.
+    static void SetFolderWritableCheckForTests(std::function<bool(const std::string& folder)> check);
 
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
+    // The file the store is in, or would be in for an in-memory store.
     const std::string& Path() const;
+    SaveStoreMode Mode() const;
+    // True when OpenForPlay found a file it could not read and started this store afresh.
+    bool ReplacedDamagedFile() const;
+    // Where that file was moved; empty when it was not moved (a folder that cannot be written).
+    const std::string& SetAsidePath() const;
 
     // The stored record rebuilt whole (fields missing from the text keep the defaults of a
     // default-constructed T), or `defaultValue` when the key is absent.
@@ -96,7 +125,8 @@ public:
 private:
     struct Impl;
     struct OpenPath {};
-    SaveStore(OpenPath, const std::string& path, SaveStoreOptions options);
+    enum class Medium { File, ImmutableFile, Memory };
+    SaveStore(OpenPath, const std::string& path, SaveStoreOptions options, Medium medium = Medium::File);
 
     [[noreturn]] void ThrowUnreadable(const char* reason) const;
 

@@ -1,9 +1,11 @@
 #include "game/play/LevelCounts.h"
 
 #include <map>
+#include <set>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
@@ -14,6 +16,7 @@ namespace {
 
 struct CountState {
     std::map<std::string, int> Counts;
+    std::set<std::string> MissingMainLists;
     std::function<std::int64_t()> PatternProvider;
 };
 
@@ -46,8 +49,18 @@ void LevelCounts::SetLevelPatternProvider(std::function<std::int64_t()> provider
 }
 
 int LevelCounts::GetLevelNum() {
-    auto& provider = State().PatternProvider;
-    return CountRows(LevelListName(provider ? provider() : 0));
+    auto& state = State();
+    const std::string name = LevelListName(state.PatternProvider ? state.PatternProvider() : 0);
+    if (state.MissingMainLists.contains(name)) return 0;
+    try {
+        return CountRows(name);
+    } catch (const engine::Exception& e) {
+        // Counted as empty, so the home and its level screens still open; the puzzle built from
+        // the list reports it missing.
+        state.MissingMainLists.insert(name);
+        engine::Log::Error(std::string("The main level list cannot be read; no level is shown. (") + e.what() + ")");
+        return 0;
+    }
 }
 
 int LevelCounts::GetDailyChallengeNum() { return CountRows(DailyChallengeListName()); }

@@ -13,7 +13,8 @@ namespace Game {
 // themselves from the same resources and should take these counts over as its own.
 //
 // A list is counted once per resource name and kept until the application reloads. A missing
-// list throws "Pattern not found. " + the resource name, as the builder's loader does.
+// list throws "Pattern not found. " + the resource name, as the builder's loader does; only a
+// missing main list counts as empty (with an error logged), since the home counts it everywhere.
 class LevelCounts {
 public:
     static int GetLevelNum();

@@ -11,6 +11,8 @@ namespace Game {
 void StarDataConverter::ConvertLevelProgressToStar() {
     auto& saver = SaveData::PlayerDataSaver::Instance();
     if (saver.Data().ConvertedLevelProgressToStar) return;
+    // Throws when the main list is missing: counted as empty, its stars would be lost for good.
+    LevelBuilder::GetLevelNum();
     int total = LevelGroup::CalcStarNumInAllGroup();
     for (PuzzlePackKey pack : SaveData::PuzzlePackDataSaver::Instance().Data().PuzzlePackList()) {
         int levelNum = LevelBuilder::GetPuzzlePackLevelNum(pack);

@@ -89,10 +89,13 @@ void BuildStartScene(engine::Scene&) {
     auto* retry = Button("RetryButton", root, {270, 180}, {220, 76}, Orange, "Retry", 30);
     auto* version = Rect("Version", root, {270, 30}, {520, 40});
     auto* versionText = Label(version, "", 20, Color(1, 1, 1, 0.7f));
+    auto* notice = Rect("Notice", root, {270, 585}, {520, 100});
+    auto* noticeText = Label(notice, "", 24, Color(1, 0.9f, 0.6f, 1));
+    auto* noticeOk = Button("NoticeOkButton", root, {270, 95}, {220, 70}, Orange, "OK", 30);
 
     auto* object = engine::GameObject::Create("Startup");
     auto* loading = object->AddComponent<Startup::Loading>();
-    loading->Setup({spinner->GetTransform(), progressText, versionText, errorText, retry});
+    loading->Setup({spinner->GetTransform(), progressText, versionText, errorText, retry, noticeText, noticeOk});
     object->AddComponent<Startup::Startup>()->SetLoading(loading);
 }
 

@@ -21,7 +21,16 @@ void Loading::Setup(const Parts& parts) {
                 if (auto retry = loading->OnRetry) retry();
         });
     }
+    _noticeText = engine::Ref<engine::Text>(parts.NoticeText);
+    _noticeButton = engine::Ref<UIMyButton>(parts.NoticeButton);
+    if (parts.NoticeButton) {
+        engine::Ref<Loading> self(this);
+        _noticeSubscription = parts.NoticeButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
+            if (auto* loading = self.Get()) loading->HideNotice();
+        });
+    }
     HideError();
+    HideNotice();
 }
 
 void Loading::Update() {
@@ -56,6 +65,31 @@ void Loading::HideError() {
 bool Loading::IsErrorShown() const {
     auto* label = _errorText.Get();
     return label && label->GetGameObject()->ActiveSelf();
+}
+
+void Loading::ShowNotice(const std::string& text) {
+    auto* label = _noticeText.Get();
+    auto* button = _noticeButton.Get();
+    // Without its OK button the notice could never be dismissed: the start goes on instead.
+    if (!label || !button) return;
+    label->SetText(text);
+    label->GetGameObject()->SetActive(true);
+    button->GetGameObject()->SetActive(true);
+}
+
+void Loading::HideNotice() {
+    if (auto* label = _noticeText.Get()) label->GetGameObject()->SetActive(false);
+    if (auto* button = _noticeButton.Get()) button->GetGameObject()->SetActive(false);
+}
+
+bool Loading::IsNoticeShown() const {
+    auto* label = _noticeText.Get();
+    return label && label->GetGameObject()->ActiveSelf();
+}
+
+std::string Loading::NoticeText() const {
+    auto* label = _noticeText.Get();
+    return label ? label->GetText() : std::string();
 }
 
 std::string Loading::LoadingText() const {

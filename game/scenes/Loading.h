@@ -1,6 +1,6 @@
 #pragma once
-// The start scene's view: a turning spinner, the progress line, the version line, and, when
-// start-up fails, an error line with a retry button.
+// The start scene's view: a turning spinner, the progress line, the version line, when start-up
+// fails an error line with a retry button, and a notice the player dismisses with OK.
 #include <functional>
 #include <string>
 
@@ -26,6 +26,8 @@ public:
         engine::Text* VersionText = nullptr;
         engine::Text* ErrorText = nullptr;
         UIMyButton* RetryButton = nullptr;
+        engine::Text* NoticeText = nullptr;
+        UIMyButton* NoticeButton = nullptr;
     };
     void Setup(const Parts& parts);
     void SetLoadingText(const std::string& text);
@@ -34,20 +36,26 @@ public:
     void HideError();
     bool IsErrorShown() const;
     std::function<void()> OnRetry;
+    // Shown until the player taps OK.
+    void ShowNotice(const std::string& text);
+    void HideNotice();
+    bool IsNoticeShown() const;
 
     std::string LoadingText() const;
     std::string VersionText() const;
     std::string ErrorText() const;
     UIMyButton* RetryButton() const { return _retryButton.Get(); }
+    std::string NoticeText() const;
+    UIMyButton* NoticeButton() const { return _noticeButton.Get(); }
 
 protected:
     void Update() override;
 
 private:
     engine::Ref<engine::Transform> _loadingImage;
-    engine::Ref<engine::Text> _loadingText, _versionText, _errorText;
-    engine::Ref<UIMyButton> _retryButton;
-    engine::Disposable _retrySubscription;
+    engine::Ref<engine::Text> _loadingText, _versionText, _errorText, _noticeText;
+    engine::Ref<UIMyButton> _retryButton, _noticeButton;
+    engine::Disposable _retrySubscription, _noticeSubscription;
 };
 
 }  // namespace Game::Startup

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/DeviceUtilities.h"
 #include "game/foundation/LocalizationManager.h"
 #include "game/foundation/VibrationManager.h"
+#include "game/foundation/save_data/SaverBase.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/play/StarDataConverter.h"
 #include "game/scenes/Loading.h"
@@ -33,9 +35,30 @@ Startup::Hooks& s_hooks() {
     return hooks;
 }
 
-ENGINE_ON_APPLICATION_LOAD("Game::Startup", [] { s_hooks() = {}; });
+// The store's state is told once per opening of the store, not again on a retry.
+bool& s_storeNoticeGiven() {
+    static bool given = false;
+    return given;
+}
+
+ENGINE_ON_APPLICATION_LOAD("Game::Startup", [] {
+    s_hooks() = {};
+    s_storeNoticeGiven() = false;
+});
 
 using engine::Preferences;
+
+// What the player must know about the save store, or nothing.
+std::string StoreNotice() {
+    std::string notice;
+    if (SaveData::SaveHealth::WasSavedProgressUnreadable())
+        notice = "Your saved progress could not be read, so the game starts afresh.";
+    if (!SaveData::SaveHealth::IsProgressKept()) {
+        if (!notice.empty()) notice += "\n";
+        notice += "Progress cannot be saved on this device: it will not be kept when the game closes.";
+    }
+    return notice;
+}
 
 std::string NowUtcText() { return engine::DateTime::UtcNow().ToString(Startup::DateFormat); }
 
@@ -105,6 +128,12 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     const auto& hooks = s_hooks();
     startup->SetProgress("Start...");
     startup->_isFirst = !Preferences::HasKey(InstallVersionKey);
+    // The first read above opened the store, setting aside a damaged one.
+    if (!s_storeNoticeGiven()) {
+        s_storeNoticeGiven() = true;
+        const std::string notice = StoreNotice();
+        if (auto* loading = startup->_loading.Get(); loading && !notice.empty()) loading->ShowNotice(notice);
+    }
     if (startup->_isFirst) {
         startup->SetProgress("Save install data...");
         const std::string version = engine::Application::Version();
@@ -155,7 +184,13 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     CheckLoginCount();
     if (startup->_isFirst) RegisterNotification();
     else ClearNotificationBadge();
-    StarDataConverter::ConvertLevelProgressToStar();
+    try {
+        StarDataConverter::ConvertLevelProgressToStar();
+    } catch (const std::exception& e) {
+        // Bad or missing level content: the stars wait for a start that can read it, and the
+        // puzzle itself shows the load error.
+        engine::Log::Error(std::string("Star conversion skipped: ") + e.what());
+    }
 
     startup->SetProgress("Initializing home puzzle...");
     auto preparing = hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();
@@ -163,6 +198,21 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     startup = self.Get();
     if (!startup) co_return;
     ct.ThrowIfCancellationRequested();
+
+    // The game waits for the player to have read the notice.
+    if (auto* loading = startup->_loading.Get(); loading && loading->IsNoticeShown()) {
+        auto reading = engine::WaitWhile(
+            [self] {
+                auto* s = self.Get();
+                auto* view = s ? s->_loading.Get() : nullptr;
+                return view && view->IsNoticeShown();
+            },
+            ct);
+        co_await reading;
+        startup = self.Get();
+        if (!startup) co_return;
+        ct.ThrowIfCancellationRequested();
+    }
 
     startup->SetProgress("Loading scene...");
     MaxTrackingSDKProvider::Generic::TrackAppOpen();

@@ -42,6 +42,10 @@ void SaverStore::SetOverrideForTests(engine::SaveStore* store) { StoreOverride()
 
 bool SaveHealth::HasUnsavedRecord() { return !FailingKeys().empty(); }
 
+bool SaveHealth::IsProgressKept() { return SaverStore::Current().Mode() == engine::SaveStoreMode::ReadWrite; }
+
+bool SaveHealth::WasSavedProgressUnreadable() { return SaverStore::Current().ReplacedDamagedFile(); }
+
 void SaveHealth::ReportSaveResult(const std::string& key, bool failed) {
     if (failed)
         FailingKeys().insert(key);

@@ -16,6 +16,11 @@ public:
     // Some record's latest save failed and none of its later saves has succeeded, so progress
     // in memory is not on the disk.
     static bool HasUnsavedRecord();
+    // False when the store cannot keep anything past this session: its folder cannot be written,
+    // so it was opened read-only (every save fails and warns) or in memory.
+    static bool IsProgressKept();
+    // True when the store found at start-up could not be read and the game started afresh.
+    static bool WasSavedProgressUnreadable();
 
     // Called by the savers.
     static void ReportSaveResult(const std::string& key, bool failed);

@@ -1,13 +1,19 @@
 // The start scene: its progress lines and install data, the login days on a pinned clock, the
-// reminders behind the remote switch, and a failing step that shows an error line and a retry.
+// reminders behind the remote switch, a failing step that shows an error line and a retry, and the
+// damaged, read-only or missing save data and content it starts on regardless.
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveStore.h"
+#include "game/foundation/save_data/SaverBase.h"
+#include "game/shell/UIMessageDialog.h"
 #include "game/scenes/Loading.h"
 #include "game/scenes/Startup.h"
 #include "game/services/RemoteSettings.h"
 #include "game/shell/UIMyButton.h"
 #include "tests/game/home/HomeFixture.h"
+#include "tests/support/StoreDamage.h"
 
 using namespace Game;
 using StartupFlow = Game::Startup::Startup;
@@ -181,4 +187,140 @@ TEST_F(StartupTest, DailyLoginsAreCountedAndAMissedDayStartsTheStreakAgain) {
     SetUtc(DateTime(2024, 3, 10, 9, 0, 0));
     StartupFlow::CheckLoginCount();
     EXPECT_EQ(Preferences::GetInt(StartupFlow::TotalLoginCountKey, 1), 8);
+}
+
+namespace {
+
+// One start of the game on a save store as it may be found on a device.
+struct StoreCase {
+    const char* Name;
+    std::optional<enginetest::StoreDamage> Damage;
+    bool Saved = true;        // a player at level 7 was saved before
+    bool Writable = true;     // the data folder can be written
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.Name; }
+
+std::string FileBytes(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) return "";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<StoreCase> StoreCases() {
+    std::vector<StoreCase> cases;
+    for (const auto& [name, damage] : enginetest::StoreDamageCases()) cases.push_back({name, damage});
+    cases.push_back({"read-only folder with saves", std::nullopt, true, false});
+    cases.push_back({"read-only folder, new install", std::nullopt, false, false});
+    return cases;
+}
+
+class StartupStoreTest : public StartupTest, public ::testing::WithParamInterface<StoreCase> {
+protected:
+    std::string Persistent() const { return engine::Application::PersistentDataPath(); }
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Persistent()))
+            if (entry.path().filename().string().rfind("SaveData.db.corrupt.", 0) == 0 &&
+                entry.path().filename().string().find('-') == std::string::npos)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_P(StartupStoreTest, StartUpReachesHomeAfterOneNoticeAboutTheStore) {
+    const StoreCase& c = GetParam();
+    const std::string path = Persistent() + "/SaveData.db";
+    ASSERT_FALSE(std::filesystem::exists(path)) << "nothing opened the store before the start";
+    if (c.Saved) {
+        engine::SaveStore store(Persistent());
+        SaveData::PlayerData player;
+        player.Level = 7;
+        store.Save(SaveData::PlayerDataSaver::Key(), player);
+        store.SaveJson("Filler", nlohmann::json(std::string(64 * 1024, 'f')));
+        store.SavePreferenceString("install_version", "1.0.0");
+        store.SavePreferenceString("install_time", "2024022810");
+    }
+    if (c.Damage) enginetest::DamageStore(path, *c.Damage);
+    if (!c.Writable) engine::SaveStore::SetFolderWritableCheckForTests([](const std::string&) { return false; });
+    const std::string before = FileBytes(path);
+
+    Launch();
+    ASSERT_FALSE(_loading->IsErrorShown()) << _loading->ErrorText();
+    ASSERT_TRUE(_loading->IsNoticeShown());
+    const std::string notice = _loading->NoticeText();
+    EXPECT_EQ(notice.find("could not be read") != std::string::npos, c.Damage.has_value()) << notice;
+    EXPECT_EQ(notice.find("will not be kept") != std::string::npos, !c.Writable) << notice;
+    EXPECT_EQ(_gameLoads, 0) << "the game waits for the player to read it";
+    TapOn(_loading->NoticeButton());
+    _frames.Step(2);
+    EXPECT_FALSE(_loading->IsNoticeShown());
+    EXPECT_EQ(_gameLoads, 1);
+    EXPECT_TRUE(UnobservedMessages().empty());
+
+    LoadGameScene();
+    EXPECT_TRUE(State() == HomeController::State::Top || State() == HomeController::State::PlayingGame);
+    const bool progressKept = c.Saved && !c.Damage;
+    EXPECT_EQ(Player().Level, progressKept ? 7 : 1);
+    EXPECT_EQ(SaveData::SaveHealth::IsProgressKept(), c.Writable);
+    EXPECT_EQ(SaveData::SaveHealth::WasSavedProgressUnreadable(), c.Damage.has_value());
+    if (c.Damage) {
+        EXPECT_EQ(SetAside().size(), 1u) << "the damaged file is kept beside the new store";
+        EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    } else {
+        EXPECT_TRUE(SetAside().empty());
+    }
+    if (c.Saved && !c.Writable) {
+        // Each save warns once and is reported; the file is never touched.
+        _log->Clear();
+        SaveData::PlayerDataSaver::Instance().Save();
+        EXPECT_EQ(_log->Lines(engine::LogLevel::Warning), std::vector<std::string>{"Save failed.IOException"});
+        EXPECT_TRUE(SaveData::SaveHealth::HasUnsavedRecord());
+        EXPECT_EQ(FileBytes(path), before);
+    }
+
+    // Said once: the next start in this session goes straight on.
+    Launch();
+    EXPECT_FALSE(_loading->IsNoticeShown());
+    EXPECT_EQ(_gameLoads, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StartupStoreTest, ::testing::ValuesIn(StoreCases()),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.Name))
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             return name;
+                         });
+
+TEST_F(StartupTest, AMissingMainLevelListSkipsTheStarConversionAndThePuzzleShowsItsLoadError) {
+    // The shipped content without its main level list.
+    const auto content = _folder / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(PUZZLE_CONTENT_DIR))
+        if (entry.path().filename() != "Levels_0.txt")
+            std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+    engine::Application::SetContentPath(content.string());
+
+    Launch();
+    EXPECT_FALSE(_loading->IsErrorShown()) << _loading->ErrorText();
+    EXPECT_EQ(_gameLoads, 1);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "Pattern not found. Levels_0"));
+    EXPECT_FALSE(Player().ConvertedLevelProgressToStar) << "tried again on a start that can read the list";
+
+    // The new player's first puzzle, on the real play controller: the load error, then home.
+    Game::GameScenes::Register();
+    engine::SceneManager::LoadScene(Game::GameScenes::GameSceneName);
+    _home = engine::FindFirstObjectByType<Game::HomeController>();
+    ASSERT_NE(_home, nullptr);
+    auto* dialog = UIMessageDialog::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialog && dialog->IsShow(); })) << "no load error";
+    EXPECT_EQ(dialog->Result(), UIMessageDialog::ResultType::None);
+    dialog->Close();
+    dialog->Hide();
+    ASSERT_TRUE(StepUntil([&] { return State() != HomeController::State::PlayingGame; }));
+    EXPECT_EQ(State(), HomeController::State::LevelList);
+    EXPECT_TRUE(UnobservedMessages().empty()) << ::testing::PrintToString(UnobservedMessages());
 }

@@ -288,7 +288,7 @@ TEST_F(ReadOnlyStoreTest, AFailedDeleteWarnsAndLeavesTheOldRecordReadable) {
     EXPECT_TRUE(saver.Exists());
 }
 
-TEST_F(SaverTest, AStoreThatCannotBeOpenedFailsTheReadAndTheNextReadTriesAgain) {
+TEST_F(SaverTest, AStoreThatCannotBeCreatedPlaysOnInMemory) {
     // A file stands where the save folder should be made.
     const std::string blocker = _temp.Path() + "/blocker";
     std::FILE* file = std::fopen(blocker.c_str(), "w");
@@ -296,11 +296,12 @@ TEST_F(SaverTest, AStoreThatCannotBeOpenedFailsTheReadAndTheNextReadTriesAgain) 
     std::fclose(file);
     engine::Application::SetPersistentDataPath(blocker + "/data");
 
-    EXPECT_THROW(SettingDataSaver::Instance().Data(), engine::IOException);
-    EXPECT_THROW(SettingDataSaver::Instance().Save(), engine::IOException) << "a save reads the record first";
-
-    engine::Application::SetPersistentDataPath(_temp.Path());
     EXPECT_TRUE(SettingDataSaver::Instance().Data().SoundEnabled);
+    SettingDataSaver::Instance().Data().SoundEnabled = false;
+    SettingDataSaver::Instance().Save();
+    EXPECT_FALSE(SettingDataSaver::Instance().LastSaveFailed());
+    EXPECT_FALSE(SaveHealth::IsProgressKept());
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, blocker + "/data/SaveData.db"));
 }
 
 TEST_F(SaverTest, AnUnreadableRecordIsSetAsideAndANewOneStarts) {
