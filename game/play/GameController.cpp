@@ -93,6 +93,13 @@ void GameController::SetScreens(std::shared_ptr<PlayScreens> screens) {
 
 void GameController::SetCameraController(CameraController* cameraController) {
     _cameraController = engine::Ref<CameraController>(cameraController);
+    if (!cameraController) return;
+    // The board gets the screen under the in-play header.
+    engine::Ref<GameController> self(this);
+    cameraController->SetPlayAreaSource([self]() -> std::optional<engine::Rect> {
+        auto* c = self.Get();
+        return c && c->_screens ? c->_screens->PlayArea() : std::nullopt;
+    });
 }
 
 void GameController::WireCallbacks() {
@@ -304,6 +311,7 @@ engine::Task<void> GameController::EnterLoadLevel(engine::CancellationToken) {
     Screens().HeaderSetup(_levelInfo->GameMode(), _levelInfo->Difficulty(), _levelInfo->Level(), player.HintNum,
                           player.GemNum, !IsTutorialLevel());
     Screens().HeaderShow();
+    _headerPortrait = DeviceUtilities::IsPortrait();
     Screens().BackgroundShow();
     CreateSkinObjects().Forget();
     TerminateBoard();
@@ -394,6 +402,12 @@ engine::Task<void> GameController::EnterInGame(engine::CancellationToken) {
 
 void GameController::UpdateInGame(float dt) {
     _elapsedPlayTime += dt;
+    // A window resized across its diagonal turns the header as a turning device does; the
+    // camera follows the header's new size by itself.
+    if (const bool portrait = DeviceUtilities::IsPortrait(); portrait != _headerPortrait) {
+        _headerPortrait = portrait;
+        Screens().HeaderShow(portrait);
+    }
     if (_sm->IsReserved() || _sm->IsChanging()) return;
     auto* board = _board.Get();
     if (!board) return;
@@ -536,8 +550,10 @@ void GameController::OnChangedScreenOrientation(engine::ScreenOrientation orient
     float h = static_cast<float>(engine::Screen::Height());
     float longSide = std::max(w, h), shortSide = std::min(w, h);
     float aspect = portrait ? longSide / shortSide : shortSide / longSide;
-    if (auto* camera = _cameraController.Get()) camera->Setup(aspect);
+    // The header first: the board is fitted under the layout now in view.
     Screens().HeaderShow(portrait);
+    _headerPortrait = portrait;
+    if (auto* camera = _cameraController.Get()) camera->Setup(aspect);
 }
 
 // ---- Result ----

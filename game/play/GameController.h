@@ -128,6 +128,8 @@ private:
     bool _isPlaying = false;
     MenuClickType _menuClickType = MenuClickType::None;
     float _elapsedPlayTime = 0.0f;
+    // The header layout shown for the puzzle: portrait or landscape.
+    bool _headerPortrait = true;
     // Cancelled when a run ends, so work of a finished run never reserves a change in the next.
     engine::CancellationTokenSource _runCts;
 };
