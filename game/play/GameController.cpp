@@ -251,6 +251,8 @@ void GameController::FinishPlayingGame() {
     Screens().FrameHide();
     Screens().HeaderHide();
     Screens().BackgroundHide();
+    // A tutorial left unfinished must not point at the home screens.
+    if (auto* tutorial = UITutorial::Instance()) tutorial->Hide();
     TerminateBoard();
     CustomPuzzlePictureLoader::Instance().DestroyAllCache();
     _isPlaying = false;
