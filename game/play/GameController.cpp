@@ -459,8 +459,13 @@ void GameController::OnPieceMatch(Piece* piece) {
         InterstirialInPuzzleTimer::ResetTimer();
         InPuzzleAdAsync(engine::Ref<GameController>(this), RunToken()).Forget();
     }
+    SaveBoardInPlay(board);
+}
+
+void GameController::SaveBoardInPlay(Board* board) {
     LevelBuilder::SavePlayingData(board, _levelInfo->GameMode(), _levelInfo->Level(), _levelInfo->Difficulty(),
                                   _levelInfo->PuzzlePackKey(), _levelInfo->EventKey());
+    _boardSavedInMove = true;
 }
 
 engine::Task<void> GameController::InPuzzleAdAsync(engine::Ref<GameController> self, engine::CancellationToken ct) {
@@ -486,6 +491,10 @@ void GameController::OnPieceMoveComplete() {
     auto* board = _board.Get();
     if (!board) return;
     Screens().HeaderPlayGauge(board->CountMatchPieces());
+    // A move that matched nothing is kept as well, so closing or killing the game never loses
+    // it; a move whose matches already saved the board is not written again.
+    if (!_boardSavedInMove && _isPlaying && !RunToken().IsCancellationRequested()) SaveBoardInPlay(board);
+    _boardSavedInMove = false;
     if (!IsTutorialLevel()) return;
     ++_tutorialStep;
     auto* tutorial = UITutorial::Instance();
