@@ -33,29 +33,34 @@ ENGINE_ON_APPLICATION_LOAD("render.cameras", [] { Registry().Entries.clear(); })
 int Camera::PixelWidth() const { return _target ? _target->Width() : Screen::Width(); }
 int Camera::PixelHeight() const { return _target ? _target->Height() : Screen::Height(); }
 
+Rect Camera::PixelRect() const {
+    const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    return {_viewport.x * w, _viewport.y * h, _viewport.width * w, _viewport.height * h};
+}
+
 float Camera::Aspect() const {
-    int h = PixelHeight();
-    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+    Rect r = PixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
 }
 
 float Camera::PixelsPerUnit() const {
-    return _orthographicSize > 0 ? static_cast<float>(PixelHeight()) / (2.0f * _orthographicSize) : 0.0f;
+    return _orthographicSize > 0 ? PixelRect().height / (2.0f * _orthographicSize) : 0.0f;
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Transform* t = GetTransform();
     Vector3 view = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
     float scale = PixelsPerUnit();
-    return {static_cast<float>(PixelWidth()) * 0.5f + view.x * scale,
-            static_cast<float>(PixelHeight()) * 0.5f + view.y * scale, view.z};
+    Vector2 centre = PixelRect().Center();
+    return {centre.x + view.x * scale, centre.y + view.y * scale, view.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Transform* t = GetTransform();
     float scale = PixelsPerUnit();
     if (scale <= 0) return t->Position();
-    Vector3 view{(screen.x - static_cast<float>(PixelWidth()) * 0.5f) / scale,
-                 (screen.y - static_cast<float>(PixelHeight()) * 0.5f) / scale, screen.z};
+    Vector2 centre = PixelRect().Center();
+    Vector3 view{(screen.x - centre.x) / scale, (screen.y - centre.y) / scale, screen.z};
     return t->Position() + t->Rotation() * view;
 }
 

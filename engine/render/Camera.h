@@ -49,6 +49,14 @@ public:
     // The target's size: the texture's, else the screen's.
     int PixelWidth() const;
     int PixelHeight() const;
+    // The part of the target the view is mapped onto, in fractions of the target (0..1 from the
+    // bottom-left; the whole target by default). Drawing is not cut at its edges: what leaves it
+    // is drawn over what lies around it.
+    const Rect& ViewportRect() const { return _viewport; }
+    void SetViewportRect(const Rect& viewport) { _viewport = viewport; }
+    // The viewport in target pixels.
+    Rect PixelRect() const;
+    // Width over height of the viewport.
     float Aspect() const;
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
@@ -58,7 +66,8 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     // Along the camera's forward, from the camera: what "in front" and "behind" sort by.
     float ViewDepth(const Vector3& world) const;
-    // World units to screen pixels (the same in x and y).
+    // World units to screen pixels (the same in x and y); the orthographic size spans the
+    // viewport's height.
     float PixelsPerUnit() const;
 
     // The first enabled camera without a target texture (the one that draws the screen).
@@ -79,6 +88,7 @@ private:
     float _near = 0.3f;
     float _far = 1000.0f;
     std::shared_ptr<Texture2D> _target;
+    Rect _viewport{0, 0, 1, 1};
 };
 
 }  // namespace engine

@@ -42,15 +42,45 @@ CameraController::Fit CameraController::CalcFit(const engine::Vector2& boardSize
     return {size, portrait ? 0.0f : -banner * 0.5f};
 }
 
+engine::Vector2 CameraController::ScreenSize() {
+    return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+engine::Rect CameraController::PlayArea() const {
+    const engine::Rect screen(engine::Vector2(0, 0), ScreenSize());
+    if (!_playAreaSource) return screen;
+    std::optional<engine::Rect> area = _playAreaSource();
+    if (!area) return screen;
+    engine::Rect cut = engine::Rect::MinMaxRect(std::max(area->XMin(), 0.0f), std::max(area->YMin(), 0.0f),
+                                                std::min(area->XMax(), screen.width),
+                                                std::min(area->YMax(), screen.height));
+    return cut.width >= 1.0f && cut.height >= 1.0f ? cut : screen;
+}
+
+void CameraController::LateUpdate() {
+    if (!_fitted || engine::Screen::Width() <= 0 || engine::Screen::Height() <= 0) return;
+    if (_fitted->Screen != ScreenSize() || _fitted->Area != PlayArea()) Setup();
+}
+
 void CameraController::Setup() {
-    Setup(static_cast<float>(engine::Screen::Height()), static_cast<float>(engine::Screen::Width()));
+    engine::Rect area = PlayArea();
+    Setup(area.height, area.width);
 }
 
 void CameraController::Setup(float screenHeight, float screenWidth) { Setup(screenHeight / screenWidth); }
 
 void CameraController::Setup(float screenAspect) {
     Fit fit = CalcFit(_boardSize, screenAspect);
-    if (auto* camera = Camera()) camera->SetOrthographicSize(fit.OrthographicSize);
+    const engine::Vector2 screen = ScreenSize();
+    const float screenWidth = screen.x, screenHeight = screen.y;
+    const engine::Rect area = PlayArea();
+    _fitted = FittedView{screen, area};
+    if (auto* camera = Camera()) {
+        camera->SetOrthographicSize(fit.OrthographicSize);
+        if (screenWidth > 0 && screenHeight > 0)
+            camera->SetViewportRect({area.x / screenWidth, area.y / screenHeight, area.width / screenWidth,
+                                     area.height / screenHeight});
+    }
     engine::Transform* transform = GetTransform();
     engine::Vector3 p = transform->Position();
     transform->SetPosition({p.x, p.y, fit.CameraZ});

@@ -93,6 +93,13 @@ void GameController::SetScreens(std::shared_ptr<PlayScreens> screens) {
 
 void GameController::SetCameraController(CameraController* cameraController) {
     _cameraController = engine::Ref<CameraController>(cameraController);
+    if (!cameraController) return;
+    // The board gets the screen under the in-play header.
+    engine::Ref<GameController> self(this);
+    cameraController->SetPlayAreaSource([self]() -> std::optional<engine::Rect> {
+        auto* c = self.Get();
+        return c && c->_screens ? c->_screens->PlayArea() : std::nullopt;
+    });
 }
 
 void GameController::WireCallbacks() {
@@ -245,6 +252,8 @@ void GameController::FinishPlayingGame() {
     Screens().FrameHide();
     Screens().HeaderHide();
     Screens().BackgroundHide();
+    // A tutorial left unfinished must not point at the home screens.
+    if (auto* tutorial = UITutorial::Instance()) tutorial->Hide();
     TerminateBoard();
     CustomPuzzlePictureLoader::Instance().DestroyAllCache();
     _isPlaying = false;
@@ -305,6 +314,7 @@ engine::Task<void> GameController::EnterLoadLevel(engine::CancellationToken) {
     Screens().HeaderSetup(_levelInfo->GameMode(), _levelInfo->Difficulty(), _levelInfo->Level(), player.HintNum,
                           player.GemNum, !IsTutorialLevel());
     Screens().HeaderShow();
+    _headerPortrait = DeviceUtilities::IsPortrait();
     Screens().BackgroundShow();
     CreateSkinObjects().Forget();
     TerminateBoard();
@@ -395,6 +405,12 @@ engine::Task<void> GameController::EnterInGame(engine::CancellationToken) {
 
 void GameController::UpdateInGame(float dt) {
     _elapsedPlayTime += dt;
+    // A window resized across its diagonal turns the header as a turning device does; the
+    // camera follows the header's new size by itself.
+    if (const bool portrait = DeviceUtilities::IsPortrait(); portrait != _headerPortrait) {
+        _headerPortrait = portrait;
+        Screens().HeaderShow(portrait);
+    }
     if (_sm->IsReserved() || _sm->IsChanging()) return;
     auto* board = _board.Get();
     if (!board) return;
@@ -444,8 +460,13 @@ void GameController::OnPieceMatch(Piece* piece) {
         InterstirialInPuzzleTimer::ResetTimer();
         InPuzzleAdAsync(engine::Ref<GameController>(this), RunToken()).Forget();
     }
+    SaveBoardInPlay(board);
+}
+
+void GameController::SaveBoardInPlay(Board* board) {
     LevelBuilder::SavePlayingData(board, _levelInfo->GameMode(), _levelInfo->Level(), _levelInfo->Difficulty(),
                                   _levelInfo->PuzzlePackKey(), _levelInfo->EventKey());
+    _boardSavedInMove = true;
 }
 
 engine::Task<void> GameController::InPuzzleAdAsync(engine::Ref<GameController> self, engine::CancellationToken ct) {
@@ -471,6 +492,10 @@ void GameController::OnPieceMoveComplete() {
     auto* board = _board.Get();
     if (!board) return;
     Screens().HeaderPlayGauge(board->CountMatchPieces());
+    // A move that matched nothing is kept as well, so closing or killing the game never loses
+    // it; a move whose matches already saved the board is not written again.
+    if (!_boardSavedInMove && _isPlaying && !RunToken().IsCancellationRequested()) SaveBoardInPlay(board);
+    _boardSavedInMove = false;
     if (!IsTutorialLevel()) return;
     ++_tutorialStep;
     auto* tutorial = UITutorial::Instance();
@@ -537,8 +562,10 @@ void GameController::OnChangedScreenOrientation(engine::ScreenOrientation orient
     float h = static_cast<float>(engine::Screen::Height());
     float longSide = std::max(w, h), shortSide = std::min(w, h);
     float aspect = portrait ? longSide / shortSide : shortSide / longSide;
-    if (auto* camera = _cameraController.Get()) camera->Setup(aspect);
+    // The header first: the board is fitted under the layout now in view.
     Screens().HeaderShow(portrait);
+    _headerPortrait = portrait;
+    if (auto* camera = _cameraController.Get()) camera->Setup(aspect);
 }
 
 // ---- Result ----

@@ -103,6 +103,7 @@ private:
     void CloseConfirmation();
     void OnPieceMatch(Piece* piece);
     void OnPieceMoveComplete();
+    void SaveBoardInPlay(Board* board);
     static engine::Task<void> InPuzzleAdAsync(engine::Ref<GameController> self, engine::CancellationToken ct);
     static engine::Task<void> ReplayAsync(engine::Ref<GameController> self);
     void OnReplay();
@@ -132,6 +133,10 @@ private:
     bool _leftForHome = false;
     MenuClickType _menuClickType = MenuClickType::None;
     float _elapsedPlayTime = 0.0f;
+    // The header layout shown for the puzzle: portrait or landscape.
+    bool _headerPortrait = true;
+    // The current move's matches have saved the board already.
+    bool _boardSavedInMove = false;
     // Cancelled when a run ends, so work of a finished run never reserves a change in the next.
     engine::CancellationTokenSource _runCts;
 };

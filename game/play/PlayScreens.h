@@ -7,9 +7,11 @@
 // no screen at all (every dialog reads as closed at once).
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/base/Math.h"
 #include "engine/core/Screen.h"
 #include "game/foundation/Enums.h"
 #include "game/services/PictureRating.h"
@@ -52,6 +54,8 @@ public:
     virtual void HeaderPlayHintButtonAnimation() {}
     virtual void HeaderStopHintButtonAnimation() {}
     virtual void TopHeaderHide() {}
+    // The screen pixels left to the board under the in-play header; none: the whole screen.
+    virtual std::optional<engine::Rect> PlayArea() { return std::nullopt; }
 
     // Background and board frame.
     virtual void BackgroundShow() {}

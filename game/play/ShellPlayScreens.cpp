@@ -1,8 +1,11 @@
 #include "game/play/ShellPlayScreens.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/play/SkinFrameController.h"
 #include "game/play/UIBackground.h"
 #include "game/shell/UIHeader.h"
@@ -86,6 +89,19 @@ void ShellPlayScreens::HeaderStopHintButtonAnimation() {
 }
 void ShellPlayScreens::TopHeaderHide() {
     if (auto* top = UITopHeaderV2::Instance()) top->Hide();
+}
+
+std::optional<engine::Rect> ShellPlayScreens::PlayArea() {
+    auto* header = UIHeader::Instance();
+    if (!header) return std::nullopt;
+    // The canvases follow the window only when they next lay out; the header is measured as
+    // the window is now.
+    engine::Canvas::ForceUpdateCanvases();
+    std::optional<engine::Rect> band = header->ScreenRect();
+    if (!band) return std::nullopt;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float top = std::clamp(band->YMin(), 0.0f, static_cast<float>(engine::Screen::Height()));
+    return engine::Rect(0, 0, width, top);
 }
 
 void ShellPlayScreens::BackgroundShow() {

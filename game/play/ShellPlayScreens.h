@@ -33,6 +33,7 @@ public:
     void HeaderPlayHintButtonAnimation() override;
     void HeaderStopHintButtonAnimation() override;
     void TopHeaderHide() override;
+    std::optional<engine::Rect> PlayArea() override;
 
     void BackgroundShow() override;
     void BackgroundHide() override;

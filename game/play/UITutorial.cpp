@@ -4,9 +4,16 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "game/play/CameraController.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
+#include "game/shell/HomeUiKit.h"
 
 namespace Game {
 
@@ -30,20 +37,83 @@ Piece* Named(Board* board, const char* name) {
     return piece;
 }
 
+engine::RectTransform* RectOf(engine::GameObject* object) {
+    return static_cast<engine::RectTransform*>(object->GetTransform());
+}
+
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                          engine::Vector2 position, engine::Vector2 size, engine::Color colour) {
+    auto* object = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rect = RectOf(object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    return object;
+}
+
+// The hand: the shipped pointer sprite when there is one, else a finger and palm drawn from
+// boxes. Its pivot is the fingertip, which is what lands on the pieces.
+UITutorialHand* BuildHand(engine::RectTransform* canvas) {
+    auto* object = engine::GameObject::CreateWith<engine::RectTransform>("Hand", canvas);
+    auto* rect = RectOf(object);
+    rect->SetSizeDelta({84, 84});
+    rect->SetPivot({0.5f, 1.0f});
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(UITutorial::HandSpriteName)) {
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetSprite(std::move(sprite));
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+    } else {
+        const engine::Color outline = HomeUiKit::Ink;
+        const engine::Color skin(1, 1, 1, 1);
+        Panel("FingerOutline", rect, {0.5f, 1}, {0, -24}, {26, 52}, outline);
+        Panel("PalmOutline", rect, {0.5f, 0}, {4, 24}, {58, 48}, outline);
+        Panel("Finger", rect, {0.5f, 1}, {0, -25}, {20, 46}, skin);
+        Panel("Palm", rect, {0.5f, 0}, {4, 24}, {52, 42}, skin);
+    }
+    auto* hand = object->AddComponent<UITutorialHand>();
+    hand->SetHand(rect);
+    return hand;
+}
+
+engine::GameObject* BuildText(engine::RectTransform* canvas) {
+    auto* panel = Panel("Text", canvas, {0.5f, 0}, {0, 44}, {500, 64}, engine::Color(1, 1, 1, 0.92f));
+    auto* labelObject = engine::GameObject::CreateWith<engine::RectTransform>("Label", panel->GetTransform());
+    RectOf(labelObject)->StretchToParent();
+    auto* label = labelObject->AddComponent<engine::Text>();
+    label->SetText(UITutorial::DefaultText);
+    label->SetFontSize(24);
+    label->SetColor(HomeUiKit::Ink);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return panel;
+}
+
 }  // namespace
 
-UITutorial* UITutorial::Create(engine::Transform* parent) {
+UITutorial* UITutorial::Create(engine::Transform* parent, engine::Camera* worldCamera) {
     auto* root = engine::GameObject::CreateWith<engine::RectTransform>("UITutorial", parent);
     auto* canvas = static_cast<engine::RectTransform*>(root->GetTransform());
+    canvas->StretchToParent();
     auto* group = root->AddComponent<engine::CanvasGroup>();
-    auto* handObject = engine::GameObject::CreateWith<engine::RectTransform>("Hand", canvas);
-    auto* hand = handObject->AddComponent<UITutorialHand>();
-    hand->SetHand(static_cast<engine::RectTransform*>(handObject->GetTransform()));
-    auto* text = engine::GameObject::CreateWith<engine::RectTransform>("Text", canvas);
+
+    // The strip catches presses over the pair that is not being taught; it is sized to a piece
+    // when a step is shown.
     auto* strip = engine::GameObject::CreateWith<engine::RectTransform>("Raycaster", canvas);
+    auto* stripRect = RectOf(strip);
+    stripRect->SetAnchors({0, 0.5f}, {1, 0.5f});
+    stripRect->SetSizeDelta({0, 120});
+    stripRect->SetAnchoredPosition({0, 0});
+    strip->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+
+    auto* text = BuildText(canvas);
+    auto* hand = BuildHand(canvas);
+
     auto* tutorial = root->AddComponent<UITutorial>();
-    tutorial->Setup(nullptr, nullptr, canvas, group, hand, text,
-                    static_cast<engine::RectTransform*>(strip->GetTransform()));
+    tutorial->Setup(worldCamera, nullptr, canvas, group, hand, text, stripRect);
     return tutorial;
 }
 
@@ -65,17 +135,35 @@ void UITutorial::Show(int tutorialStep, Board* board) {
     const StepRow& row = Steps[tutorialStep == 1 ? 0 : 1];
     engine::Vector2 from = WorldToScreenPosition(Named(board, row.From)->GetTransform()->Position());
     engine::Vector2 to = WorldToScreenPosition(Named(board, row.To)->GetTransform()->Position());
-    engine::Vector2 strip = WorldToScreenPosition(Named(board, row.Strip)->GetTransform()->Position());
+    Piece* stripPiece = Named(board, row.Strip);
+    const engine::Vector3 stripCenter = stripPiece->GetTransform()->Position();
+    engine::Vector2 strip = WorldToScreenPosition(stripCenter);
+    _shownStep = tutorialStep;
+    _shownBoard = engine::Ref<Board>(board);
+    _shownView = CurrentView();
     if (auto* hand = _tutorialHand.Get()) hand->Setup(from, to);
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(1.0f);
         group->SetBlocksRaycasts(true);
     }
     if (auto* text = _tutorialText.Get()) text->SetActive(row.Text);
+    FitRaycaster(stripCenter, stripPiece->InitialTemplateBounds().Extents.z);
     MoveRaycaster(strip);
 }
 
+void UITutorial::LateUpdate() {
+    if (_shownStep == 0 || CurrentView() == _shownView) return;
+    Board* board = _shownBoard.Get();
+    if (!board) {
+        _shownStep = 0;
+        return;
+    }
+    Show(_shownStep, board);
+}
+
 void UITutorial::Hide() {
+    _shownStep = 0;
+    _shownBoard = engine::Ref<Board>();
     if (auto* hand = _tutorialHand.Get()) hand->StopAnimation();
     if (auto* group = _canvasGroup.Get()) {
         group->SetAlpha(0.0f);
@@ -93,15 +181,39 @@ bool UITutorial::IsTextShown() const {
     return text && text->ActiveSelf();
 }
 
+engine::Camera* UITutorial::WorldCamera() const {
+    if (auto* camera = _worldCamera.Get()) return camera;
+    if (auto* camera = CameraController::MainCamera()) return camera;
+    return engine::Camera::Main();
+}
+
+UITutorial::View UITutorial::CurrentView() const {
+    View view;
+    view.ScreenWidth = engine::Screen::Width();
+    view.ScreenHeight = engine::Screen::Height();
+    if (auto* camera = WorldCamera()) {
+        view.Size = camera->OrthographicSize();
+        view.Pixels = camera->PixelRect();
+    }
+    return view;
+}
+
 engine::Vector2 UITutorial::WorldToScreenPosition(const engine::Vector3& worldPosition) const {
-    engine::Camera* camera = _worldCamera.Get();
-    if (!camera) camera = engine::Camera::Main();
+    engine::Camera* camera = WorldCamera();
     engine::Vector3 screen = camera ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
     engine::Vector2 local(screen.x, screen.y);
     engine::Vector2 result = local;
     if (auto* canvas = _canvas.Get())
         if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvas, local, result)) return result;
     return local;
+}
+
+void UITutorial::FitRaycaster(const engine::Vector3& pieceCenter, float pieceHalfDepth) {
+    auto* strip = _raycaster.Get();
+    if (!strip || !(pieceHalfDepth > 0)) return;
+    const engine::Vector3 up(0, 0, pieceHalfDepth);
+    const float height = WorldToScreenPosition(pieceCenter + up).y - WorldToScreenPosition(pieceCenter - up).y;
+    if (height > 0) strip->SetSizeDelta({strip->SizeDelta().x, height});
 }
 
 void UITutorial::MoveRaycaster(engine::Vector2 targetPosition) {

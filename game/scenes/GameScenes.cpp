@@ -17,6 +17,7 @@
 #include "game/play/GameController.h"
 #include "game/play/PlayPresentation.h"
 #include "game/play/SkinFrameController.h"
+#include "game/play/UITutorial.h"
 #include "game/scenes/Loading.h"
 #include "game/scenes/SceneSounds.h"
 #include "game/scenes/Startup.h"
@@ -326,6 +327,11 @@ void BuildHighlightLayer(engine::Transform* canvas) {
     layerObject->AddComponent<UIHighlightLayer>()->Setup(parts);
 }
 
+// The first level's hand and text: over the board and the in-play header, under the dialogs.
+void BuildTutorialOverlay(engine::Camera* puzzleCamera) {
+    UITutorial::Create(MakeCanvas("TutorialCanvas", ShellScreens::ScreenOrder + 2)->GetTransform(), puzzleCamera);
+}
+
 void BuildGameScene(engine::Scene&) {
     PlayPresentation::Install();
     SceneSounds::PlaceAudioMap();
@@ -351,6 +357,7 @@ void BuildGameScene(engine::Scene&) {
     ShellScreens::CreateResult(screenCanvas->GetTransform());
     ShellScreens::CreateNetworkError(screenCanvas->GetTransform());
     ShellScreens::CreateShortAdLabel(screenCanvas->GetTransform());
+    BuildTutorialOverlay(camera);
     auto* effectCanvas = MakeCanvas("EffectCanvas", ShellScreens::EffectOrder);
     ShellScreens::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = ShellScreens::CreateSettingDialog(dialogCanvas->GetTransform());

@@ -194,14 +194,15 @@ UIHeaderComponents::Parts HeaderLayout(Transform* parent, bool portrait) {
 
     auto hint = MakeButton("Hint", t, {1, 1}, {-56, row2}, {92, 56}, kGold, "Hint", 22, kInk);
     p.HintButton = hint.Button;
+    // The badges stay inside the button's right edge: the button sits near the header's.
     Transform* h = hint.Button->GetTransform();
-    auto* count = Box("HintNum", h, {1, 0}, {-4, 4}, {30, 26}, kRed);
+    auto* count = Box("HintNum", h, {1, 0}, {-17, 4}, {30, 26}, kRed);
     p.HintNumText = Label(count, "0", 18, kPaper);
     p.HintNum = count;
-    auto* price = Box("HintGem", h, {1, 0}, {-12, 4}, {50, 26}, kGem);
+    auto* price = Box("HintGem", h, {1, 0}, {-27, 4}, {50, 26}, kGem);
     p.HintGemCountText = Label(price, "", 18, kPaper);
     p.HintGem = price;
-    auto* ad = Box("HintAd", h, {1, 0}, {-6, 4}, {38, 26}, kInk);
+    auto* ad = Box("HintAd", h, {1, 0}, {-21, 4}, {38, 26}, kInk);
     Label(ad, "AD", 18, kPaper);
     p.HintAd = ad;
 

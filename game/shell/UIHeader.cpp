@@ -48,6 +48,12 @@ void UIHeader::Show(bool isPortrait) {
     }
 }
 
+std::optional<engine::Rect> UIHeader::ScreenRect() const {
+    for (const auto* components : {&_portraitComponents, &_landscapeComponents})
+        if (components->IsShown()) return components->ScreenRect();
+    return DeviceUtilities::IsPortrait() ? _portraitComponents.ScreenRect() : _landscapeComponents.ScreenRect();
+}
+
 void UIHeader::Hide() {
     _portraitComponents.Hide();
     _landscapeComponents.Hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/rx/Disposable.h"
 #include "engine/tween/Tween.h"
@@ -38,6 +39,10 @@ public:
     std::function<void()> OnHintCLick;
     std::function<void()> OnSkinCLick;
     std::function<void()> OnSettingClick;
+
+    // The screen pixels the header takes: the layout in view, else the one the screen's
+    // orientation would show.
+    std::optional<engine::Rect> ScreenRect() const;
 
     int PieceNum() const { return _pieceNum; }
     int ViewGemCount() const { return _viewGemCount; }

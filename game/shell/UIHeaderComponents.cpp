@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Global.h"
@@ -83,6 +84,18 @@ void UIHeaderComponents::Show() {
         group->SetInteractable(true);
     }
     SetActive(_resolveButton, false);
+}
+
+bool UIHeaderComponents::IsShown() const {
+    auto* group = _canvasGroup.Get();
+    return group && group->Alpha() > 0;
+}
+
+std::optional<engine::Rect> UIHeaderComponents::ScreenRect() const {
+    auto* group = _canvasGroup.Get();
+    auto* band = group ? dynamic_cast<engine::RectTransform*>(group->GetTransform()) : nullptr;
+    if (!band) return std::nullopt;
+    return band->WorldRect();
 }
 
 void UIHeaderComponents::Hide() {

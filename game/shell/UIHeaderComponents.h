@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/Enums.h"
@@ -58,6 +61,9 @@ public:
     void KillTweens();
 
     bool IsPortrait() const { return _isPortrait; }
+    bool IsShown() const;
+    // The layout's band on the screen, in pixels; none before it is bound.
+    std::optional<engine::Rect> ScreenRect() const;
     const Parts& Bound() const { return _parts; }
 
 private:

@@ -52,6 +52,28 @@ TEST_F(CameraTest, BoardPointsProjectOntoTheScreenAndBack) {
     }
 }
 
+TEST_F(CameraTest, AViewportMapsTheViewOntoItsPartOfTheScreen) {
+    Camera* camera = BoardCamera();
+    // The lower 810 of 960 pixels, as under a 150-pixel header: 15 units now span 810 pixels.
+    camera->SetViewportRect({0, 0, 1, 810.0f / 960.0f});
+    ExpectNear({camera->PixelRect().x, camera->PixelRect().height, 0}, {0, 810, 0});
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 54.0f);
+    EXPECT_FLOAT_EQ(camera->Aspect(), 540.0f / 810.0f);
+    const Vector3 cases[][2] = {
+        {{0, 0, 0}, {270, 405, 20}},
+        {{0, 0, 7.5f}, {270, 810, 20}},
+        {{-5, 0, -7.5f}, {0, 0, 20}},
+    };
+    for (const auto& c : cases) {
+        ExpectNear(camera->WorldToScreenPoint(c[0]), c[1]);
+        ExpectNear(camera->ScreenToWorldPoint(c[1]), c[0]);
+    }
+    // Off the bottom-left corner too.
+    camera->SetViewportRect({0.25f, 0.5f, 0.5f, 0.25f});
+    ExpectNear(camera->WorldToScreenPoint({0, 0, 0}), {270, 600, 20});
+    ExpectNear(camera->ScreenToWorldPoint({270, 600, 20}), {0, 0, 0});
+}
+
 TEST_F(CameraTest, ScreenRaysGoStraightDownFromTheNearPlane) {
     Camera* camera = BoardCamera();
     Ray ray = camera->ScreenPointToRay({334, 544});

@@ -64,3 +64,45 @@ TEST_F(CameraControllerTest, FitsTheBoardToTheScreenAndKeepsRoomForTheBanner) {
     engine::Application::RunOnLoadResets();
     EXPECT_EQ(CameraController::MainCamera(), nullptr);
 }
+
+TEST_F(CameraControllerTest, FitsTheBoardToThePlayAreaAndAgainWhenTheWindowChanges) {
+    engine::Screen::SetSize(540, 960);
+    auto* controller = MakeCamera();
+    auto* camera = CameraController::MainCamera();
+    // Under a 150-pixel header.
+    std::optional<engine::Rect> area = engine::Rect(0, 0, 540, 810);
+    controller->SetPlayAreaSource([&area] { return area; });
+    controller->Setup();
+    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 810.0f / 540.0f).OrthographicSize, 1e-4f);
+    EXPECT_NEAR(camera->PixelRect().height, 810.0f, 1e-3f);
+    EXPECT_NEAR(camera->PixelRect().y, 0.0f, 1e-3f);
+    // The board's top edge with its frame margin stays under the header.
+    EXPECT_LT(camera->WorldToScreenPoint({0, 0, 8.5f}).y, 810.0f);
+
+    struct Case {
+        const char* label;
+        std::optional<engine::Rect> area;
+        engine::Rect expected;
+    };
+    const Case cases[] = {
+        {"no area: the whole screen", std::nullopt, {0, 0, 540, 960}},
+        {"cut to the screen", engine::Rect(-20, 100, 600, 2000), {0, 100, 540, 860}},
+        {"nothing left: the whole screen", engine::Rect(0, 0, 540, 0), {0, 0, 540, 960}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        area = c.area;
+        EXPECT_EQ(controller->PlayArea(), c.expected);
+    }
+
+    // A resized window is fitted again at the end of the next frame, as is a changed area.
+    area = engine::Rect(0, 0, 960, 430);
+    engine::Screen::SetSize(960, 540);
+    _frames.Step(1);
+    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 430.0f / 960.0f).OrthographicSize, 1e-4f);
+    EXPECT_NEAR(controller->GetTransform()->Position().z, CameraController::CalcFit({10, 15}, 0.5f).CameraZ, 1e-4f);
+    EXPECT_NEAR(camera->PixelRect().height, 430.0f, 1e-3f);
+    area = engine::Rect(0, 0, 960, 400);
+    _frames.Step(1);
+    EXPECT_NEAR(camera->PixelRect().height, 400.0f, 1e-3f);
+}
