@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -109,24 +110,30 @@ SDL_Surface* SdlTtfFont::RenderLine(std::string_view utf8, float size) const {
     SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
     const int baseline = TTF_FontAscent(Face(0, px));
 
-    // Runs of characters from the same file, each drawn on the shared baseline at its pen position.
+    // Each glyph at the pen position its advance gives, so the line is exactly as wide as the layout
+    // measured it: a whole run drawn by SDL_ttf places glyphs at fractional advances and comes out a
+    // few pixels wider, which cut the end off lines that just fit.
+    SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
     float pen = 0;
-    std::size_t start = 0;
-    while (start < chars.size()) {
-        std::size_t file = FileFor(chars[start], px);
-        std::size_t end = start + 1;
-        while (end < chars.size() && FileFor(chars[end], px) == file) ++end;
-        std::string run = Utf32ToUtf8(chars.substr(start, end - start));
-        TTF_Font* face = Face(file, px);
-        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, run.c_str(), SDL_Color{255, 255, 255, 255});
-        if (glyphs) {
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - TTF_FontAscent(face), glyphs->w, glyphs->h};
-            SDL_BlitSurface(glyphs, nullptr, line, &at);
-            SDL_FreeSurface(glyphs);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        TTF_Font* face = Face(FileFor(c, px), px);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        const bool known = TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0;
+        if (known && maxx > minx) {
+            const std::string one = Utf32ToUtf8(std::u32string(1, c));
+            SDL_Surface* glyph = TTF_RenderUTF8_Blended(face, one.c_str(), SDL_Color{255, 255, 255, 255});
+            if (glyph) {
+                SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
+                // A glyph reaching left of its origin is drawn that far into its own picture.
+                const int lead = std::max(0, -minx);
+                SDL_Rect at{static_cast<int>(std::lround(pen)) - lead, baseline - TTF_FontAscent(face), glyph->w,
+                            glyph->h};
+                SDL_BlitSurface(glyph, nullptr, line, &at);
+                SDL_FreeSurface(glyph);
+            }
         }
-        for (std::size_t i = start; i < end; ++i) pen += advances[i];
-        start = end;
+        pen += advances[i];
     }
     return line;
 }

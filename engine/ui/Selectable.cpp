@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -14,7 +15,15 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
+    SwapSprite(SelectionState::Normal);
     _targetGraphic = Ref<Graphic>(graphic);
+    _shown.reset();
+    Refresh(true);
+}
+
+void Selectable::SetPressedSprite(std::shared_ptr<Sprite> sprite) {
+    SwapSprite(SelectionState::Normal);
+    _pressedSprite = std::move(sprite);
     _shown.reset();
     Refresh(true);
 }
@@ -76,7 +85,25 @@ void Selectable::Refresh(bool instant) {
     DoStateTransition(state, instant);
 }
 
+void Selectable::SwapSprite(SelectionState state) {
+    auto* image = dynamic_cast<Image*>(_targetGraphic.Get());
+    if (!image) {
+        _spriteSwapped = false;
+        return;
+    }
+    if (state == SelectionState::Pressed && _pressedSprite) {
+        if (!_spriteSwapped) _releasedSprite = image->GetSprite();
+        _spriteSwapped = true;
+        image->SetSprite(_pressedSprite);
+    } else if (_spriteSwapped) {
+        image->SetSprite(std::move(_releasedSprite));
+        _releasedSprite.reset();
+        _spriteSwapped = false;
+    }
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    SwapSprite(state);
     if (_transition != Transition::ColorTint) return;
     Color tint = _colors.NormalColor;
     switch (state) {

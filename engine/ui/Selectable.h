@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class Sprite;
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -44,6 +47,10 @@ public:
     void SetTransition(Transition transition) { _transition = transition; }
     const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors) { _colors = colors; }
+    // Shown by the target graphic, when it is an Image, while pressed (a button pushed in); its
+    // own sprite comes back on release. nullptr: no swap.
+    const std::shared_ptr<Sprite>& PressedSprite() const { return _pressedSprite; }
+    void SetPressedSprite(std::shared_ptr<Sprite> sprite);
 
     SelectionState CurrentSelectionState() const;
     bool IsPressed() const { return _pressed; }
@@ -62,12 +69,16 @@ protected:
 
 private:
     void Refresh(bool instant);
+    void SwapSprite(SelectionState state);
 
     bool _interactable = true;
     Ref<Graphic> _targetGraphic;
     std::vector<Ref<Graphic>> _extraGraphics;
     Transition _transition = Transition::ColorTint;
     ColorBlock _colors;
+    std::shared_ptr<Sprite> _pressedSprite;
+    std::shared_ptr<Sprite> _releasedSprite;  // the target's own, while the pressed one shows
+    bool _spriteSwapped = false;
     bool _pressed = false;
     bool _hovered = false;
     std::optional<SelectionState> _shown;

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -52,7 +53,10 @@ void Toggle::Set(bool value, bool notify) {
 }
 
 void Toggle::ShowCheck() {
-    if (auto* graphic = _graphic.Get()) graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, 0);
+    // The check's own children (a caption drawn on the check mark) come and go with it.
+    if (auto* graphic = _graphic.Get())
+        for (auto* part : graphic->GetGameObject()->GetComponentsInChildren<Graphic>(true))
+            part->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, 0);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ public:
 
     ToggleGroup* Group() const { return _group.Get(); }
     void SetGroup(ToggleGroup* group);
-    // Shown while on (a check mark), by its fade alpha.
+    // Shown while on (a check mark), by its fade alpha, with the graphics below it.
     Graphic* CheckGraphic() const { return _graphic.Get(); }
     void SetCheckGraphic(Graphic* graphic);
 

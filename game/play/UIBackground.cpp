@@ -8,6 +8,7 @@
 #include "engine/storage/FileSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/shell/Theme.h"
 
 namespace Game {
 
@@ -31,6 +32,7 @@ UIBackground* UIBackground::Create(engine::Transform* parent) {
     auto* spinnerImage = spinner->AddComponent<engine::Image>();
     spinnerImage->SetColor({1, 1, 1, 0.8f});
     spinnerImage->SetRaycastTarget(false);
+    Theme::MakeIcon(spinnerImage, Theme::Icons::Gear, 80);
     spinner->SetActive(false);
 
     auto* logo = engine::GameObject::CreateWith<engine::RectTransform>("Logo", root->GetTransform());

@@ -54,7 +54,9 @@ namespace Game::GameScenes {
 namespace {
 
 using namespace HomeUiKit;
+using namespace Theme;
 using engine::Color;
+namespace FontSize = Theme::FontSize;
 
 engine::Canvas* MakeCanvas(const std::string& name, int order) {
     auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
@@ -66,33 +68,47 @@ engine::Canvas* MakeCanvas(const std::string& name, int order) {
     return canvas;
 }
 
-// A centred dialog card over a dimmed screen.
+// A centred dialog card with its shadow over a dimmed screen.
 engine::GameObject* DialogCard(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                UISimpleDialog** dialogOut) {
-    auto* page = Page(name, parent, Color(0, 0, 0, 0.45f), true);
+    auto* page = Page(name, parent, Scrim, true);
     *dialogOut = page->GetComponent<UISimpleDialog>();
-    return Box("Card", page->GetTransform(), {270, 480}, size, Pale);
+    return ShadowedCard("Card", page->GetTransform(), {270, 480}, size, Paper);
+}
+
+// The dialog's title, in a coloured band across the card's top.
+engine::Text* DialogTitle(engine::GameObject* card, const std::string& text, Color band = Blue) {
+    const auto size = RectOf(card)->SizeDelta();
+    auto* bar = Card("Title", card->GetTransform(), {size.x / 2, size.y - 40}, {size.x, 80}, band, PanelTop);
+    return Label(bar, text, FontSize::Title, Paper);
+}
+
+// The whole page under the home screens' sky.
+void UseBackdrop(engine::GameObject* page) {
+    auto* image = page->GetComponent<engine::Image>();
+    image->SetSprite(Picture(BackdropPicture));
+    if (image->GetSprite()) image->SetColor(Color(1, 1, 1, 1));
 }
 
 void BuildStartScene(engine::Scene&) {
     SceneSounds::PlaceAudioMap();
     auto* canvas = MakeCanvas("StartCanvas", 0);
     auto* root = canvas->GetTransform();
-    Box("Background", root, {270, 480}, {540, 960}, Backdrop);
+    UseBackdrop(Box("Background", root, {270, 480}, {540, 960}, Backdrop));
+    Icon("Logo", root, {270, 800}, 80, Icons::Gem);
     auto* title = Rect("Title", root, {270, 700}, {500, 120});
-    Label(title, "Picture Swap", 56, Color(1, 1, 1, 1));
-    auto* spinner = Box("Spinner", root, {270, 480}, {90, 90}, Orange);
-    Box("SpinnerMark", spinner->GetTransform(), {45, 80}, {20, 20}, Color(1, 1, 1, 1));
+    Label(title, "Picture Swap", FontSize::Display, Paper);
+    auto* spinner = Icon("Spinner", root, {270, 480}, 80, Icons::Gear, Color(1, 1, 1, 0.9f))->GetGameObject();
     auto* progress = Rect("Progress", root, {270, 360}, {520, 50});
-    auto* progressText = Label(progress, "", 28, Color(1, 1, 1, 1));
+    auto* progressText = Label(progress, "", FontSize::Button, Paper);
     auto* error = Rect("Error", root, {270, 270}, {520, 90});
-    auto* errorText = Label(error, "", 22, Color(1, 0.75f, 0.7f, 1));
-    auto* retry = Button("RetryButton", root, {270, 180}, {220, 76}, Orange, "Retry", 30);
+    auto* errorText = Label(error, "", FontSize::Small, Color(1, 0.8f, 0.76f, 1));
+    auto* retry = Button("RetryButton", root, {270, 180}, {220, 76}, Orange, "Retry", FontSize::Button);
     auto* version = Rect("Version", root, {270, 30}, {520, 40});
-    auto* versionText = Label(version, "", 20, Color(1, 1, 1, 0.7f));
+    auto* versionText = Label(version, "", FontSize::Caption, Color(1, 1, 1, 0.75f));
     auto* notice = Rect("Notice", root, {270, 585}, {520, 100});
-    auto* noticeText = Label(notice, "", 24, Color(1, 0.9f, 0.6f, 1));
-    auto* noticeOk = Button("NoticeOkButton", root, {270, 95}, {220, 70}, Orange, "OK", 30);
+    auto* noticeText = Label(notice, "", FontSize::Small, Color(1, 0.9f, 0.6f, 1));
+    auto* noticeOk = Button("NoticeOkButton", root, {270, 95}, {220, 70}, Orange, "OK", FontSize::Button);
 
     auto* object = engine::GameObject::Create("Startup");
     auto* loading = object->AddComponent<Startup::Loading>();
@@ -104,18 +120,24 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     auto* bar = Rect("TopFooter", canvas, {270, 45}, {540, 90});
     auto* group = bar->AddComponent<engine::CanvasGroup>();
     auto* animated = Fill("FooterBody", bar->GetTransform());
-    animated->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 1));
+    animated->AddComponent<engine::Image>()->SetColor(Paper);
+    // A soft edge over the page above.
+    auto* edge = Rect("Edge", animated->GetTransform(), {270, 93}, {540, 6});
+    edge->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.08f));
+    edge->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* animator = animated->AddComponent<UIPanelAnimator>();
     auto* toggles = animated->AddComponent<engine::ToggleGroup>();
     auto makeToggle = [&](const std::string& name, float x) {
-        auto* object = Box(name, animated->GetTransform(), {x, 45}, {130, 84}, Pale);
+        auto* object = Card(name, animated->GetTransform(), {x, 45}, {124, 72}, Pale);
         auto* toggle = UIMyToggle::AddTo(object);
         toggle->Toggle()->SetGroup(toggles);
-        auto* check = Box("On", object->GetTransform(), {65, 42}, {130, 84}, Blue);
+        // Dark on the pale tab; the chosen tab's blue card, with its white caption, covers it.
+        Label(object, name, FontSize::Small, Ink);
+        auto* check = Card("On", object->GetTransform(), {62, 36}, {124, 72}, Blue);
         check->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        Label(check, name, FontSize::Small, Paper);
         toggle->Toggle()->SetCheckGraphic(check->GetComponent<engine::Image>());
         toggle->Toggle()->SetTargetGraphic(object->GetComponent<engine::Image>());
-        Label(object, name, 24, Ink);
         return toggle;
     };
     UITopFooter::Parts parts;
@@ -124,8 +146,10 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     parts.DailyChallengeToggle = makeToggle("Daily", 202);
     parts.MyPuzzleToggle = makeToggle("Puzzles", 337);
     parts.SkinToggle = makeToggle("Skin", 472);
-    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {65, 42}, {130, 84}, Grey,
-                        "Daily\n(level 15)", 20, Ink);
+    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {62, 36}, {124, 72}, Grey, "");
+    Icon("Lock", lock->GetTransform(), {24, 38}, 28, Icons::Lock);
+    auto* lockText = Rect("Text", lock->GetTransform(), {76, 38}, {80, 64});
+    Label(lockText, "Daily\nLv 15", FontSize::Caption, Ink);
     parts.DailyChallengeLockButton = lock;
     parts.DailyChallengeLock = lock->GetGameObject();
     parts.FooterAnimator = animator;
@@ -136,24 +160,29 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
 
 void BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
     auto* pageObject = Page("TopPage", canvas, Backdrop, true);
+    UseBackdrop(pageObject);
     auto* page = pageObject->GetTransform();
-    auto* logo = Rect("Logo", page, {270, 915}, {400, 70});
-    Label(logo, "Picture Swap", 40, Color(1, 1, 1, 1));
+    auto* logo = Rect("Logo", page, {270, 915}, {300, 70});
+    Label(logo, "Picture Swap", FontSize::Title, Paper);
     UITop::Parts parts;
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
-    parts.NormalMedal = Button("NormalMedal", page, {40, 915}, {56, 56}, Green, "N", 24);
-    parts.HardMedal = Button("HardMedal", page, {100, 915}, {56, 56}, Orange, "H", 24);
-    parts.ExpertMedal = Button("ExpertMedal", page, {440, 915}, {56, 56}, Color(0.7f, 0.3f, 0.8f, 1), "E", 24);
-    parts.SettingButton = Button("SettingButton", page, {500, 915}, {64, 56}, Pale, "Set", 20, Ink);
+    parts.NormalMedal = IconButton("NormalMedal", page, {40, 915}, {58, 58}, Paper, Icons::Medal, Green);
+    parts.HardMedal = IconButton("HardMedal", page, {104, 915}, {58, 58}, Paper, Icons::Medal, Hard);
+    parts.ExpertMedal = IconButton("ExpertMedal", page, {436, 915}, {58, 58}, Paper, Icons::Medal, Expert);
+    parts.SettingButton = IconButton("SettingButton", page, {500, 915}, {58, 58}, Paper, Icons::Gear, Ink);
     auto* root = Fill("HomePuzzleRoot", page);
     parts.HomePuzzleRoot = root;
     auto* card = Rect("HomePuzzle", root->GetTransform(), {270, 510}, {450, 640});
     auto* homePuzzle = card->AddComponent<UIHomePuzzle>();
     homePuzzle->Build();
     parts.HomePuzzle = homePuzzle;
-    parts.PrevButton = Button("PrevButton", root->GetTransform(), {22, 560}, {40, 120}, Ink, "<", 30);
-    parts.NextButton = Button("NextButton", root->GetTransform(), {518, 560}, {40, 120}, Ink, ">", 30);
-    parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 64}, Blue, "Levels", 28);
+    parts.PrevButton =
+        IconButton("PrevButton", root->GetTransform(), {24, 560}, {42, 110}, Color(0.1f, 0.14f, 0.3f, 0.55f),
+                   Icons::ArrowLeft);
+    parts.NextButton =
+        IconButton("NextButton", root->GetTransform(), {516, 560}, {42, 110}, Color(0.1f, 0.14f, 0.3f, 0.55f),
+                   Icons::ArrowRight);
+    parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 68}, Blue, "Levels", FontSize::Button);
     parts.Flick = pageObject->AddComponent<FlickInputController>();
     auto* guard = Fill("TouchGuard", page);
     guard->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
@@ -163,13 +192,13 @@ void BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
     UISimpleDialog* quit = nullptr;
     auto* quitCard = DialogCard("QuitDialog", dialogCanvas, {420, 300}, &quit);
     quit->SetBackKeyPriority(10);
-    auto* quitTitle = Rect("Title", quitCard->GetTransform(), {210, 240}, {400, 60});
-    Label(quitTitle, LocalizationManager::Instance().Get("QUIT_APP_DIALOG_TITLE"), 32, Ink);
-    auto* quitMessage = Rect("Message", quitCard->GetTransform(), {210, 160}, {400, 80});
-    Label(quitMessage, LocalizationManager::Instance().Get("COMMON_QUIT_MESSAGE"), 24, Ink);
-    parts.QuitExitButton = Button("ExitButton", quitCard->GetTransform(), {300, 60}, {160, 70},
-                                  Color(0.85f, 0.3f, 0.3f, 1), LocalizationManager::Instance().Get("EXIT_QUIT"), 26);
-    auto* cancel = Button("CancelButton", quitCard->GetTransform(), {110, 60}, {160, 70}, Grey, "Cancel", 26, Ink);
+    DialogTitle(quitCard, LocalizationManager::Instance().Get("QUIT_APP_DIALOG_TITLE"));
+    auto* quitMessage = Rect("Message", quitCard->GetTransform(), {210, 160}, {380, 90});
+    Label(quitMessage, LocalizationManager::Instance().Get("COMMON_QUIT_MESSAGE"), FontSize::Body, Ink);
+    parts.QuitExitButton = Button("ExitButton", quitCard->GetTransform(), {300, 60}, {170, 70}, Red,
+                                  LocalizationManager::Instance().Get("EXIT_QUIT"), FontSize::Body);
+    auto* cancel =
+        Button("CancelButton", quitCard->GetTransform(), {120, 60}, {170, 70}, Pale, "Cancel", FontSize::Body, Ink);
     quit->SetCloseButtons(cancel->Button(), nullptr);
     parts.QuitDialog = quit;
     auto* top = pageObject->AddComponent<UITop>();
@@ -181,14 +210,18 @@ void BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
 
 void BuildLevelPages(engine::Transform* canvas) {
     auto header = [](engine::Transform* page, const std::string& title, engine::Text** starText) {
-        auto* bar = Box("PageHeader", page, {270, 915}, {540, 90}, Blue);
+        auto* bar = Box("PageHeader", page, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight}, Blue);
         auto* titleBox = Rect("Title", bar->GetTransform(), {270, 45}, {300, 90});
-        Label(titleBox, title, 32, Color(1, 1, 1, 1));
+        Label(titleBox, title, FontSize::Title, Paper);
         if (starText) {
-            auto* stars = Rect("Stars", bar->GetTransform(), {470, 45}, {120, 90});
-            *starText = Label(stars, "", 24, Color(1, 1, 1, 1));
+            auto* stars = Card("Stars", bar->GetTransform(), {462, 45}, {130, 48}, Color(0, 0, 0, 0.18f), Pill);
+            stars->GetComponent<engine::Image>()->SetRaycastTarget(false);
+            Icon("Star", stars->GetTransform(), {26, 24}, 28, Icons::Star);
+            auto* count = Rect("Count", stars->GetTransform(), {78, 24}, {84, 48});
+            *starText = Label(count, "", FontSize::Small, Paper);
         }
-        return Button("BackButton", bar->GetTransform(), {55, 45}, {90, 70}, Pale, "Back", 24, Ink);
+        auto* back = IconButton("BackButton", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
+        return back;
     };
     const std::string levelsTitle = LocalizationManager::Instance().Get("LEVELS_TITLE");
     {
@@ -206,10 +239,12 @@ void BuildLevelPages(engine::Transform* canvas) {
         auto* list = view->AddComponent<engine::RecyclingVerticalList>();
         list->SetScrollRect(scroll);
         auto* cell = Button("GroupCell", view->GetTransform(), {0, 0}, {460, 96}, Blue, "");
-        auto* title = Rect("Title", cell->GetTransform(), {175, 48}, {330, 96});
-        Label(title, "", 28, Color(1, 1, 1, 1), engine::TextAnchor::MiddleLeft);
-        auto* stars = Rect("Stars", cell->GetTransform(), {395, 48}, {110, 96});
-        Label(stars, "", 24, Color(1, 1, 1, 1));
+        auto* title = Rect("Title", cell->GetTransform(), {180, 50}, {320, 96});
+        Label(title, "", FontSize::Button, Paper, engine::TextAnchor::MiddleLeft);
+        Icon("StarIcon", cell->GetTransform(), {352, 50}, 28, Icons::Star);
+        auto* stars = Rect("Stars", cell->GetTransform(), {412, 50}, {80, 96});
+        Label(stars, "", FontSize::Small, Paper, engine::TextAnchor::MiddleLeft);
+        Icon("Lock", cell->GetTransform(), {412, 50}, 40, Icons::Lock)->GetGameObject()->SetActive(false);
         auto* cellTemplate = cell->GetGameObject()->AddComponent<UILevelGroupListContent>();
         cell->GetGameObject()->SetActive(false);
         auto* provider = view->AddComponent<RecyclingListProvider>();
@@ -242,14 +277,13 @@ void BuildLevelPages(engine::Transform* canvas) {
         dialog->SetBackKeyPriority(10);
         UILevelDialog::Parts parts;
         parts.Dialog = dialog;
-        auto* title = Rect("Title", card->GetTransform(), {220, 410}, {400, 60});
-        parts.LevelText = Label(title, "", 34, Ink);
+        parts.LevelText = DialogTitle(card, "");
         const char* names[] = {"NormalRow", "HardRow", "ExpertRow"};
         for (int i = 0; i < 3; ++i) {
-            auto* row = Button(names[i], card->GetTransform(), {220, 320 - 90.0f * i}, {380, 76}, Blue, "");
-            parts.Rows[static_cast<std::size_t>(i)] = {row, Label(row->GetGameObject(), "", 26, Color(1, 1, 1, 1))};
+            auto* row = Button(names[i], card->GetTransform(), {220, 320 - 86.0f * i}, {380, 74}, Blue, "");
+            parts.Rows[static_cast<std::size_t>(i)] = {row, Label(row->GetGameObject(), "", FontSize::Body, Paper)};
         }
-        auto* close = Button("CloseButton", card->GetTransform(), {220, 45}, {200, 60}, Grey, "Close", 24, Ink);
+        auto* close = Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
         dialog->SetCloseButtons(close->Button(), nullptr);
         dialog->GetGameObject()->AddComponent<UILevelDialog>()->Setup(parts);
     }
@@ -259,20 +293,24 @@ void BuildLevelPages(engine::Transform* canvas) {
         dialog->SetBackKeyPriority(10);
         UIMedals::Parts parts;
         parts.Dialog = dialog;
-        auto* title = Rect("Title", card->GetTransform(), {220, 370}, {400, 60});
-        Label(title, "Medals", 34, Ink);
+        DialogTitle(card, "Medals");
         const char* names[] = {"Normal", "Hard", "Expert"};
-        const Color colours[] = {Green, Orange, Color(0.7f, 0.3f, 0.8f, 1)};
+        const Color colours[] = {Green, Hard, Expert};
         for (std::size_t i = 0; i < 3; ++i) {
-            const float y = 280 - 80.0f * static_cast<float>(i);
-            auto* medal = Box(std::string(names[i]) + "Medal", card->GetTransform(), {220, y}, {360, 64}, colours[i]);
-            Label(medal, std::string(names[i]) + " medal", 26, Color(1, 1, 1, 1));
-            auto* hidden = Rect(std::string(names[i]) + "Hint", card->GetTransform(), {220, y}, {360, 64});
-            Label(hidden, "Clear every level at " + std::string(names[i]), 22, Grey);
+            const float y = 290 - 76.0f * static_cast<float>(i);
+            auto* medal = Card(std::string(names[i]) + "Medal", card->GetTransform(), {220, y}, {380, 64}, colours[i]);
+            Icon("Icon", medal->GetTransform(), {36, 32}, 40, Icons::Medal, Color(1, 0.95f, 0.8f, 1));
+            auto* caption = Rect("Caption", medal->GetTransform(), {210, 32}, {300, 64});
+            Label(caption, std::string(names[i]) + " medal", FontSize::Body, Paper, engine::TextAnchor::MiddleLeft);
+            auto* hidden = Card(std::string(names[i]) + "Hint", card->GetTransform(), {220, y}, {380, 64}, Pale);
+            Icon("Icon", hidden->GetTransform(), {36, 32}, 40, Icons::Lock);
+            auto* hint = Rect("Caption", hidden->GetTransform(), {210, 32}, {300, 64});
+            Label(hint, "Clear every level at " + std::string(names[i]), FontSize::Small, Muted,
+                  engine::TextAnchor::MiddleLeft);
             parts.Medals[i] = medal;
             parts.HideTexts[i] = hidden;
         }
-        auto* close = Button("CloseButton", card->GetTransform(), {220, 45}, {200, 60}, Grey, "Close", 24, Ink);
+        auto* close = Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
         dialog->SetCloseButtons(close->Button(), nullptr);
         dialog->GetGameObject()->AddComponent<UIMedals>()->Setup(parts);
     }
@@ -282,10 +320,12 @@ void BuildLevelPages(engine::Transform* canvas) {
         dialog->SetBackKeyPriority(10);
         UIMedalDialog::Parts parts;
         parts.Dialog = dialog;
-        auto* title = Rect("Title", card->GetTransform(), {210, 220}, {400, 80});
-        parts.Title = Label(title, "", 36, Ink);
-        parts.CloseButton = Button("CloseButton", card->GetTransform(), {210, 60}, {180, 70}, Grey, "Close", 26, Ink);
-        parts.NextButton = Button("NextButton", card->GetTransform(), {210, 60}, {180, 70}, Blue, "Next", 26);
+        Icon("Medal", card->GetTransform(), {210, 244}, 80, Icons::Medal, Gold);
+        auto* title = Rect("Title", card->GetTransform(), {210, 152}, {380, 76});
+        parts.Title = Label(title, "", FontSize::Title, Ink);
+        parts.CloseButton =
+            Button("CloseButton", card->GetTransform(), {210, 60}, {180, 70}, Pale, "Close", FontSize::Body, Ink);
+        parts.NextButton = Button("NextButton", card->GetTransform(), {210, 60}, {180, 70}, Blue, "Next", FontSize::Body);
         dialog->GetGameObject()->AddComponent<UIMedalDialog>()->Setup(parts);
     }
 }
@@ -319,10 +359,8 @@ void BuildHighlightLayer(engine::Transform* canvas) {
     auto* center = engine::GameObject::CreateWith<engine::RectTransform>("Center", black->GetTransform());
     parts.Center = RectOf(center);
     parts.Center->SetAnchors({0, 0}, {1, 1});
-    auto* hand = Box("Hand", layerObject->GetTransform(), {0, 0}, {60, 60}, Orange);
-    hand->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* hand = Icon("Hand", layerObject->GetTransform(), {0, 0}, 64, Icons::Hand)->GetGameObject();
     RectOf(hand)->SetPivot({0.5f, 0});
-    Label(hand, "v", 36, Color(1, 1, 1, 1));
     parts.HandRoot = RectOf(hand);
     layerObject->AddComponent<UIHighlightLayer>()->Setup(parts);
 }

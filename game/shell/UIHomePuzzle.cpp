@@ -43,7 +43,7 @@ void UIHomePuzzle::Build() {
     const float gridHeight = size.y - 110;
     auto* pictureObject = HomeUiKit::Rect("Picture", root, {size.x / 2, 110 + gridHeight / 2}, {size.x, gridHeight});
     auto* picture = pictureObject->AddComponent<engine::RawImage>();
-    picture->SetColor(HomeUiKit::Pale);
+    picture->SetColor(Theme::Pale);
     picture->SetRaycastTarget(false);
     _picture = engine::Ref<engine::RawImage>(picture);
     const float cellWidth = size.x / Columns;
@@ -58,16 +58,16 @@ void UIHomePuzzle::Build() {
         cell->Build(cellWidth - 2, cellHeight - 2);
         _cells.emplace_back(cell);
     }
-    auto* play = HomeUiKit::Button("PlayButton", root, {size.x / 2, 50}, {300, 84}, HomeUiKit::Orange, "");
-    _playText = engine::Ref<engine::Text>(HomeUiKit::Label(play->GetGameObject(), "", 34, engine::Color(1, 1, 1, 1)));
+    auto* play = HomeUiKit::Button("PlayButton", root, {size.x / 2, 50}, {300, 84}, Theme::Orange, "");
+    _playText = engine::Ref<engine::Text>(HomeUiKit::Label(play->GetGameObject(), "", Theme::FontSize::Title, Theme::Paper));
     _playButton = engine::Ref<UIMyButton>(play);
     engine::Ref<UIHomePuzzle> self(this);
     _playSubscription = play->OnTapObservable().Subscribe([self](const engine::Unit&) {
         if (auto* card = self.Get())
             if (auto action = card->OnTappedPlayButton) action();
     });
-    auto* nameplate = HomeUiKit::Box("Nameplate", root, {size.x / 2, 50}, {size.x, 84}, HomeUiKit::Pale);
-    _nameplate = engine::Ref<engine::Text>(HomeUiKit::Label(nameplate, "", 26, HomeUiKit::Ink));
+    auto* nameplate = HomeUiKit::Card("Nameplate", root, {size.x / 2, 50}, {size.x, 84}, Theme::Pale);
+    _nameplate = engine::Ref<engine::Text>(HomeUiKit::Label(nameplate, "", Theme::FontSize::Body, Theme::Ink));
 }
 
 engine::Task<void> UIHomePuzzle::Setup(int levelGroupNo, Game::Difficulty difficulty) {
@@ -102,7 +102,7 @@ void UIHomePuzzle::ApplyPicture(std::shared_ptr<engine::Texture2D> texture) {
     _texture = std::move(texture);
     if (auto* picture = _picture.Get()) {
         picture->SetTexture(_texture);
-        picture->SetColor(_texture ? engine::Color(1, 1, 1, 1) : HomeUiKit::Pale);
+        picture->SetColor(_texture ? engine::Color(1, 1, 1, 1) : Theme::Pale);
     }
 }
 

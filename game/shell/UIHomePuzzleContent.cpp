@@ -23,14 +23,16 @@ void UIHomePuzzleContent::Build(float cellWidth, float cellHeight) {
     auto* panelObject = HomeUiKit::Fill("Panel", object->GetTransform());
     auto* panel = panelObject->AddComponent<engine::Image>();
     panel->SetRaycastTarget(false);
+    // Raised tiles over the picture; a cleared level lifts its tile off.
+    Theme::MakeCard(panel, Theme::ButtonFace);
     _panel = engine::Ref<engine::Image>(panel);
     auto* bevelObject = HomeUiKit::Box("Bevel", object->GetTransform(), {cellWidth / 2, cellHeight / 2},
                                        {cellWidth - 4, cellHeight - 4}, engine::Color(1, 1, 1, 0.18f));
     bevelObject->GetComponent<engine::Image>()->SetRaycastTarget(false);
     _bevel = engine::Ref<engine::Image>(bevelObject->GetComponent<engine::Image>());
-    _levelText = engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "", 32, engine::Color(1, 1, 1, 1)));
+    _levelText = engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "", 32, Theme::Paper));
     _comingSoonText =
-        engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "Soon", 18, engine::Color(1, 1, 1, 0.8f)));
+        engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "Soon", Theme::FontSize::Caption, engine::Color(1, 1, 1, 0.8f)));
     // The scene's cells are about half the size the font rule was made for.
     _fontScale = cellHeight / 150.0f;
 }
@@ -65,7 +67,7 @@ void UIHomePuzzleContent::Show(bool isEnableBevel) {
 
 void UIHomePuzzleContent::SetSelected(bool isSelected) {
     _selected = isSelected;
-    if (auto* panel = _panel.Get()) panel->SetColor(isSelected ? HomeUiKit::Orange : HomeUiKit::Green);
+    if (auto* panel = _panel.Get()) panel->SetColor(isSelected ? Theme::Orange : Theme::Green);
 }
 
 void UIHomePuzzleContent::HideBevel() {

@@ -61,7 +61,7 @@ void UILevelDialog::ShowWith(int level, Rules rules) {
         if (auto* button = _buttons[i].Get()) {
             button->SetInteractable(row.CanPlay);
             if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
-                image->SetColor(row.CanPlay ? HomeUiKit::Blue : HomeUiKit::Grey);
+                image->SetColor(row.CanPlay ? Theme::Blue : Theme::Grey);
         }
     }
     if (auto* dialog = _dialog.Get()) dialog->Show();

@@ -45,8 +45,12 @@ void UILevelGroupListContent::Show(int index) {
                        (open ? "" : "  (locked)"));
     if (auto* text = FindText("Stars")) text->SetText(engine::Format("{0}/{1}", stars, maxStars));
     if (auto* button = GetComponent<UIMyButton>()) button->SetInteractable(open);
+    // A locked group shows a lock where its stars go.
+    for (const char* child : {"Stars", "StarIcon"})
+        if (auto* t = GetTransform()->Find(child)) t->GetGameObject()->SetActive(open);
+    if (auto* lock = GetTransform()->Find("Lock")) lock->GetGameObject()->SetActive(!open);
     if (auto* image = GetComponent<engine::Image>())
-        image->SetColor(_look == Look::Perfect ? HomeUiKit::Yellow : _look == Look::Open ? HomeUiKit::Blue : HomeUiKit::Grey);
+        image->SetColor(_look == Look::Perfect ? Theme::Gold : _look == Look::Open ? Theme::Blue : Theme::Grey);
 }
 
 std::string UILevelGroupListContent::TitleText() const {

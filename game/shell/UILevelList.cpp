@@ -45,11 +45,13 @@ void UILevelList::Show(int groupNo, int focusLevel) {
         const int index = static_cast<int>(_cells.size());
         const float x = 50 + 95.0f * static_cast<float>(index % Columns);
         const float y = 650 - 82.0f * static_cast<float>(index / Columns);
-        auto* button = HomeUiKit::Button("LevelCell" + std::to_string(index + 1), content, {x, y}, {88, 76},
-                                         HomeUiKit::Green, "");
+        auto parts = HomeUiKit::MakeLevelCell("LevelCell" + std::to_string(index + 1), content, {x, y}, {88, 76});
+        auto* button = parts.Button;
         Cell cell;
         cell.Button = engine::Ref<UIMyButton>(button);
-        cell.Text = engine::Ref<engine::Text>(HomeUiKit::Label(button->GetGameObject(), "", 22, engine::Color(1, 1, 1, 1)));
+        cell.Text = engine::Ref<engine::Text>(parts.Number);
+        for (std::size_t i = 0; i < parts.Stars.size(); ++i) cell.Stars[i] = engine::Ref<engine::Image>(parts.Stars[i]);
+        cell.Lock = engine::Ref<engine::Image>(parts.Lock);
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, index](const engine::Unit&) {
             auto* page = self.Get();
             if (!page || index >= static_cast<int>(page->_cells.size())) return;
@@ -63,15 +65,13 @@ void UILevelList::Show(int groupNo, int focusLevel) {
         const int level = first + i;
         cell.Level = level;
         cell.Open = LevelDifficulty::IsOpen(level, Difficulty::Normal);
-        std::string stars;
-        for (auto d : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert})
-            stars += LevelDifficulty::IsCompleted(level, d) ? "*" : "-";
-        if (auto* text = cell.Text.Get()) text->SetText(cell.Open ? std::to_string(level) + "\n" + stars : std::to_string(level));
-        if (auto* button = cell.Button.Get()) {
-            button->SetInteractable(cell.Open);
-            if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
-                image->SetColor(cell.Open ? HomeUiKit::Green : HomeUiKit::Grey);
-        }
+        const std::array<bool, 3> completed{LevelDifficulty::IsCompleted(level, Difficulty::Normal),
+                                            LevelDifficulty::IsCompleted(level, Difficulty::Hard),
+                                            LevelDifficulty::IsCompleted(level, Difficulty::Expert)};
+        auto* button = cell.Button.Get();
+        if (button) button->SetInteractable(cell.Open);
+        HomeUiKit::ShowLevelCell(button ? button->GetGameObject()->GetComponent<engine::Image>() : nullptr,
+                                 cell.Text.Get(), cell.Stars, cell.Lock.Get(), level, cell.Open, completed);
         if (level == focusLevel) _focusedLevel = level;
     }
     _shownCount = n;

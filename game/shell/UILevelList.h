@@ -1,6 +1,8 @@
 #pragma once
+
 // One group's level list: numbered cells with the three difficulty stars, grey when not reached.
 // A tap on an open cell opens the level start dialog; a playable row there decides Result.
+#include <array>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/SceneSingleton.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -49,6 +52,8 @@ private:
     struct Cell {
         engine::Ref<UIMyButton> Button;
         engine::Ref<engine::Text> Text;
+        std::array<engine::Ref<engine::Image>, 3> Stars;
+        engine::Ref<engine::Image> Lock;
         int Level = 0;
         bool Open = false;
     };

@@ -46,11 +46,13 @@ void UIMyPuzzleLevelList::Show(Game::PuzzlePackKey key) {
         const int index = static_cast<int>(_cells.size());
         const float x = 50 + 95.0f * static_cast<float>(index % Columns);
         const float y = 650 - 82.0f * static_cast<float>(index / Columns);
-        auto* button = HomeUiKit::Button("PackCell" + std::to_string(index + 1), content, {x, y}, {88, 76},
-                                         HomeUiKit::Green, "");
+        auto parts = HomeUiKit::MakeLevelCell("PackCell" + std::to_string(index + 1), content, {x, y}, {88, 76});
+        auto* button = parts.Button;
         Cell cell;
         cell.Button = engine::Ref<UIMyButton>(button);
-        cell.Text = engine::Ref<engine::Text>(HomeUiKit::Label(button->GetGameObject(), "", 22, engine::Color(1, 1, 1, 1)));
+        cell.Text = engine::Ref<engine::Text>(parts.Number);
+        for (std::size_t i = 0; i < parts.Stars.size(); ++i) cell.Stars[i] = engine::Ref<engine::Image>(parts.Stars[i]);
+        cell.Lock = engine::Ref<engine::Image>(parts.Lock);
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, index](const engine::Unit&) {
             if (auto* page = self.Get()) page->OnClick(index + 1);
         }));
@@ -61,18 +63,16 @@ void UIMyPuzzleLevelList::Show(Game::PuzzlePackKey key) {
     for (int level = 1; level <= static_cast<int>(_cells.size()); ++level) {
         auto& cell = _cells[static_cast<std::size_t>(level - 1)];
         cell.Open = LevelDifficulty::IsOpen(level, Difficulty::Normal, key);
-        std::string marks;
-        for (auto d : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
-            const bool done = LevelDifficulty::IsCompleted(level, d, key);
-            marks += done ? "*" : "-";
-            stars += done ? 1 : 0;
+        std::array<bool, 3> completed{};
+        std::size_t d = 0;
+        for (auto difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
+            completed[d] = LevelDifficulty::IsCompleted(level, difficulty, key);
+            stars += completed[d++] ? 1 : 0;
         }
-        if (auto* text = cell.Text.Get()) text->SetText(cell.Open ? std::to_string(level) + "\n" + marks : std::to_string(level));
-        if (auto* button = cell.Button.Get()) {
-            button->SetInteractable(cell.Open);
-            if (auto* image = button->GetGameObject()->GetComponent<engine::Image>())
-                image->SetColor(cell.Open ? HomeUiKit::Green : HomeUiKit::Grey);
-        }
+        auto* button = cell.Button.Get();
+        if (button) button->SetInteractable(cell.Open);
+        HomeUiKit::ShowLevelCell(button ? button->GetGameObject()->GetComponent<engine::Image>() : nullptr,
+                                 cell.Text.Get(), cell.Stars, cell.Lock.Get(), level, cell.Open, completed);
         if (level == current) _focusedLevel = level;
     }
     if (auto* text = _starText.Get()) text->SetText(engine::Format("{0}/{1}", stars, n * 3));

@@ -1,6 +1,8 @@
 #pragma once
+
 // One puzzle pack's level list: the same level cells as the main list, opened at the pack's
 // current level. While the level start dialog is up the page leaves the back key to it.
+#include <array>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"
@@ -10,6 +12,7 @@
 #include "game/foundation/SceneSingleton.h"
 
 namespace engine {
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -51,6 +54,8 @@ private:
     struct Cell {
         engine::Ref<UIMyButton> Button;
         engine::Ref<engine::Text> Text;
+        std::array<engine::Ref<engine::Image>, 3> Stars;
+        engine::Ref<engine::Image> Lock;
         bool Open = false;
     };
     static engine::Task<void> PickAsync(engine::Ref<UIMyPuzzleLevelList> self, int level, engine::CancellationToken ct);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -143,6 +145,39 @@ TEST_F(SdlRenderBackendTest, ATextRunDrawsInkInsideItsRect) {
     Render();
     EXPECT_GT(InkInside(area), 50);
     EXPECT_EQ(InkOutside(area), 0);
+}
+
+TEST_F(SdlRenderBackendTest, ALongLineIsDrawnWhole) {
+    // A line is drawn exactly as wide as its measured advances: ending in a glyph with room on its
+    // right, the column at its measured end stays clear and the glyph's ink comes close to it.
+    // Drawn at SDL_ttf's fractional positions the glyphs drifted right and the line's end was cut.
+    const std::string line = "The daily challenge unlocks at level fifteen, go";
+    for (float size : {18.0f, 26.0f, 34.0f}) {
+        float measured = 0;
+        for (float advance : _backend->TextFont()->Advances(line, size)) measured += advance;
+        const int width = static_cast<int>(std::ceil(measured));
+        DrawList list;
+        list.SetSize(width + 40, 60);
+        list.AddClear(Color::White());
+        DrawText text;
+        text.Text = line;
+        text.FontSize = size;
+        text.Colour = Color::Black();
+        text.Area = Rect(0, 0, static_cast<float>(width + 40), 60);
+        text.Alignment = TextAnchor::MiddleLeft;
+        list.AddText(text);
+        auto image = _backend->RenderToImage(list);
+        ASSERT_TRUE(image);
+        auto inkInColumn = [&](int x) {
+            int ink = 0;
+            for (int y = 0; y < image->Height; ++y) ink += image->At(x, y)[0] < 250 ? 1 : 0;
+            return ink;
+        };
+        int lastInk = image->Width - 1;
+        while (lastInk > 0 && inkInColumn(lastInk) == 0) --lastInk;
+        EXPECT_LT(lastInk, width - 1) << size;
+        EXPECT_GE(lastInk, width - 1 - static_cast<int>(size / 4)) << size;
+    }
 }
 
 TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {

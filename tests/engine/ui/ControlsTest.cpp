@@ -80,6 +80,41 @@ TEST_F(ControlsTest, ButtonClicksOnlyOnDownAndUpOverItWithoutDrag) {
     EXPECT_EQ(a->CurrentSelectionState(), SelectionState::Disabled);
 }
 
+TEST_F(ControlsTest, PressedSpriteShowsWhileHeldAndTheOwnSpriteComesBack) {
+    auto* button = MakeButton("A", {0, 0, 200, 200});
+    auto* image = dynamic_cast<Image*>(button->TargetGraphic());
+    auto raised = Sprite::Create(std::make_shared<Texture2D>(4, 4));
+    auto pushed = Sprite::Create(std::make_shared<Texture2D>(4, 4));
+    image->SetSprite(raised);
+    button->SetPressedSprite(pushed);
+    EXPECT_EQ(image->GetSprite(), raised);
+
+    _input->Press({100, 100});
+    _frames.Step();
+    EXPECT_EQ(image->GetSprite(), pushed);
+    // Dragged off and released elsewhere: no click, and the button still comes back up.
+    _input->ReleaseAt({400, 100});
+    _frames.Step();
+    EXPECT_EQ(image->GetSprite(), raised);
+
+    // Switched off while held: released at once.
+    _input->Press({100, 100});
+    _frames.Step();
+    ASSERT_EQ(image->GetSprite(), pushed);
+    button->GetGameObject()->SetActive(false);
+    EXPECT_EQ(image->GetSprite(), raised);
+    button->GetGameObject()->SetActive(true);
+    _input->ReleaseAt({100, 100});
+    _frames.Step();
+
+    // Without a pressed sprite nothing is swapped.
+    button->SetPressedSprite(nullptr);
+    _input->Press({100, 100});
+    _frames.Step();
+    EXPECT_EQ(image->GetSprite(), raised);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Pressed);
+}
+
 TEST_F(ControlsTest, PointerOverrideDrivesTheDispatchWithoutInput) {
     auto* a = MakeButton("A", {0, 0, 200, 200});
     int clicks = 0;
@@ -168,13 +203,16 @@ TEST_F(ControlsTest, ToggleWithoutGroupFlipsAndShowsItsCheck) {
     std::vector<std::string> log;
     auto* toggle = MakeToggle("T", {0, 0, 100, 100}, nullptr, &log);
     auto* check = MakeImage("Check", toggle->GetTransform(), {10, 10, 20, 20});
+    auto* caption = MakeImage("Caption", check->GetTransform(), {0, 0, 20, 20});
     toggle->SetCheckGraphic(check);
     EXPECT_FLOAT_EQ(check->FadeAlpha(), 0);
+    EXPECT_FLOAT_EQ(caption->FadeAlpha(), 0) << "what is drawn on the check goes with it";
     Tap({50, 50});
     Tap({50, 50});
     Tap({50, 50});
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_FLOAT_EQ(check->FadeAlpha(), 1);
+    EXPECT_FLOAT_EQ(caption->FadeAlpha(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"T on", "T off", "T on"}));
 }
 

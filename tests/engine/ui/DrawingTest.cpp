@@ -106,4 +106,60 @@ TEST_F(DrawingTest, MasksClipTheirChildrenAndCanvasesDrawInSortOrder) {
     EXPECT_EQ(list.ClipDepth(), 0);
 }
 
+TEST_F(DrawingTest, SlicedImageDrawsNineQuadsWithFixedCornersAndStretchedMiddle) {
+    auto* canvas = MakeCanvas("Main");
+    // 64 x 48 pixels; borders left 10, bottom 6, right 14, top 8.
+    auto texture = std::make_shared<Texture2D>(64, 48);
+    auto sprite = Sprite::Create(texture, {0, 0, 64, 48}, {0.5f, 0.5f}, 100, {10, 6, 14, 8});
+    auto* image = MakeImage("Panel", canvas->GetTransform(), {100, 200, 300, 120}, {1, 0, 0, 0.5f});
+    image->SetSprite(sprite);
+    image->SetImageType(Image::Type::Sliced);
+
+    auto quads = [&] {
+        std::vector<DrawQuad> out;
+        const DrawList drawn = Emit(canvas);
+        for (const auto& command : drawn.Commands())
+            if (auto* quad = std::get_if<DrawQuad>(&command)) out.push_back(*quad);
+        return out;
+    };
+    auto list = quads();
+    ASSERT_EQ(list.size(), 9u);
+    // Row by row from the bottom, left to right: corners keep their pixels, edges and middle stretch.
+    const float xs[] = {100, 110, 386, 400}, ys[] = {200, 206, 312, 320};
+    const float us[] = {0, 10 / 64.0f, 50 / 64.0f, 1}, vs[] = {0, 6 / 48.0f, 40 / 48.0f, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const auto& quad = list[static_cast<std::size_t>(row * 3 + column)];
+            SCOPED_TRACE("piece " + std::to_string(row) + "," + std::to_string(column));
+            EXPECT_EQ(quad.Texture.get(), texture.get());
+            EXPECT_FLOAT_EQ(quad.Colour.a, 0.5f);
+            EXPECT_FLOAT_EQ(quad.Corners[0].x, xs[column]);
+            EXPECT_FLOAT_EQ(quad.Corners[0].y, ys[row]);
+            EXPECT_FLOAT_EQ(quad.Corners[2].x, xs[column + 1]);
+            EXPECT_FLOAT_EQ(quad.Corners[2].y, ys[row + 1]);
+            EXPECT_FLOAT_EQ(quad.UVs[0].x, us[column]);
+            EXPECT_FLOAT_EQ(quad.UVs[0].y, vs[row]);
+            EXPECT_FLOAT_EQ(quad.UVs[2].x, us[column + 1]);
+            EXPECT_FLOAT_EQ(quad.UVs[2].y, vs[row + 1]);
+        }
+
+    // Narrower than its borders: the corners shrink together (keeping their shape) and meet, the
+    // empty middle column is left out and nothing turns inside out.
+    Rt(image)->SetSizeDelta({12, 120});
+    list = quads();
+    ASSERT_EQ(list.size(), 6u);
+    const float scale = 12 / 24.0f;
+    EXPECT_FLOAT_EQ(list[0].Corners[0].x, 100);
+    EXPECT_FLOAT_EQ(list[0].Corners[2].x, 100 + 10 * scale);
+    EXPECT_FLOAT_EQ(list[1].Corners[0].x, 100 + 10 * scale);
+    EXPECT_FLOAT_EQ(list[1].Corners[2].x, 112);
+    EXPECT_FLOAT_EQ(list[0].Corners[2].y, 200 + 6 * scale);
+    EXPECT_FLOAT_EQ(list[5].Corners[0].y, 320 - 8 * scale);
+    for (const auto& quad : list) EXPECT_LT(quad.Corners[0].x, quad.Corners[2].x);
+
+    // A sprite without borders is drawn whole, once.
+    image->SetSprite(Sprite::Create(texture));
+    EXPECT_EQ(quads().size(), 1u);
+}
+
 }  // namespace

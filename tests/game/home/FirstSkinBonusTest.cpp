@@ -18,14 +18,14 @@ TEST_F(HomeTest, TheFirstSkinBonusWaitsBehindATouchGuardAndPaysOutOnceForTwoTaps
     auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     root->AddComponent<engine::Canvas>();
     ShellScreens::CreateGemAnimation(root->GetTransform());
-    auto* panel = HomeUiKit::Page("FirstSkinBonus", root->GetTransform(), HomeUiKit::Pale, false);
+    auto* panel = HomeUiKit::Page("FirstSkinBonus", root->GetTransform(), Theme::Pale, false);
     UIFirstSkinBonus::Parts parts;
     parts.CanvasGroup = panel->GetComponent<engine::CanvasGroup>();
     parts.Animator = panel->GetComponent<UIPanelAnimator>();
-    parts.GetButton = HomeUiKit::Button("Get", panel->GetTransform(), {270, 300}, {200, 80}, HomeUiKit::Blue, "Get");
+    parts.GetButton = HomeUiKit::Button("Get", panel->GetTransform(), {270, 300}, {200, 80}, Theme::Blue, "Get");
     parts.GemStartPoint = HomeUiKit::RectOf(HomeUiKit::Rect("GemStart", panel->GetTransform(), {270, 480}, {10, 10}));
     parts.DelayTouchGuardPanel = HomeUiKit::Fill("Guard", root->GetTransform());
-    parts.GemIcon = HomeUiKit::Box("GemIcon", panel->GetTransform(), {270, 480}, {60, 60}, HomeUiKit::Blue);
+    parts.GemIcon = HomeUiKit::Box("GemIcon", panel->GetTransform(), {270, 480}, {60, 60}, Theme::Blue);
     auto* bonus = panel->AddComponent<UIFirstSkinBonus>();
     bonus->Setup(parts);
     int paid = 0, sprites = 0;

@@ -445,7 +445,7 @@ TEST_F(HomeTest, EachDifficultyOfALevelStartsFromTheLevelListOnceItIsOpen) {
 TEST_F(HomeTest, ADifficultyPlayButtonShowsItsLevelAndOnlyItsDifficulty) {
     auto* object = HomeUiKit::Rect("Play", nullptr, {100, 100}, {200, 80});
     UIDifficultyPlayButton::Parts parts;
-    parts.LevelText = HomeUiKit::Label(object, "", 20, HomeUiKit::Ink);
+    parts.LevelText = HomeUiKit::Label(object, "", 20, Theme::Ink);
     for (auto& decoration : parts.Decorations) decoration = HomeUiKit::Rect("Decoration", object->GetTransform(), {0, 0}, {1, 1});
     auto* button = object->AddComponent<UIDifficultyPlayButton>();
     button->Setup(parts);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -31,6 +32,8 @@ public:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetSize(540, 960);
+        // The theme's sprites, as the build renders them.
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
         input = engine::ScriptedInputSource::Attach();
         auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas = root->AddComponent<engine::Canvas>();
