@@ -13,7 +13,7 @@
 #include "game/play/CameraController.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
-#include "game/shell/HomeUiKit.h"
+#include "game/shell/Theme.h"
 
 namespace Game {
 
@@ -54,20 +54,23 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent, en
     return object;
 }
 
-// The hand: the shipped pointer sprite when there is one, else a finger and palm drawn from
-// boxes. Its pivot is the fingertip, which is what lands on the pieces.
+// The hand: the theme's pointer icon (drawn pointing down, its tip at the bottom centre), else a
+// finger and palm drawn from boxes pointing up. Its pivot is the fingertip, which is what lands
+// on the pieces.
 UITutorialHand* BuildHand(engine::RectTransform* canvas) {
     auto* object = engine::GameObject::CreateWith<engine::RectTransform>("Hand", canvas);
     auto* rect = RectOf(object);
     rect->SetSizeDelta({84, 84});
-    rect->SetPivot({0.5f, 1.0f});
-    if (auto sprite = engine::Resources::Load<engine::Sprite>(UITutorial::HandSpriteName)) {
+    auto sprite = engine::Resources::Load<engine::Sprite>(UITutorial::HandSpriteName);
+    if (!sprite) sprite = Theme::IconSprite(Theme::Icons::Hand, 84);
+    rect->SetPivot({0.5f, sprite ? 0.0f : 1.0f});
+    if (sprite) {
         auto* image = object->AddComponent<engine::Image>();
         image->SetSprite(std::move(sprite));
         image->SetPreserveAspect(true);
         image->SetRaycastTarget(false);
     } else {
-        const engine::Color outline = HomeUiKit::Ink;
+        const engine::Color outline = Theme::Ink;
         const engine::Color skin(1, 1, 1, 1);
         Panel("FingerOutline", rect, {0.5f, 1}, {0, -24}, {26, 52}, outline);
         Panel("PalmOutline", rect, {0.5f, 0}, {4, 24}, {58, 48}, outline);
@@ -86,7 +89,7 @@ engine::GameObject* BuildText(engine::RectTransform* canvas) {
     auto* label = labelObject->AddComponent<engine::Text>();
     label->SetText(UITutorial::DefaultText);
     label->SetFontSize(24);
-    label->SetColor(HomeUiKit::Ink);
+    label->SetColor(Theme::Ink);
     label->SetAlignment(engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
     return panel;
