@@ -134,3 +134,22 @@ TEST_F(TaskRaceTest, AFactoryThatThrowsEndsTheRaceAndLaterFactoriesAreNotCalled)
     started.Source.TrySetResult();
     (void)never;
 }
+
+TEST_F(TaskRaceTest, ALoserThatNeverEndsKeepsNothingOfTheRaceAlive) {
+    std::weak_ptr<Task<std::tuple<bool, int>>::State> raceState;
+    std::weak_ptr<Task<void>::State> loserState;
+    {
+        Op<int> winner;
+        auto loser = std::make_unique<Op<void>>();
+        auto race = TaskRaceHelper::WhenAnyWithCancellation(winner.Factory(), loser->Factory(), CancellationToken::None());
+        raceState = race.StateForInternalUse();
+        loserState = loser->Source.GetTask().StateForInternalUse();
+        winner.Source.TrySetResult(4);
+        ASSERT_EQ(race.GetResult(), std::make_tuple(true, 4));
+        EXPECT_TRUE(loser->Token.IsCancellationRequested());
+        // The loser pays no heed to its cancellation; whoever held it lets it go unfinished.
+        loser.reset();
+        EXPECT_TRUE(loserState.expired());
+    }
+    EXPECT_TRUE(raceState.expired());
+}
