@@ -68,7 +68,9 @@ const std::vector<LevelBuilder::LevelData>& LevelBuilder::LevelLoader::Load(std:
 
 std::vector<LevelBuilder::LevelData> LevelBuilder::ParseLevels(const std::string& text, const std::string& listName) {
     std::vector<LevelData> rows;
-    for (const auto& line : engine::Split(text, '\n')) {
+    for (auto line : engine::Split(text, '\n')) {
+        // Lists saved with CRLF line ends: the CR belongs to no field.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (engine::Trim(line).empty()) continue;
         const auto fields = engine::Split(line, ',');
         if (fields.size() < 2)
