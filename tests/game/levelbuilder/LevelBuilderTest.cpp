@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
 #include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
@@ -15,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
+#include "game/play/board/BoardTemplateLoader.h"
 #include "game/services/RemoteSettings.h"
 #include "tests/game/pictures/PlayTestSupport.h"
 
@@ -187,6 +190,21 @@ TEST_F(LevelBuilderTest, NoPictureMeansNoBoard) {
     auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false,
                                                            false, nullptr, std::nullopt));
     EXPECT_EQ(board, nullptr);
+}
+
+TEST_F(LevelBuilderTest, ATemplateWithoutAMovablePieceFailsAndLeavesNothingBehind) {
+    const std::string resource = Game::BoardTemplateLoader::ResourceName("Pieces_12_C");
+    auto doc = nlohmann::json::parse(engine::Resources::Load<engine::TextAsset>(resource)->Text());
+    for (auto& piece : doc["pieces"]) piece["type"] = "Fixed";
+    AddList(resource, doc.dump());
+    auto task = LevelBuilder::CreateLevel(5, Difficulty::Hard, false, false, nullptr, std::string("Pieces_12_C"));
+    RunUntilDone(task);
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(engine::DescribeException(task.Error()),
+              "engine::Exception: LinedBoardTemplate Pieces_12_C has no movable piece");
+    _frames.Step(1);
+    EXPECT_EQ(engine::FindFirstObjectByType<Game::BoardTemplate>(), nullptr);
+    EXPECT_EQ(engine::FindFirstObjectByType<Game::Board>(), nullptr);
 }
 
 TEST_F(LevelBuilderTest, CustomPuzzleUsesItsOwnPictureTemplateAndNameSeed) {
