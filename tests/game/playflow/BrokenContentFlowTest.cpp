@@ -99,5 +99,94 @@ TEST_F(BrokenContentFlowTest, ATemplateWithoutAMovablePieceIsALoadErrorAndPaysNo
     }
 }
 
+// Each case is one row of a puzzle pack list whose picture is broken in its own way: a picture
+// that is itself bad gets the load error, only a connection that fails gets the network error.
+TEST_F(BrokenContentFlowTest, ABadPictureIsALoadErrorAndOnlyAFailedConnectionANetworkError) {
+    enum class Outcome { LoadError, NetworkError, Plays };
+    struct Case {
+        const char* Label;
+        std::string Picture;
+        std::function<void(picturedelivery::PictureDeliveryServer&, const std::string&)> Arrange;
+        Outcome Expected;
+    };
+    const std::string whole = Jpeg("broken", 200, 300);
+    const std::string shippedAssets = (_folder / "shipped").string();
+    auto ship = [shippedAssets](const std::string& bytes) {
+        return [shippedAssets, bytes](picturedelivery::PictureDeliveryServer&, const std::string& name) {
+            WriteFile(fs::path(shippedAssets) / "picture" / (name + ".jpg"), bytes);
+        };
+    };
+    auto serve = [](const std::string& bytes) {
+        return [bytes](picturedelivery::PictureDeliveryServer& server, const std::string& name) {
+            server.AddFile("/pictures/" + Game::PictureSource::RemoteFileName(name), bytes);
+        };
+    };
+    auto nothing = [](picturedelivery::PictureDeliveryServer&, const std::string&) {};
+    const std::vector<Case> cases = {
+        {"shipped, cut short", "shipped_cut", ship(whole.substr(0, whole.size() / 2)), Outcome::LoadError},
+        {"shipped, empty", "shipped_empty", ship(""), Outcome::LoadError},
+        {"shipped, declaring 65535 x 65535", "shipped_huge", ship(WithDeclaredSize(whole, 65535, 65535)),
+         Outcome::LoadError},
+        {"shipped, listed but missing", "shipped_missing", nothing, Outcome::LoadError},
+        {"download, damaged", "remote_cut", serve(whole.substr(0, whole.size() * 2 / 3)), Outcome::LoadError},
+        {"download, declaring 65535 x 65535", "remote_huge", serve(WithDeclaredSize(whole, 65535, 65535)),
+         Outcome::LoadError},
+        {"picture name, not a file name", "../escape", nothing, Outcome::LoadError},
+        {"download, not on the server", "remote_absent", nothing, Outcome::NetworkError},
+        {"download, no connection", "remote_offline",
+         [](picturedelivery::PictureDeliveryServer&, const std::string&) {
+             Game::PictureDeliverySettings::SetOverride("http://127.0.0.1:1/", Game::PictureDeliverySettings::Salt());
+         },
+         Outcome::NetworkError},
+        {"download, an answer that is no picture", "remote_portal", serve("<html>sign in</html>"),
+         Outcome::NetworkError},
+        {"local copy, cut short, is fetched again", "remote_copy",
+         [whole](picturedelivery::PictureDeliveryServer& server, const std::string& name) {
+             server.AddFile("/pictures/" + Game::PictureSource::RemoteFileName(name), whole);
+             WriteFile(fs::path(Game::PictureLoader::LocalFolder()) / (name + ".jpg"), whole.substr(0, whole.size() / 2));
+         },
+         Outcome::Plays},
+    };
+    std::string list, bundle;
+    for (const auto& c : cases) {
+        list += "Pieces_8_A," + c.Picture + "\n";
+        if (c.Picture.rfind("shipped_", 0) == 0) bundle += c.Picture + "\n";
+    }
+    AddText("PuzzlePack_Cats_0", list);
+    AddText("BundleList", bundle);
+    engine::Application::SetStreamingAssetsPath(shippedAssets);
+    const std::string base = Game::PictureDeliverySettings::BaseAddress();
+    const int gems = Player().GemNum;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.Label);
+        Game::PictureDeliverySettings::SetOverride(base, Game::PictureDeliverySettings::Salt());
+        c.Arrange(Server(), c.Picture);
+        _screens->LoadErrorShown = _screens->NetworkErrorShown = false;
+        auto task = _controller->PlayGameAsync(
+            LevelInfo::PuzzlePack(static_cast<int>(i) + 1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false, false),
+            {});
+        ASSERT_TRUE(StepUntil([&] {
+            return _screens->LoadErrorShown || _screens->NetworkErrorShown || State() == State::InGame ||
+                   task.IsCompleted();
+        }));
+        EXPECT_EQ(_screens->LoadErrorShown, c.Expected == Outcome::LoadError);
+        EXPECT_EQ(_screens->NetworkErrorShown, c.Expected == Outcome::NetworkError);
+        if (c.Expected == Outcome::Plays) {
+            ASSERT_EQ(State(), State::InGame);
+            // The torn copy went and a whole one took its place.
+            EXPECT_NO_THROW(engine::LoadImageFile(Game::PictureLoader::LocalFolder() + "/" + c.Picture + ".jpg"));
+            _screens->Callbacks().OnNetworkErrorHome();
+            ASSERT_TRUE(StepUntil([&] { return _screens->MessageShown || task.IsCompleted(); }));
+            if (_screens->MessageShown) _screens->PressRed();
+            ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
+        } else {
+            EXPECT_EQ(Board(), nullptr);
+            LeaveError(task);
+        }
+    }
+    EXPECT_EQ(Player().GemNum, gems);
+}
+
 }  // namespace
 }  // namespace playflowtest
