@@ -99,6 +99,7 @@ SDKParameter SDKParameter::FromJson(const nlohmann::json& json) {
         r.Float("rvInterstitialTimer", m.rvInterstitialTimer);
         r.Text("sdkKey", m.sdkKey);
         r.Text("termsOfService", m.termsOfService);
+        r.Float("adCloseTimeoutSeconds", m.adCloseTimeoutSeconds);
     });
     root.Text("_googleServivesJson", p._googleServivesJson);
     root.Text("_googleServivesInfo", p._googleServivesInfo);

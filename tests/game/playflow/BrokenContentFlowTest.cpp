@@ -188,5 +188,42 @@ TEST_F(BrokenContentFlowTest, ABadPictureIsALoadErrorAndOnlyAFailedConnectionANe
     EXPECT_EQ(Player().GemNum, gems);
 }
 
+TEST_F(BrokenContentFlowTest, AnAdThatNeverReportsItsCloseStillLetsThePlayerGoHome) {
+    // The real ads facade on the fake mediation client, ready to show at once.
+    auto mediation = std::dynamic_pointer_cast<engine::FakeAdMediationClient>(Game::SDKProvider::Instance().Clients().Mediation);
+    ASSERT_TRUE(mediation);
+    for (const char* key : {"iStartTimer", "iTimer", "iRvTimer"}) _events->SetRemoteValue(key, "0");
+    Game::SDKParameter::MAXParameter parameter;
+    parameter.interstitialAdUnitIdAndroid = "inter-unit";
+    Game::SDKProvider::Instance().Max().InitializeSDK(parameter, {}).Forget();
+    mediation->EmitInitialized(true);
+    _frames.Step(1);
+    mediation->SetReady("inter-unit", true);
+    Game::PlayServices services = Game::PlayServices::Current();
+    services.IsInterstitialReady = Game::PlayServices::Real().IsInterstitialReady;
+    services.ShowInterstitialAsync = Game::PlayServices::Real().ShowInterstitialAsync;
+    Game::PlayServices::Set(std::move(services));
+
+    Player().Level = 10;
+    auto task = Play(LevelInfo::LevelMode(10, Difficulty::Normal, false, false, std::nullopt));
+    SolveByDragging();
+    ASSERT_TRUE(StepUntil([&] { return _screens->ResultShown; }));
+    _screens->ResultShown = false;
+    ASSERT_TRUE(StepUntil([&] { return mediation->CountCalls("ShowInterstitial inter-unit") == 1; }));
+    mediation->EmitDisplayed("inter-unit");
+    // Game time stands still, as it may under an ad: the limit counts unscaled time.
+    engine::Time::SetTimeScale(0.0f);
+    _frames.Step(static_cast<int>(120.0 / 0.05) - 10);
+    EXPECT_FALSE(task.IsCompleted());
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 40));
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(State(), State::None);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "did not report its close within 120 s"));
+    // The ad closing late after all changes nothing.
+    mediation->EmitHidden("inter-unit");
+    _frames.Step(2);
+    EXPECT_FALSE(_controller->IsPlaying());
+}
+
 }  // namespace
 }  // namespace playflowtest
