@@ -3,17 +3,18 @@
 // Starts several awaitable operations under one cancellation source linked to the caller's token
 // and reports which ended first, with its value where it has one.
 //
-// Beware: when the caller's own token is cancelled and the operations end on that cancellation,
-// the race completes NORMALLY with the default result (index 0, or (false, default)), which looks
-// the same as "operation 0 won" or "the right one won". Callers that must tell these apart test
-// their own token after the race.
+// Beware: when the caller's own token is cancelled, the race completes NORMALLY with the default
+// result (index 0, or (false, default)), which looks the same as "operation 0 won" or "the right
+// one won" (an operation that ends with a value inside that cancellation still wins). Callers that
+// must tell these apart test their own token after the race.
 //
 // The others are cancelled only after a successful first ending; after a failed or cancelled
 // first ending they run on until the caller's token ends. The linked source drops its link to the
 // caller's token once it is itself cancelled, so long-lived tokens don't collect registrations.
 //
 // The race watches each operation only until the race cancels it: an operation that goes on
-// after its cancellation (or never ends at all) keeps nothing of the race alive.
+// after its cancellation (or never ends at all) keeps nothing of the race alive, and the race
+// does not wait for it.
 
 #include <functional>
 #include <memory>

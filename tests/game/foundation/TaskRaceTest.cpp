@@ -152,4 +152,12 @@ TEST_F(TaskRaceTest, ALoserThatNeverEndsKeepsNothingOfTheRaceAlive) {
         EXPECT_TRUE(loserState.expired());
     }
     EXPECT_TRUE(raceState.expired());
+
+    // Nor does the race wait for operations that pay no heed to the caller's cancellation.
+    Op<void> deaf0, deaf1;
+    CancellationTokenSource caller;
+    auto race = TaskRaceHelper::WhenAnyWithCancellation(deaf0.Factory(), deaf1.Factory(), caller.Token());
+    caller.Cancel();
+    ASSERT_TRUE(race.IsCompletedSuccessfully());
+    EXPECT_EQ(race.GetResult(), 0);
 }
