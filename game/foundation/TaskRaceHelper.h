@@ -3,14 +3,18 @@
 // Starts several awaitable operations under one cancellation source linked to the caller's token
 // and reports which ended first, with its value where it has one.
 //
-// Beware: when the caller's own token is cancelled and the operations end on that cancellation,
-// the race completes NORMALLY with the default result (index 0, or (false, default)), which looks
-// the same as "operation 0 won" or "the right one won". Callers that must tell these apart test
-// their own token after the race.
+// Beware: when the caller's own token is cancelled, the race completes NORMALLY with the default
+// result (index 0, or (false, default)), which looks the same as "operation 0 won" or "the right
+// one won" (an operation that ends with a value inside that cancellation still wins). Callers that
+// must tell these apart test their own token after the race.
 //
 // The others are cancelled only after a successful first ending; after a failed or cancelled
 // first ending they run on until the caller's token ends. The linked source drops its link to the
 // caller's token once it is itself cancelled, so long-lived tokens don't collect registrations.
+//
+// The race watches each operation only until the race cancels it: an operation that goes on
+// after its cancellation (or never ends at all) keeps nothing of the race alive, and the race
+// does not wait for it.
 
 #include <functional>
 #include <memory>
@@ -27,6 +31,46 @@ namespace Game {
 template <class T = void>
 using TaskFunc = std::function<engine::Task<T>(engine::CancellationToken)>;
 
+// `task` as seen by someone who stops waiting once `token` is cancelled: ends as `task` does, or
+// as cancelled when the token is cancelled first (at once when it already is). `task` itself runs
+// on; a failure of it after the cancellation is dropped. Neither side holds the other: a task that
+// never ends keeps only its own state.
+template <class T>
+engine::Task<T> WithCancellation(engine::Task<T> task, engine::CancellationToken token) {
+    if (task.IsCompleted() || !token.CanBeCanceled()) return task;
+    if (token.IsCancellationRequested()) {
+        task.MarkObserved();
+        return engine::FromCanceled<T>();
+    }
+    struct Link {
+        engine::TaskCompletionSource<T> Source;
+        engine::CancellationTokenRegistration Registration;
+    };
+    auto link = std::make_shared<Link>();
+    auto result = link->Source.GetTask();
+    std::weak_ptr<Link> weakLink = link;
+    link->Registration = token.Register([weakLink] {
+        if (auto l = weakLink.lock()) l->Source.TrySetCanceled();
+    });
+    // The callback lives in the task's own state, so it must not hold that state.
+    std::weak_ptr<typename engine::Task<T>::State> weakTask = task.StateForInternalUse();
+    task.ContinueWith([link, weakTask] {
+        link->Registration.Dispose();
+        auto state = weakTask.lock();
+        if (!state) return;
+        state->MarkObserved();
+        if (link->Source.IsCompleted()) return;
+        if (state->Status() != engine::TaskStatus::Succeeded) {
+            link->Source.TrySetException(state->Error());
+        } else if constexpr (std::is_void_v<T>) {
+            link->Source.TrySetResult();
+        } else {
+            link->Source.TrySetResult(state->Value());
+        }
+    });
+    return result;
+}
+
 namespace race_detail {
 
 template <class R>
@@ -40,12 +84,18 @@ struct RaceState {
 // Ends the race on the first ending of `task` unless something decided it already.
 // `store` puts the winner's value into the result.
 template <class R, class T, class Store>
-void Watch(const std::shared_ptr<RaceState<R>>& state, engine::Task<T> task, Store store) {
-    task.MarkObserved();  // later endings are dropped, never reported
-    // The operations keep the race alive until each has ended; the race holds none of them.
-    task.ContinueWith([s = state, task, store]() {
-        if (s->Decided) return;
+void Watch(const std::shared_ptr<RaceState<R>>& state, engine::Task<T> operation, Store store) {
+    operation.MarkObserved();  // later endings are dropped, never reported
+    // The race's view of the operation ends when the race cancels it, whether or not the
+    // operation does. Until then the view keeps the race alive; the race holds no operation.
+    auto watched = WithCancellation(operation, state->Linked.Token());
+    watched.MarkObserved();
+    std::weak_ptr<typename engine::Task<T>::State> weakTask = watched.StateForInternalUse();
+    watched.ContinueWith([s = state, weakTask, store]() {
+        auto taskState = weakTask.lock();
+        if (s->Decided || !taskState) return;
         s->Decided = true;
+        engine::Task<T> task(taskState);
         switch (task.Status()) {
             case engine::TaskStatus::Succeeded: {
                 store(s->Result, task);

@@ -1,5 +1,7 @@
 #include "game/play/LevelBuilder.h"
 
+#include <algorithm>
+
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
@@ -14,6 +16,7 @@
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
+#include "game/play/board/PieceTemplate.h"
 #include "game/services/RemoteSettings.h"
 
 namespace Game {
@@ -68,7 +71,9 @@ const std::vector<LevelBuilder::LevelData>& LevelBuilder::LevelLoader::Load(std:
 
 std::vector<LevelBuilder::LevelData> LevelBuilder::ParseLevels(const std::string& text, const std::string& listName) {
     std::vector<LevelData> rows;
-    for (const auto& line : engine::Split(text, '\n')) {
+    for (auto line : engine::Split(text, '\n')) {
+        // Lists saved with CRLF line ends: the CR belongs to no field.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (engine::Trim(line).empty()) continue;
         const auto fields = engine::Split(line, ',');
         if (fields.size() < 2)
@@ -235,6 +240,13 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
     if (!boardTemplate) {
         if (instance) engine::Object::DestroyImmediate(instance);
         throw engine::Exception("LinedBoardTemplate " + templateName + " can not instantiate");
+    }
+    // Without a piece to move the board would open solved and pay its reward for nothing.
+    const auto& pieceTemplates = boardTemplate->PieceTemplates();
+    if (std::none_of(pieceTemplates.begin(), pieceTemplates.end(),
+                     [](const PieceTemplate* piece) { return piece->PieceType() != PieceType::Fixed; })) {
+        engine::Object::DestroyImmediate(instance);
+        throw engine::Exception("LinedBoardTemplate " + templateName + " has no movable piece");
     }
     Board* board = nullptr;
     try {

@@ -50,8 +50,9 @@ public:
     using BoardRef = engine::Ref<Board>;
     using TexturePtr = std::shared_ptr<engine::Texture2D>;
 
-    // Each yields the new board, or none when the picture cannot be had. A missing list, a bad
-    // row, an empty list or a level below 1 fails with a named error.
+    // Each yields the new board, or none when the network could not deliver the picture. A
+    // missing list, a bad row, an empty list, a level below 1, a bad picture
+    // (PictureContentException) or a template without a movable piece fails with a named error.
     static engine::Task<BoardRef> CreateLevel(int lv, Difficulty difficulty, bool bGrayscaleMode, bool bRotationMode,
                                               TexturePtr customTexture,
                                               std::optional<std::string> customBoardTemplateName);

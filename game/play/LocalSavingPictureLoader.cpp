@@ -1,5 +1,6 @@
 #include "game/play/LocalSavingPictureLoader.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Application.h"
 
 namespace Game {
@@ -17,7 +18,15 @@ engine::Task<LocalSavingPictureLoader::TexturePtr> LocalSavingPictureLoader::Loa
 engine::Task<LocalSavingPictureLoader::TexturePtr> LocalSavingPictureLoader::LoadCore(std::shared_ptr<State> state,
                                                                                       std::string textureName) {
     if (auto it = state->Textures.find(textureName); it != state->Textures.end()) co_return it->second;
-    auto texture = co_await PictureSource::LoadTexture(state->Source, textureName);
+    TexturePtr texture;
+    try {
+        auto loading = PictureSource::LoadTexture(state->Source, textureName);
+        texture = co_await loading;
+    } catch (const PictureContentException& e) {
+        // The screens these pictures decorate go on without one; the log says it is the picture.
+        engine::Log::Error(e.what());
+        co_return nullptr;
+    }
     if (!texture) co_return nullptr;
     // An overlapping load of the same name may have cached it first: one entry, one texture.
     auto [it, inserted] = state->Textures.emplace(textureName, texture);

@@ -19,7 +19,7 @@ public:
     LocalSavingPictureLoader();
 
     // The cached texture when there is one (no read at all), else the lookup; nullptr when the
-    // picture cannot be had.
+    // picture cannot be had (a bad picture is logged as an error, not thrown).
     engine::Task<TexturePtr> LoadTexture2D(std::string textureName);
     // Lets go of one cached texture; a name not cached changes nothing.
     void DestroyTexture(const std::string& textureName);

@@ -19,7 +19,8 @@ public:
 
     PictureLoader();
 
-    // The picture, or nullptr when it cannot be had. Empties the cache first.
+    // The picture, or nullptr when the network could not deliver it; a bad picture fails with
+    // PictureContentException. Empties the cache first.
     engine::Task<TexturePtr> Load(std::string textureName);
     // Drops every cached texture but the one named (an empty name keeps none).
     void DestroyAllTexture(const std::string& exceptTextureName);

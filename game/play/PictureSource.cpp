@@ -123,10 +123,7 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadTexture(std::shared_p
 
 engine::Task<PictureSource::TexturePtr> PictureSource::LookUp(std::shared_ptr<PictureSource> self,
                                                              std::string textureName) {
-    if (!IsUsableName(textureName)) {
-        engine::Log::Warning("Picture name is not usable as a file name: [" + textureName + "]");
-        co_return nullptr;
-    }
+    if (!IsUsableName(textureName)) throw PictureContentException("Picture name is not usable as a file name: [" + textureName + "]");
     if (!self->_bundleList) {
         auto list = co_await ParseBundleList();
         self->_bundleList = std::move(list);
@@ -176,7 +173,8 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
     if (missing) engine::Log::Error("Shipped picture " + path + " is missing");
     else engine::Log::Error("Shipped picture " + path + " could not be loaded: " + error);
     Analytics::LoadBundleError("exception", First10(error));
-    co_return nullptr;
+    // A shipped picture is read from the device: no download can stand in for it.
+    throw PictureContentException("Shipped picture " + textureName + " cannot be used: " + error);
 }
 
 engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string textureName) {
@@ -191,6 +189,7 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string t
         co_return nullptr;
     }
     std::string error;
+    bool damaged = false;
     if (response.Error != engine::HttpError::None) {
         error = response.ErrorMessage.empty() ? std::string(engine::HttpErrorName(response.Error)) : response.ErrorMessage;
     } else if (!response.IsSuccess()) {
@@ -203,10 +202,15 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string t
             co_return texture;
         } catch (const engine::ImageFormatException& e) {
             error = std::string("Failed to process data: ") + e.what();
+            // A whole answer that is a picture but does not decode is the file on the server.
+            // An answer that is no picture at all came from something in between (a sign-in
+            // page of a public network, a proxy): that one is the connection's.
+            damaged = engine::SniffImageFormat(response.Body) != engine::ImageFormat::Unknown;
         }
     }
     engine::Log::Warning("Picture " + textureName + " could not be downloaded from " + RemoteUrl(textureName) + ": " + error);
     Analytics::DownloadError("exception", First10(error));
+    if (damaged) throw PictureContentException("Downloaded picture " + textureName + " is damaged: " + error);
     co_return nullptr;
 }
 

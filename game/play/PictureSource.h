@@ -14,9 +14,18 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/Exceptions.h"
 #include "engine/render/Texture2D.h"
 
 namespace Game {
+
+// A picture that no connection can mend: its name cannot be a file name, the shipped file is
+// missing or does not decode, or the delivery network served a picture that does not decode.
+// A puzzle that meets one is broken, not offline.
+class PictureContentException : public engine::Exception {
+public:
+    explicit PictureContentException(const std::string& message) : engine::Exception(message) {}
+};
 
 class PictureSource {
 public:
@@ -34,10 +43,12 @@ public:
     // moved by tests between loads).
     explicit PictureSource(std::function<std::string()> localFolder);
 
-    // The texture, named N, or nullptr when it cannot be had. Fails with "BundleList not found"
-    // when the shipped list is missing (and reads it again next time), and with the read error
-    // when a local copy exists but cannot be read. Overlapping loads of one name share the first
-    // one's work and result.
+    // The texture, named N, or nullptr when the network could not deliver it (no answer, an
+    // error status, an answer that is not a picture at all). Fails with PictureContentException
+    // when the picture itself is bad (see there), with "BundleList not found" when the shipped
+    // list is missing (and reads it again next time), and with the read error when a local copy
+    // exists but cannot be read. A local copy that does not decode whole is deleted and fetched
+    // again. Overlapping loads of one name share the first one's work and result.
     static engine::Task<TexturePtr> LoadTexture(std::shared_ptr<PictureSource> self, std::string textureName);
 
     // First 8 upper-case hex digits of MD5(salt + name), the name taken as ASCII bytes.

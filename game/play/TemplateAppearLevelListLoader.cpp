@@ -42,6 +42,8 @@ TemplateAppearLevelData TemplateAppearLevelListLoader::Parse(const std::string& 
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         start = end + 1;
+        // Lists saved with CRLF line ends: the CR belongs to no field.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (Trim(line).empty()) continue;
         std::size_t comma = line.find(',');
         if (comma == std::string::npos) throw engine::FormatException("A template appear row has no level: '" + line + "'");

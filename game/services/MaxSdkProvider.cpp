@@ -193,9 +193,12 @@ void MaxSdkProvider::ScheduleRetry(bool rewarded) {
 void MaxSdkProvider::OnAdDisplayed(const std::string& adUnit, const engine::AdInfo& info) {
     if (adUnit.empty()) return;
     if (adUnit == InterstitialAdUnit()) {
+        if (!_bInterstitialDisplayed && _onCloseInterstitial)
+            CloseWatchdogAsync(false, _interstitialShowGeneration).Forget();
         _bInterstitialDisplayed = true;
         OnInterstitialDisplayedEvent.Invoke(info);
     } else if (adUnit == RewardedAdUnit()) {
+        if (!_bRewardDisplayed && _onCloseRewarded) CloseWatchdogAsync(true, _rewardedShowGeneration).Forget();
         _bRewardDisplayed = true;
         OnRewardedDisplayedEvent.Invoke(info);
     }
@@ -300,6 +303,29 @@ engine::Task<void> MaxSdkProvider::WatchdogAsync(bool rewarded, int generation) 
         if (generation != _interstitialShowGeneration || _bInterstitialDisplayed || !_onCloseInterstitial) co_return;
         CallAndClear(_onCloseInterstitial);
     }
+}
+
+double MaxSdkProvider::AdCloseTimeoutSeconds() const {
+    const double seconds = _parameter.adCloseTimeoutSeconds;
+    return std::isfinite(seconds) && seconds > 0 ? seconds : SDKParameter::DefaultAdCloseTimeoutSeconds;
+}
+
+// An ad that was displayed and never reports its close would hold whoever waits on it for good
+// (the result screen, a hint): past the limit the show counts as closed.
+engine::Task<void> MaxSdkProvider::CloseWatchdogAsync(bool rewarded, int generation) {
+    const double limit = AdCloseTimeoutSeconds();
+    auto waiting = engine::Delay(limit, engine::DelayType::UnscaledDeltaTime, _lifetime.Token());
+    co_await waiting;
+    const int current = rewarded ? _rewardedShowGeneration : _interstitialShowGeneration;
+    auto& onClose = rewarded ? _onCloseRewarded : _onCloseInterstitial;
+    if (generation != current || !onClose) co_return;
+    Logging::Warning(std::string(rewarded ? "Rewarded" : "Interstitial") + " ad was displayed but did not report its close within " +
+                     std::to_string(static_cast<int>(limit)) + " s; going on without it");
+    if (rewarded)
+        _lastRvInterstitialShowTime = Now();
+    else
+        _lastInterstitialShowTime = Now();
+    CallAndClear(onClose);
 }
 
 void MaxSdkProvider::ShowBanner(engine::Color color) {

@@ -1,8 +1,10 @@
 #pragma once
 
 // The ad mediation provider: starts the mediation client, keeps one ad of each format loaded,
-// paces interstitials by remote values, and ends every show in exactly one close callback.
-// Times are game time. Main thread only.
+// paces interstitials by remote values, and ends every show in exactly one close callback: a show
+// that is not displayed within WatchdogSeconds (game time), or that is displayed and does not
+// report its close within the settings' ad close time limit (unscaled time), is closed by the
+// provider. Pacing times are game time. Main thread only.
 
 #include <functional>
 #include <limits>
@@ -89,6 +91,8 @@ private:
     engine::Task<void> LoadInterstitialAsync();
     engine::Task<void> LoadBannerAsync();
     engine::Task<void> WatchdogAsync(bool rewarded, int generation);
+    engine::Task<void> CloseWatchdogAsync(bool rewarded, int generation);
+    double AdCloseTimeoutSeconds() const;
     void ScheduleRetry(bool rewarded);
     static void CallAndClear(std::function<void()>& callback);
     double Now() const;

@@ -119,6 +119,7 @@ SDKParameter SDKParameter::Read(const nlohmann::json& json) {
         r.Float("rvInterstitialTimer", m.rvInterstitialTimer);
         r.Text("sdkKey", m.sdkKey);
         r.Text("termsOfService", m.termsOfService);
+        r.Float("adCloseTimeoutSeconds", m.adCloseTimeoutSeconds);
     });
     root.Text("_googleServivesJson", p._googleServivesJson);
     root.Text("_googleServivesInfo", p._googleServivesInfo);

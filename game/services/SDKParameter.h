@@ -14,6 +14,7 @@ namespace Game {
 
 class SDKParameter {
 public:
+    static constexpr float DefaultAdCloseTimeoutSeconds = 120.0f;
     struct MAXParameter {
         std::string bannerAdUnitIdAndroid;
         std::string bannerAdUnitIdIos;
@@ -28,6 +29,9 @@ public:
         float rvInterstitialTimer = 0;
         std::string sdkKey;
         std::string termsOfService;
+        // How long (unscaled seconds) a displayed ad may stay without reporting its close before
+        // the game stops waiting for it. Zero or less, or not a number, means the default.
+        float adCloseTimeoutSeconds = DefaultAdCloseTimeoutSeconds;
     };
     struct AdjustParameter {
         std::string android;
@@ -54,9 +58,10 @@ public:
     static constexpr const char* LocalResourceName = "SDKParameter.local";
     static constexpr const char* LocalFileVariable = "PUZZLE_SDK_PARAMETER_FILE";
 
-    // Reads a settings object. Members not given keep their defaults ("" and 0); anything that is
-    // not an object, or a member of the wrong type or out of its type's range, throws
-    // engine::FormatException naming the field (never its value).
+    // Reads a settings object. Members not given keep their defaults ("" and 0, the ad close time
+    // limit DefaultAdCloseTimeoutSeconds); anything that is not an object, or a member of the
+    // wrong type or out of its type's range, throws engine::FormatException naming the field
+    // (never its value).
     static SDKParameter FromJson(const nlohmann::json& json);
     // The resource with the untracked values laid over it. A missing resource or file throws
     // engine::IOException; a malformed one (not JSON, a number beyond double, a bad member)

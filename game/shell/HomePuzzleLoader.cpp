@@ -17,19 +17,12 @@ std::shared_ptr<HomePuzzlePictureLoader>& s_loader() {
 
 ENGINE_ON_APPLICATION_LOAD("Game::HomePuzzleLoader", [] { s_loader().reset(); });
 
-engine::Task<HomePuzzlePictureLoader::TexturePtr> LoadWithLoader(std::shared_ptr<HomePuzzlePictureLoader> loader,
-                                                                 std::string textureName) {
-    auto loading = loader->LoadTexture2D(textureName);
-    auto texture = co_await loading;
-    co_return texture;
-}
-
 engine::Task<HomePuzzlePictureLoader::TexturePtr> LoadOrTimeOut(std::shared_ptr<HomePuzzlePictureLoader> loader,
                                                                 std::string textureName,
                                                                 engine::CancellationToken ct) {
     auto race = TaskRaceHelper::WhenAnyWithCancellation(
         TaskFunc<HomePuzzlePictureLoader::TexturePtr>(
-            [loader, textureName](engine::CancellationToken) { return LoadWithLoader(loader, textureName); }),
+            [loader, textureName](engine::CancellationToken token) { return loader->LoadTexture2D(textureName, token); }),
         TaskFunc<void>([](engine::CancellationToken token) {
             return engine::Delay(HomePuzzleLoader::LoadTimeoutSeconds, engine::DelayType::UnscaledDeltaTime, token);
         }),
@@ -56,10 +49,29 @@ HomePuzzlePictureLoader::HomePuzzlePictureLoader()
 HomePuzzlePictureLoader::HomePuzzlePictureLoader(LoadFunction load, std::function<void(const std::string&)> drop)
     : _load(std::move(load)), _drop(std::move(drop)), _references(std::make_shared<std::map<std::string, int>>()) {}
 
-engine::Task<HomePuzzlePictureLoader::TexturePtr> HomePuzzlePictureLoader::LoadTexture2D(std::string textureName) {
+engine::Task<HomePuzzlePictureLoader::TexturePtr> HomePuzzlePictureLoader::LoadTexture2D(std::string textureName,
+                                                                                        engine::CancellationToken ct) {
+    using State = engine::Task<TexturePtr>::State;
     auto references = _references;
     auto loading = _load(textureName);
-    auto texture = co_await loading;
+    auto bounded = WithCancellation(loading, ct);
+    if (!loading.IsCompleted() && ct.CanBeCanceled()) {
+        // Given up on before it came: the picture, when it does come, has nobody to show it, so the
+        // cache lets it go again unless a card holds the name. Neither callback holds the task it
+        // watches, so a load that never ends keeps nothing else alive.
+        auto gaveUp = std::make_shared<bool>(false);
+        bounded.ContinueWith([gaveUp, weak = std::weak_ptr<State>(bounded.StateForInternalUse())] {
+            auto state = weak.lock();
+            *gaveUp = state && state->Status() == engine::TaskStatus::Canceled;
+        });
+        loading.ContinueWith([gaveUp, references, drop = _drop, textureName,
+                              weak = std::weak_ptr<State>(loading.StateForInternalUse())] {
+            auto state = weak.lock();
+            if (!*gaveUp || !state || state->Status() != engine::TaskStatus::Succeeded || !state->Value()) return;
+            if (!references->contains(textureName) && drop) drop(textureName);
+        });
+    }
+    auto texture = co_await bounded;
     if (texture) ++(*references)[textureName];
     co_return texture;
 }

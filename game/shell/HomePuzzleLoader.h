@@ -22,7 +22,9 @@ public:
     HomePuzzlePictureLoader();
     // Tests hand in their own picture source.
     explicit HomePuzzlePictureLoader(LoadFunction load, std::function<void(const std::string&)> drop);
-    engine::Task<TexturePtr> LoadTexture2D(std::string textureName);
+    // Ends as cancelled once `ct` is; the load itself runs on, and a picture that comes after
+    // that goes back to the cache's keeping (no reference is taken for it).
+    engine::Task<TexturePtr> LoadTexture2D(std::string textureName, engine::CancellationToken ct = {});
     void DestroyTexture(const std::string& textureName);
     int ReferenceCount(const std::string& textureName) const;
 

@@ -134,3 +134,30 @@ TEST_F(TaskRaceTest, AFactoryThatThrowsEndsTheRaceAndLaterFactoriesAreNotCalled)
     started.Source.TrySetResult();
     (void)never;
 }
+
+TEST_F(TaskRaceTest, ALoserThatNeverEndsKeepsNothingOfTheRaceAlive) {
+    std::weak_ptr<Task<std::tuple<bool, int>>::State> raceState;
+    std::weak_ptr<Task<void>::State> loserState;
+    {
+        Op<int> winner;
+        auto loser = std::make_unique<Op<void>>();
+        auto race = TaskRaceHelper::WhenAnyWithCancellation(winner.Factory(), loser->Factory(), CancellationToken::None());
+        raceState = race.StateForInternalUse();
+        loserState = loser->Source.GetTask().StateForInternalUse();
+        winner.Source.TrySetResult(4);
+        ASSERT_EQ(race.GetResult(), std::make_tuple(true, 4));
+        EXPECT_TRUE(loser->Token.IsCancellationRequested());
+        // The loser pays no heed to its cancellation; whoever held it lets it go unfinished.
+        loser.reset();
+        EXPECT_TRUE(loserState.expired());
+    }
+    EXPECT_TRUE(raceState.expired());
+
+    // Nor does the race wait for operations that pay no heed to the caller's cancellation.
+    Op<void> deaf0, deaf1;
+    CancellationTokenSource caller;
+    auto race = TaskRaceHelper::WhenAnyWithCancellation(deaf0.Factory(), deaf1.Factory(), caller.Token());
+    caller.Cancel();
+    ASSERT_TRUE(race.IsCompletedSuccessfully());
+    EXPECT_EQ(race.GetResult(), 0);
+}

@@ -125,6 +125,25 @@ TEST_F(HomeTest, APictureThatNeverArrivesYieldsNoneAfterTheTimeLimit) {
     ASSERT_TRUE(loading.IsCompletedSuccessfully());
     EXPECT_EQ(loading.GetResult(), nullptr);
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "timed out: hung"));
+    // The picture comes after all: nobody shows it, so the cache lets it go at once.
+    pictures.Pending["hung"]->TrySetResult(SomeTexture());
+    EXPECT_EQ(HomePuzzleLoader::Loader().ReferenceCount("hung"), 0);
+    EXPECT_EQ(pictures.Dropped, std::vector<std::string>{"hung"});
+}
+
+TEST_F(HomeTest, ALatePictureStaysCachedWhileACardThatWaitedInTimeHoldsIt) {
+    FakePictures pictures;
+    HomePuzzleLoader::SetLoader(pictures.Loader());
+    auto given = HomePuzzleLoader::LoadTexture("pic");
+    auto first = pictures.Pending["pic"];
+    _frames.Step(static_cast<int>(HomePuzzleLoader::LoadTimeoutSeconds / 0.05) + 2);
+    ASSERT_TRUE(given.IsCompletedSuccessfully());
+    auto second = HomePuzzleLoader::LoadTexture("pic");
+    pictures.Pending["pic"]->TrySetResult(SomeTexture());
+    ASSERT_TRUE(second.IsCompletedSuccessfully() && second.GetResult());
+    first->TrySetResult(SomeTexture());
+    EXPECT_EQ(HomePuzzleLoader::Loader().ReferenceCount("pic"), 1);
+    EXPECT_TRUE(pictures.Dropped.empty());
 }
 
 TEST_F(HomeTest, PartnerLinksAreCheckedInOrderAndTheLevelIsReadStrictly) {

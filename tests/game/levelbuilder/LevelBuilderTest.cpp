@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Format.h"
+#include "engine/base/Utf.h"
 #include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
@@ -13,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
+#include "game/play/board/BoardTemplateLoader.h"
 #include "game/services/RemoteSettings.h"
 #include "tests/game/pictures/PlayTestSupport.h"
 
@@ -58,10 +63,50 @@ TEST_F(LevelBuilderTest, RowsTakeFieldsAsTheyStandAndFillMissingTemplatesFromThe
     EXPECT_EQ(templates(rows[1]), "T|H|T");
     EXPECT_EQ(templates(rows[2]), "T|H|E");
     EXPECT_EQ(rows[3].TextureName, " P");
-    EXPECT_EQ(rows[3].ExpertTemplateName, "E\r");
+    EXPECT_EQ(rows[3].ExpertTemplateName, "E");
     EXPECT_EQ(rows[0].BoardTemplateName, "T");
     EXPECT_EQ(rows[0].Moves, 0);
     EXPECT_THROW(LevelBuilder::ParseLevels("T,P\nlonely\n", "test"), engine::IndexOutOfRangeException);
+}
+
+// A list saved with CRLF line ends builds every puzzle as the same list saved with LF.
+TEST_F(LevelBuilderTest, ListsWithCrlfLineEndsBuildAsWithLf) {
+    using Game::PuzzlePackKey;
+    const std::string four = "Pieces_6_A,pic_0001,Pieces_24_A,Pieces_40_A|Pieces_8_A,pic_0002,Pieces_24_A,Pieces_40_A|";
+    const std::string two = "Pieces_6_A,pic_0001|Pieces_8_A,pic_0002|";
+    auto lines = [](const std::string& text, const char* end) { return engine::Replace(text, "|", end); };
+    struct Case {
+        const char* Label;
+        PuzzlePackKey Pack;
+        std::string List;
+        Difficulty Level;
+        int Lv;
+        const char* Picture;
+        int Movable;
+    };
+    const std::vector<Case> cases = {
+        {"four fields, LF, Expert", PuzzlePackKey::BabyAnimals, lines(four, "\n"), Difficulty::Expert, 2, "pic_0002", 40},
+        {"four fields, CRLF, Expert", PuzzlePackKey::MasterpiecePainting, lines(four, "\r\n"), Difficulty::Expert, 2,
+         "pic_0002", 40},
+        {"four fields, CRLF, Hard", PuzzlePackKey::WorldHeritage, lines(four, "\r\n"), Difficulty::Hard, 1, "pic_0001", 24},
+        {"two fields, CRLF", PuzzlePackKey::Cats, lines(two, "\r\n"), Difficulty::Normal, 2, "pic_0002", 8},
+        {"two fields, CRLF, Expert falls back to the first", PuzzlePackKey::WorldTravel, lines(two, "\r\n"),
+         Difficulty::Expert, 1, "pic_0001", 4},
+        {"two fields, CRLF, the last row without its line end", PuzzlePackKey::Dogs,
+         "Pieces_6_A,pic_0001\r\nPieces_8_A,pic_0002", Difficulty::Normal, 2, "pic_0002", 8},
+        {"CRLF blank lines", PuzzlePackKey::Botanical, "\r\n" + lines(two, "\r\n\r\n \r\n"), Difficulty::Normal, 2,
+         "pic_0002", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        AddList(engine::Format("PuzzlePack_{0}_0", c.Pack), c.List);
+        EXPECT_EQ(LevelBuilder::GetPuzzlePackLevelNum(c.Pack), 2);
+        auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(c.Lv, c.Level, c.Pack, false, false, nullptr, std::nullopt));
+        ASSERT_TRUE(board);
+        EXPECT_EQ(board->GetTextureName(), c.Picture);
+        EXPECT_EQ(board->TotalMovablePieceNum(), c.Movable);
+        LevelBuilder::Terminate(board);
+    }
 }
 
 TEST_F(LevelBuilderTest, LevelNumbersWrapAndOutOfRangeLookupsAreNamedErrors) {
@@ -145,6 +190,21 @@ TEST_F(LevelBuilderTest, NoPictureMeansNoBoard) {
     auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false,
                                                            false, nullptr, std::nullopt));
     EXPECT_EQ(board, nullptr);
+}
+
+TEST_F(LevelBuilderTest, ATemplateWithoutAMovablePieceFailsAndLeavesNothingBehind) {
+    const std::string resource = Game::BoardTemplateLoader::ResourceName("Pieces_12_C");
+    auto doc = nlohmann::json::parse(engine::Resources::Load<engine::TextAsset>(resource)->Text());
+    for (auto& piece : doc["pieces"]) piece["type"] = "Fixed";
+    AddList(resource, doc.dump());
+    auto task = LevelBuilder::CreateLevel(5, Difficulty::Hard, false, false, nullptr, std::string("Pieces_12_C"));
+    RunUntilDone(task);
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(engine::DescribeException(task.Error()),
+              "engine::Exception: LinedBoardTemplate Pieces_12_C has no movable piece");
+    _frames.Step(1);
+    EXPECT_EQ(engine::FindFirstObjectByType<Game::BoardTemplate>(), nullptr);
+    EXPECT_EQ(engine::FindFirstObjectByType<Game::Board>(), nullptr);
 }
 
 TEST_F(LevelBuilderTest, CustomPuzzleUsesItsOwnPictureTemplateAndNameSeed) {

@@ -45,6 +45,17 @@ protected:
         RunUntilDone(task);
         return task.GetResult();
     }
+    // The content error a load fails with ("" when it does not fail so).
+    std::string ContentError(PictureLoader& loader, const std::string& name) {
+        auto task = loader.Load(name);
+        RunUntilDone(task);
+        try {
+            task.GetResult();
+        } catch (const Game::PictureContentException& e) {
+            return e.what();
+        }
+        return "";
+    }
     fs::path CacheCopy(const std::string& name) const { return _folder / "cache" / "pictures" / (name + ".jpg"); }
 };
 
@@ -76,16 +87,21 @@ TEST_F(PictureLoaderTest, ShippedPictureIsReadFromAssetsOnlyEvenWithLocalCopy) {
     EXPECT_EQ(CountEvents("bundle_error"), 0);
 }
 
-TEST_F(PictureLoaderTest, ListedButMissingShippedPictureYieldsNoneWithoutDownloading) {
+TEST_F(PictureLoaderTest, ListedButMissingShippedPictureIsAContentErrorWithoutDownloading) {
     Serve("shipped_missing");
     WriteFile(CacheCopy("shipped_missing"), Jpeg("shipped_missing"));
     PictureLoader loader;
-    EXPECT_FALSE(Load(loader, "shipped_missing"));
+    EXPECT_NE(ContentError(loader, "shipped_missing").find("Shipped picture shipped_missing cannot be used"),
+              std::string::npos);
     EXPECT_EQ(CountEvents("bundle_error"), 1);
     EXPECT_EQ(EventParameter("bundle_error", "type"), "exception");
     EXPECT_EQ(Server().RequestCount(), 0);
     // The player's log names the file, not only the analytics.
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "picture/shipped_missing.jpg is missing"));
+    // The home screens' loader goes on without the picture and says why in the log.
+    LocalSavingPictureLoader home;
+    EXPECT_FALSE(Load(home, "shipped_missing"));
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "Shipped picture shipped_missing cannot be used"));
 }
 
 TEST_F(PictureLoaderTest, DownloadIsReportedWrittenBackAndReadFromTheCopyNextTime) {
@@ -175,11 +191,11 @@ TEST_F(PictureLoaderTest, MissingBundleListFailsEveryLoadUntilItAppears) {
     EXPECT_TRUE(Load(loader, "remote_5"));
 }
 
-TEST_F(PictureLoaderTest, NamesThatAreNotBareFileNamesNeverReachDiskOrNetwork) {
+TEST_F(PictureLoaderTest, NamesThatAreNotBareFileNamesAreContentErrorsThatNeverReachDiskOrNetwork) {
     PictureLoader loader;
     for (const char* name : {"../escape", "a/b", "", "a\\b"}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(Load(loader, name));
+        EXPECT_NE(ContentError(loader, name).find("not usable as a file name"), std::string::npos);
     }
     EXPECT_EQ(Server().RequestCount(), 0);
 }

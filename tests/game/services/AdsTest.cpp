@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Time.h"
 #include "game/services/AdManager.h"
+#include "game/services/SDKParameter.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {
@@ -144,8 +148,59 @@ TEST_F(AdsTest, EveryInterstitialShowEndsInExactlyOneClose) {
         Step(1);  // 5 s of game time: the watchdog closes only a show that never displayed
         const bool displayed = std::string(c.name).find("displayed and") == 0;
         EXPECT_EQ(closes, displayed ? 0 : 1);
+        if (displayed) Seconds(120);  // the close time limit
         // A late hidden callback finds nothing left to call.
         _mediation->EmitHidden(InterUnit);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
+TEST_F(AdsTest, ADisplayedAdThatNeverReportsItsCloseIsClosedAtTheSettingsTimeLimit) {
+    struct Case {
+        const char* name;
+        std::optional<double> setting;  // "adCloseTimeoutSeconds", when given
+        double limit;
+        bool rewarded;
+    };
+    const std::vector<Case> cases = {
+        {"interstitial, default limit", std::nullopt, 120, false},
+        {"interstitial, 30 s", 30, 30, false},
+        {"rewarded after its reward, 30 s", 30, 30, true},
+        {"a limit of 0 means the default", 0, 120, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        UseFakes();
+        nlohmann::json max = {{"interstitialAdUnitIdAndroid", InterUnit}, {"rewardedAdUnitIdAndroid", RewardUnit}};
+        if (c.setting) max["adCloseTimeoutSeconds"] = *c.setting;
+        Max().InitializeSDK(Game::SDKParameter::FromJson({{"_max", max}}).MAX(), {}).Forget();
+        _mediation->EmitInitialized(true);
+        Remote(RemoteConfigKey::iStartTimer, "0");
+        _mediation->SetReady(InterUnit, true);
+        _mediation->SetReady(RewardUnit, true);
+        int closes = 0;
+        std::optional<bool> rewarded;
+        const char* unit = c.rewarded ? RewardUnit : InterUnit;
+        if (c.rewarded)
+            AdManager::Instance().ShowReward([&](bool r) {
+                ++closes;
+                rewarded = r;
+            }, 3, "Hint");
+        else
+            AdManager::Instance().ShowInterstitial([&] { ++closes; });
+        _mediation->EmitDisplayed(unit);
+        if (c.rewarded) _mediation->EmitReward(unit);
+        // Game time may stand still under an ad; the limit counts unscaled time.
+        engine::Time::SetTimeScale(0.0f);
+        Step(static_cast<int>(c.limit * 4) - 1);
+        EXPECT_EQ(closes, 0);
+        Step(2);
+        engine::Time::SetTimeScale(1.0f);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(rewarded, c.rewarded ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "did not report its close within"));
+        _mediation->EmitHidden(unit);
         EXPECT_EQ(closes, 1);
     }
 }
