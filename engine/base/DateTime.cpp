@@ -1,10 +1,12 @@
 #include "engine/base/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <mutex>
 
+#include "engine/base/DateTimeInternal.h"
 #include "engine/base/Exceptions.h"
 
 namespace engine {
@@ -17,37 +19,9 @@ constexpr std::int64_t kDaysPer4Years = 1461;
 constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr const char* kDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
 const char* const kUnrepresentable = "The added or subtracted value results in an un-representable DateTime.";
-const char* const kTimeSpanTooLong = "TimeSpan overflowed because the duration is too long.";
 
 bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-std::int64_t DateToTicks(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12) {
-        throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
-    }
-    const int* days = LeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
-    if (day < 1 || day > days[month] - days[month - 1]) {
-        throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
-    }
-    std::int64_t y = year - 1;
-    std::int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
-    return n * TimeSpan::TicksPerDay;
-}
-
-std::int64_t TimeToTicks(int hour, int minute, int second) {
-    if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60) {
-        throw ArgumentOutOfRangeException("", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
-    }
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
-}
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
@@ -81,6 +55,34 @@ std::int64_t CurrentUtcTicks() {
     return source ? source() : SystemUtcTicks();
 }
 
+std::int64_t ClampTicks(std::int64_t ticks) {
+    return ticks < DateTime::MinTicks ? DateTime::MinTicks : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
+}
+
+}  // namespace
+
+namespace datetime_detail {
+
+std::int64_t DateToTicks(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12) {
+        throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+    }
+    const int* days = LeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    if (day < 1 || day > days[month] - days[month - 1]) {
+        throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
+    }
+    std::int64_t y = year - 1;
+    std::int64_t n = y * 365 + y / 4 - y / 100 + y / 400 + days[month - 1] + day - 1;
+    return n * TimeSpan::TicksPerDay;
+}
+
+std::int64_t TimeToTicks(int hour, int minute, int second) {
+    if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60) {
+        throw ArgumentOutOfRangeException("", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+    }
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+}
+
 // ---- time zone ----
 
 // The local offset at a UTC instant, in ticks, from the process TZ (re-read each time so a test
@@ -95,10 +97,6 @@ std::int64_t LocalOffsetTicksAtUtc(std::int64_t utcTicks) {
     return (localSeconds - seconds) * TimeSpan::TicksPerSecond;
 }
 
-std::int64_t ClampTicks(std::int64_t ticks) {
-    return ticks < DateTime::MinTicks ? DateTime::MinTicks : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
-}
-
 std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
     std::int64_t offset = LocalOffsetTicksAtUtc(localTicks);
     std::int64_t utc = localTicks - offset;
@@ -107,532 +105,9 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
     return utc;
 }
 
-// ---- formatting helpers ----
+}  // namespace datetime_detail
 
-void AppendPadded(std::string& out, std::int64_t value, int width) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (value < 0) out += '-';
-    for (int i = static_cast<int>(digits.size()); i < width; ++i) out += '0';
-    out += digits;
-}
-
-int RepeatCount(std::string_view format, std::size_t pos) {
-    std::size_t end = pos;
-    while (end < format.size() && format[end] == format[pos]) ++end;
-    return static_cast<int>(end - pos);
-}
-
-// Reads a quoted literal starting at `pos` (on the quote); returns the position after the closing quote.
-std::size_t ReadQuoted(std::string_view format, std::size_t pos, std::string& out) {
-    char quote = format[pos];
-    std::size_t i = pos + 1;
-    while (i < format.size() && format[i] != quote) {
-        if (format[i] == '\\') {
-            if (i + 1 >= format.size()) throw FormatException();
-            ++i;
-        }
-        out += format[i++];
-    }
-    if (i >= format.size()) throw FormatException();
-    return i + 1;
-}
-
-void AppendFraction(std::string& out, std::int64_t ticks, int count, bool trim) {
-    if (count > 7) throw FormatException();
-    std::int64_t fraction = ticks % TimeSpan::TicksPerSecond;
-    if (fraction < 0) fraction = -fraction;
-    std::int64_t scale = 1;
-    for (int i = count; i < 7; ++i) scale *= 10;
-    std::string digits;
-    AppendPadded(digits, fraction / scale, count);
-    if (trim) {
-        while (!digits.empty() && digits.back() == '0') digits.pop_back();
-        // Nothing left: drop the separator written just before, as the pattern "ss.FFF" intends.
-        if (digits.empty() && !out.empty() && out.back() == '.') out.pop_back();
-    }
-    out += digits;
-}
-
-void AppendOffset(std::string& out, std::int64_t offsetTicks, int style) {
-    out += offsetTicks < 0 ? '-' : '+';
-    std::int64_t minutes = (offsetTicks < 0 ? -offsetTicks : offsetTicks) / TimeSpan::TicksPerMinute;
-    if (style == 1) {
-        AppendPadded(out, minutes / 60, 1);
-    } else {
-        AppendPadded(out, minutes / 60, 2);
-        if (style >= 3) {
-            out += ':';
-            AppendPadded(out, minutes % 60, 2);
-        }
-    }
-}
-
-std::string_view ExpandStandardFormat(std::string_view format) {
-    if (format.size() != 1) return format;
-    switch (format[0]) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'M': case 'm': return "MMMM dd";
-        case 'O': case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 'R': case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y': case 'y': return "yyyy MMMM";
-        default: throw FormatException();
-    }
-}
-
-// ---- parsing helpers ----
-
-struct Cursor {
-    std::string_view text;
-    std::size_t pos = 0;
-
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
-
-    // Between minDigits and maxDigits digits.
-    bool Digits(int minDigits, int maxDigits, int& value) {
-        int count = 0;
-        value = 0;
-        while (count < maxDigits && !AtEnd() && text[pos] >= '0' && text[pos] <= '9') {
-            value = value * 10 + (text[pos] - '0');
-            ++pos;
-            ++count;
-        }
-        return count >= minDigits;
-    }
-
-    bool Literal(char c) {
-        if (Peek() != c) return false;
-        ++pos;
-        return true;
-    }
-
-    // One of `names`, ignoring ASCII case; the longest match wins.
-    bool Name(const char* const* names, int count, int& index) {
-        std::size_t best = 0;
-        for (int i = 0; i < count; ++i) {
-            std::string_view name = names[i];
-            if (name.size() <= best || text.size() - pos < name.size()) continue;
-            bool same = true;
-            for (std::size_t k = 0; k < name.size() && same; ++k) {
-                char a = text[pos + k], b = name[k];
-                if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-                if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-                same = a == b;
-            }
-            if (same) {
-                best = name.size();
-                index = i;
-            }
-        }
-        pos += best;
-        return best > 0;
-    }
-
-    // "Z", "+hh:mm", "+hhmm", "+hh" or "+h"; `allowEmpty` for K.
-    bool Offset(bool allowEmpty, bool allowZ, bool& present, bool& isZ, std::int64_t& offsetTicks) {
-        present = false;
-        isZ = false;
-        if (allowZ && (Peek() == 'Z' || Peek() == 'z')) {
-            ++pos;
-            present = isZ = true;
-            offsetTicks = 0;
-            return true;
-        }
-        if (Peek() != '+' && Peek() != '-') return allowEmpty;
-        bool negative = text[pos++] == '-';
-        int hours = 0, minutes = 0;
-        if (!Digits(1, 2, hours)) return false;
-        if (Literal(':')) {
-            if (!Digits(2, 2, minutes)) return false;
-        } else {
-            Digits(0, 2, minutes);
-        }
-        if (hours > 14 || minutes > 59) return false;
-        offsetTicks = hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute;
-        if (negative) offsetTicks = -offsetTicks;
-        present = true;
-        return true;
-    }
-};
-
-struct ParsedFields {
-    int year = -1, month = -1, day = -1;
-    int hour = 0, minute = 0, second = 0;
-    std::int64_t fraction = 0;  // ticks
-    int dayOfWeek = -1;
-    int ampm = -1;  // 0 AM, 1 PM
-    bool twelveHour = false;
-    bool hasOffset = false;
-    std::int64_t offsetTicks = 0;
-};
-
-bool ParseSpecifier(Cursor& in, char spec, int count, ParsedFields& f) {
-    // A letter on its own takes one or two digits; a repeated one needs exactly that many.
-    auto digits = [&](int& value) { return count == 1 ? in.Digits(1, 2, value) : in.Digits(2, 2, value); };
-    switch (spec) {
-        case 'y': {
-            if (count <= 2) {
-                int value = 0;
-                if (!(count == 1 ? in.Digits(1, 2, value) : in.Digits(2, 2, value))) return false;
-                f.year = value < 50 ? 2000 + value : 1900 + value;
-            } else {
-                if (!in.Digits(count, count, f.year)) return false;
-            }
-            return true;
-        }
-        case 'M':
-            if (count <= 2) return digits(f.month);
-            if (!in.Name(count == 3 ? kMonthAbbreviations : kMonthNames, 12, f.month)) return false;
-            ++f.month;
-            return true;
-        case 'd':
-            if (count <= 2) return digits(f.day);
-            return in.Name(count == 3 ? kDayAbbreviations : kDayNames, 7, f.dayOfWeek);
-        case 'h':
-            f.twelveHour = true;
-            return count <= 2 && digits(f.hour);
-        case 'H':
-            return count <= 2 && digits(f.hour);
-        case 'm':
-            return count <= 2 && digits(f.minute);
-        case 's':
-            return count <= 2 && digits(f.second);
-        case 'f':
-        case 'F': {
-            if (count > 7) return false;
-            std::size_t start = in.pos;
-            int value = 0;
-            if (!in.Digits(spec == 'f' ? count : 0, count, value)) return false;
-            int read = static_cast<int>(in.pos - start);
-            std::int64_t ticks = value;
-            for (int i = read; i < 7; ++i) ticks *= 10;
-            f.fraction = ticks;
-            return true;
-        }
-        case 't': {
-            char c = in.Peek();
-            if (c == 'A' || c == 'a') f.ampm = 0;
-            else if (c == 'P' || c == 'p') f.ampm = 1;
-            else return false;
-            ++in.pos;
-            if (count >= 2) {
-                char m = in.Peek();
-                if (m != 'M' && m != 'm') return false;
-                ++in.pos;
-            }
-            return true;
-        }
-        case 'K': {
-            bool present = false, isZ = false;
-            if (!in.Offset(true, true, present, isZ, f.offsetTicks)) return false;
-            f.hasOffset = present;
-            return true;
-        }
-        case 'z': {
-            bool present = false, isZ = false;
-            if (!in.Offset(false, false, present, isZ, f.offsetTicks)) return false;
-            f.hasOffset = present;
-            return true;
-        }
-        default:
-            return in.Literal(spec);
-    }
-}
-
-bool ParseWithFormat(std::string_view text, std::string_view format, DateTime& result) {
-    if (format.empty()) return false;
-    std::string_view pattern;
-    try {
-        pattern = ExpandStandardFormat(format);
-    } catch (const FormatException&) {
-        return false;
-    }
-    Cursor in{text};
-    ParsedFields f;
-    for (std::size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        if (c == '\'' || c == '"') {
-            std::string literal;
-            try {
-                i = ReadQuoted(pattern, i, literal);
-            } catch (const FormatException&) {
-                return false;
-            }
-            if (in.text.substr(in.pos, literal.size()) != literal) return false;
-            in.pos += literal.size();
-            continue;
-        }
-        if (c == '\\') {
-            if (i + 1 >= pattern.size() || !in.Literal(pattern[i + 1])) return false;
-            i += 2;
-            continue;
-        }
-        if (c == '%') {
-            if (i + 1 >= pattern.size() || !ParseSpecifier(in, pattern[i + 1], 1, f)) return false;
-            i += 2;
-            continue;
-        }
-        if (std::string_view("yMdhHmsfFtKz").find(c) != std::string_view::npos) {
-            int count = RepeatCount(pattern, i);
-            if (!ParseSpecifier(in, c, count, f)) return false;
-            i += static_cast<std::size_t>(count);
-            continue;
-        }
-        if (!in.Literal(c)) return false;
-        ++i;
-    }
-    if (!in.AtEnd()) return false;
-
-    if (f.twelveHour || f.ampm >= 0) {
-        if (f.twelveHour && (f.hour < 1 || f.hour > 12)) return false;
-        if (f.ampm == 1 && f.hour < 12) f.hour += 12;
-        if (f.ampm == 0 && f.hour == 12) f.hour = 0;
-    }
-    if (f.year == -1 || f.month == -1 || f.day == -1) {
-        DateTime now = DateTime::Now();
-        if (f.year == -1 && f.month == -1 && f.day == -1) {
-            f.year = now.Year();
-            f.month = now.Month();
-            f.day = now.Day();
-        } else {
-            if (f.year == -1) f.year = now.Year();
-            if (f.month == -1) f.month = 1;
-            if (f.day == -1) f.day = 1;
-        }
-    }
-    if (f.year < 1 || f.year > 9999 || f.month < 1 || f.month > 12) return false;
-    if (f.day < 1 || f.day > DateTime::DaysInMonth(f.year, f.month)) return false;
-    if (f.hour > 23 || f.minute > 59 || f.second > 59) return false;
-    std::int64_t ticks = DateToTicks(f.year, f.month, f.day) + TimeToTicks(f.hour, f.minute, f.second) + f.fraction;
-    DateTime value(ticks, DateTimeKind::Unspecified);
-    if (f.dayOfWeek >= 0 && static_cast<int>(value.DayOfWeek()) != f.dayOfWeek) return false;
-    if (f.hasOffset) {
-        std::int64_t utc = ticks - f.offsetTicks;
-        if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return false;
-        value = DateTime(utc, DateTimeKind::Utc);
-    }
-    result = value;
-    return true;
-}
-
-// ---- TimeSpan helpers ----
-
-TimeSpan FromDouble(double value, std::int64_t scale) {
-    if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
-    double ticks = std::round(value * static_cast<double>(scale));
-    if (ticks >= 9223372036854775807.0 || ticks < -9223372036854775808.0) throw OverflowException(kTimeSpanTooLong);
-    return TimeSpan(static_cast<std::int64_t>(ticks));
-}
-
-std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw OverflowException(kTimeSpanTooLong);
-    return r;
-}
-
-}  // namespace
-
-// ---- TimeSpan ----
-
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : TimeSpan(0, hours, minutes, seconds, 0) {}
-
-TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
-    // Wide enough that no int input overflows before the range check.
-    __int128 total = (static_cast<__int128>(days) * 3600 * 24 + static_cast<__int128>(hours) * 3600 +
-                      static_cast<__int128>(minutes) * 60 + seconds) * 1000 + milliseconds;
-    total *= TicksPerMillisecond;
-    if (total > INT64_MAX || total < INT64_MIN) throw ArgumentOutOfRangeException("", kTimeSpanTooLong);
-    _ticks = static_cast<std::int64_t>(total);
-}
-
-TimeSpan TimeSpan::FromDays(double value) { return FromDouble(value, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double value) { return FromDouble(value, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double value) { return FromDouble(value, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double value) { return FromDouble(value, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return FromDouble(value, TicksPerMillisecond); }
-
-TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN) throw OverflowException("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
-    return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
-}
-
-TimeSpan TimeSpan::Negate() const {
-    if (_ticks == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
-    return TimeSpan(-_ticks);
-}
-
-TimeSpan TimeSpan::Add(TimeSpan other) const { return TimeSpan(CheckedAdd(_ticks, other._ticks)); }
-
-TimeSpan TimeSpan::Subtract(TimeSpan other) const {
-    std::int64_t r;
-    if (__builtin_sub_overflow(_ticks, other._ticks, &r)) throw OverflowException(kTimeSpanTooLong);
-    return TimeSpan(r);
-}
-
-TimeSpan operator*(TimeSpan a, double factor) {
-    return FromDouble(static_cast<double>(a._ticks) * factor, 1);
-}
-
-TimeSpan operator/(TimeSpan a, double divisor) {
-    if (std::isnan(divisor)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
-    return FromDouble(static_cast<double>(a._ticks) / divisor, 1);
-}
-
-std::string TimeSpan::ToString() const { return ToString("c"); }
-
-std::string TimeSpan::ToString(std::string_view format) const {
-    std::string out;
-    // Work on the magnitude; MinValue's magnitude only fits unsigned.
-    std::uint64_t magnitude = _ticks < 0 ? 0 - static_cast<std::uint64_t>(_ticks) : static_cast<std::uint64_t>(_ticks);
-    auto days = static_cast<std::int64_t>(magnitude / TicksPerDay);
-    auto hours = static_cast<int>(magnitude / TicksPerHour % 24);
-    auto minutes = static_cast<int>(magnitude / TicksPerMinute % 60);
-    auto seconds = static_cast<int>(magnitude / TicksPerSecond % 60);
-    auto fraction = static_cast<std::int64_t>(magnitude % TicksPerSecond);
-
-    if (format.empty() || format == "c" || format == "t" || format == "T") {
-        if (_ticks < 0) out += '-';
-        if (days != 0) {
-            out += std::to_string(days);
-            out += '.';
-        }
-        AppendPadded(out, hours, 2);
-        out += ':';
-        AppendPadded(out, minutes, 2);
-        out += ':';
-        AppendPadded(out, seconds, 2);
-        if (fraction != 0) {
-            out += '.';
-            AppendPadded(out, fraction, 7);
-        }
-        return out;
-    }
-    if (format == "g" || format == "G") {
-        if (_ticks < 0) out += '-';
-        if (days != 0 || format == "G") {
-            out += std::to_string(days);
-            out += ':';
-        }
-        AppendPadded(out, hours, format == "G" ? 2 : 1);
-        out += ':';
-        AppendPadded(out, minutes, 2);
-        out += ':';
-        AppendPadded(out, seconds, 2);
-        if (format == "G") {
-            out += '.';
-            AppendPadded(out, fraction, 7);
-        } else if (fraction != 0) {
-            out += '.';
-            AppendFraction(out, fraction, 7, true);
-        }
-        return out;
-    }
-    if (format.size() == 1) throw FormatException();
-    for (std::size_t i = 0; i < format.size();) {
-        char c = format[i];
-        switch (c) {
-            case 'd': {
-                int count = RepeatCount(format, i);
-                if (count > 8) throw FormatException();
-                AppendPadded(out, days, count);
-                i += static_cast<std::size_t>(count);
-                break;
-            }
-            case 'h': case 'm': case 's': {
-                int count = RepeatCount(format, i);
-                if (count > 2) throw FormatException();
-                AppendPadded(out, c == 'h' ? hours : (c == 'm' ? minutes : seconds), count);
-                i += static_cast<std::size_t>(count);
-                break;
-            }
-            case 'f': case 'F': {
-                int count = RepeatCount(format, i);
-                AppendFraction(out, fraction, count, c == 'F');
-                i += static_cast<std::size_t>(count);
-                break;
-            }
-            case '\'': case '"':
-                i = ReadQuoted(format, i, out);
-                break;
-            case '\\':
-                if (i + 1 >= format.size()) throw FormatException();
-                out += format[i + 1];
-                i += 2;
-                break;
-            case '%':
-                if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException();
-                ++i;
-                break;
-            case ':': case '.': case ' ': case '-':
-                out += c;
-                ++i;
-                break;
-            default:
-                throw FormatException();
-        }
-    }
-    return out;
-}
-
-bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    Cursor in{text};
-    bool negative = in.Literal('-');
-    int first = 0;
-    std::size_t start = in.pos;
-    if (!in.Digits(1, 8, first)) return false;
-    (void)start;
-    std::int64_t days = 0;
-    int hours = 0, minutes = 0, seconds = 0;
-    std::int64_t fraction = 0;
-    if (in.AtEnd()) {
-        days = first;
-    } else {
-        if (in.Literal('.')) {
-            days = first;
-            if (!in.Digits(1, 2, hours)) return false;
-        } else {
-            hours = first;
-        }
-        if (!in.Literal(':') || !in.Digits(1, 2, minutes)) return false;
-        if (in.Literal(':')) {
-            if (!in.Digits(1, 2, seconds)) return false;
-            if (in.Literal('.')) {
-                std::size_t at = in.pos;
-                int digits = 0;
-                if (!in.Digits(1, 7, digits)) return false;
-                fraction = digits;
-                for (std::size_t i = in.pos - at; i < 7; ++i) fraction *= 10;
-            }
-        }
-        if (!in.AtEnd() || hours > 23 || minutes > 59 || seconds > 59) return false;
-    }
-    std::int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                         seconds * TicksPerSecond + fraction;
-    result = TimeSpan(negative ? -ticks : ticks);
-    return true;
-}
-
-TimeSpan TimeSpan::Parse(std::string_view text) {
-    TimeSpan result;
-    if (!TryParse(text, result)) throw FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
-    return result;
-}
-
-std::ostream& operator<<(std::ostream& os, TimeSpan value) { return os << value.ToString(); }
-
-// ---- DateTime ----
+using namespace datetime_detail;
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
     if (ticks < MinTicks || ticks > MaxTicks) {
@@ -835,124 +310,6 @@ DateTime DateTime::FromBinary(std::int64_t data) {
         return DateTime(Raw{}, ClampTicks(ticks + LocalOffsetTicksAtUtc(ticks)), DateTimeKind::Local);
     }
     return DateTime(ticks, static_cast<DateTimeKind>(kindBits));
-}
-
-std::string DateTime::ToString() const { return ToString("G"); }
-
-std::string DateTime::ToString(std::string_view format) const {
-    if (format.empty()) format = "G";
-    std::string_view pattern = ExpandStandardFormat(format);
-    int year, month, day;
-    DatePart(year, month, day);
-    std::string out;
-    auto offsetTicks = [this] {
-        return _kind == DateTimeKind::Utc ? std::int64_t{0} : LocalOffsetTicksAtUtc(LocalToUtcTicks(_ticks));
-    };
-    for (std::size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        int count = RepeatCount(pattern, i);
-        std::size_t next = i + static_cast<std::size_t>(count);
-        switch (c) {
-            case 'y':
-                if (count <= 2) AppendPadded(out, year % 100, count);
-                else AppendPadded(out, year, count);
-                break;
-            case 'M':
-                if (count <= 2) AppendPadded(out, month, count);
-                else out += count == 3 ? kMonthAbbreviations[month - 1] : kMonthNames[month - 1];
-                break;
-            case 'd':
-                if (count <= 2) AppendPadded(out, day, count);
-                else out += (count == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(DayOfWeek())];
-                break;
-            case 'h': {
-                int h = Hour() % 12;
-                AppendPadded(out, h == 0 ? 12 : h, std::min(count, 2));
-                break;
-            }
-            case 'H': AppendPadded(out, Hour(), std::min(count, 2)); break;
-            case 'm': AppendPadded(out, Minute(), std::min(count, 2)); break;
-            case 's': AppendPadded(out, Second(), std::min(count, 2)); break;
-            case 'f':
-            case 'F':
-                AppendFraction(out, _ticks, count, c == 'F');
-                break;
-            case 't':
-                if (count == 1) out += Hour() < 12 ? 'A' : 'P';
-                else out += Hour() < 12 ? "AM" : "PM";
-                break;
-            case 'K':
-                if (_kind == DateTimeKind::Utc) out += 'Z';
-                else if (_kind == DateTimeKind::Local) AppendOffset(out, offsetTicks(), 3);
-                next = i + 1;
-                break;
-            case 'z':
-                AppendOffset(out, offsetTicks(), std::min(count, 3));
-                break;
-            case 'g':
-                out += "A.D.";
-                break;
-            case '\'':
-            case '"':
-                next = ReadQuoted(pattern, i, out);
-                break;
-            case '\\':
-                if (i + 1 >= pattern.size()) throw FormatException();
-                out += pattern[i + 1];
-                next = i + 2;
-                break;
-            case '%':
-                // Makes a lone letter a custom specifier rather than a standard pattern.
-                if (i + 1 >= pattern.size() || pattern[i + 1] == '%') throw FormatException();
-                next = i + 1;
-                break;
-            default:
-                out += c;
-                next = i + 1;
-                break;
-        }
-        i = next;
-    }
-    return out;
-}
-
-bool DateTime::TryParseExact(std::string_view text, std::string_view format, DateTime& result) {
-    return ParseWithFormat(text, format, result);
-}
-
-DateTime DateTime::ParseExact(std::string_view text, std::string_view format) {
-    DateTime result;
-    if (!ParseWithFormat(text, format, result)) {
-        throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
-    }
-    return result;
-}
-
-bool DateTime::TryParse(std::string_view text, DateTime& result) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    static constexpr std::string_view patterns[] = {
-        "yyyy-MM-dd'T'HH:mm:ss.FFFFFFFK", "yyyy-MM-dd'T'HH:mm:ssK", "yyyy-MM-dd'T'HH:mmK",
-        "yyyy-MM-dd HH:mm:ss.FFFFFFFK",   "yyyy-MM-dd HH:mm:ssK",   "yyyy-MM-dd HH:mmK",
-        "yyyy-MM-dd",                     "M/d/yyyy H:mm:ss",       "M/d/yyyy h:mm:ss tt",
-        "M/d/yyyy H:mm",                  "M/d/yyyy",
-    };
-    for (std::string_view pattern : patterns) {
-        if (ParseWithFormat(text, pattern, result)) return true;
-    }
-    return false;
-}
-
-DateTime DateTime::Parse(std::string_view text) {
-    DateTime result;
-    if (!TryParse(text, result)) {
-        throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
-    }
-    return result;
-}
-
-std::ostream& operator<<(std::ostream& os, const DateTime& value) {
-    return os << value.ToString("yyyy-MM-dd HH:mm:ss.FFFFFFF") << " (" << EnumName(value.Kind()) << ")";
 }
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace Game {
 

@@ -1,0 +1,30 @@
+# Every header compiles on its own: one generated source per header that includes only that header
+# (twice, so a missing #pragma once shows too), built as an object library in the default build.
+function(puzzle_header_check target)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LINK" ${ARGN})
+  set(sources)
+  foreach(header ${ARG_HEADERS})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+    set(source ${CMAKE_BINARY_DIR}/header_check/${relative}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${relative}\"\n#include \"${relative}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(${target} OBJECT ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LINK})
+endfunction()
+
+file(GLOB_RECURSE PUZZLE_ENGINE_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.h)
+set(PUZZLE_SDL_HEADERS ${PUZZLE_ENGINE_HEADERS})
+list(FILTER PUZZLE_ENGINE_HEADERS EXCLUDE REGEX "/engine/sdl/")
+list(FILTER PUZZLE_SDL_HEADERS INCLUDE REGEX "/engine/sdl/")
+file(GLOB_RECURSE PUZZLE_GAME_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.h)
+
+puzzle_header_check(header_check_engine HEADERS ${PUZZLE_ENGINE_HEADERS} LINK engine)
+puzzle_header_check(header_check_game HEADERS ${PUZZLE_GAME_HEADERS} LINK game)
+add_custom_target(header_check DEPENDS header_check_engine header_check_game)
+# The SDL backend's headers need SDL, which only builds with the app have.
+if(TARGET engine_sdl)
+  pkg_check_modules(HEADER_CHECK_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+  puzzle_header_check(header_check_sdl HEADERS ${PUZZLE_SDL_HEADERS} LINK engine_sdl PkgConfig::HEADER_CHECK_SDL2)
+  add_dependencies(header_check header_check_sdl)
+endif()
