@@ -14,31 +14,29 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
-#include "game/custom_puzzle/CustomPuzzlePictureLoader.h"
-#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/AudioMap.h"
-#include "game/foundation/DeviceUtilities.h"
-#include "game/foundation/GameUtils.h"
-#include "game/foundation/Global.h"
-#include "game/foundation/LocalizationManager.h"
+#include "game/play/pictures/CustomPuzzlePictureLoader.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/core/DeviceUtilities.h"
+#include "game/foundation/core/GameUtils.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/CameraController.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/play/GameControllerResultHelper.h"
 #include "game/play/InterstirialInPuzzleTimer.h"
-#include "game/play/LevelBuilder.h"
-#include "game/play/ObjectTemplateMap.h"
-#include "game/play/PieceConfetti.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/ObjectTemplateMap.h"
+#include "game/play/presentation/PieceConfetti.h"
 #include "game/play/PlayServices.h"
-#include "game/play/ShellPlayScreens.h"
-#include "game/play/SkinFrameController.h"
-#include "game/play/UITutorial.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/play/presentation/UITutorial.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
-#include "game/services/Analytics.h"
-#include "game/services/ShareController.h"
-#include "game/shell/UICaptureLogo.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/device/ShareController.h"
 
 namespace Game {
 
@@ -81,13 +79,15 @@ std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
 }  // namespace
 
 void GameController::Awake() {
-    if (!_screens) _screens = std::make_shared<ShellPlayScreens>(GetComponent<SkinFrameController>());
+    // The scene assembly hands over the shell's screens; until then (and in tests that give none)
+    // every screen reads as closed.
+    if (!_screens) _screens = std::make_shared<PlayScreens>();
     WireCallbacks();
     BuildStateMachine();
 }
 
 void GameController::SetScreens(std::shared_ptr<PlayScreens> screens) {
-    _screens = screens ? std::move(screens) : std::make_shared<ShellPlayScreens>(GetComponent<SkinFrameController>());
+    _screens = screens ? std::move(screens) : std::make_shared<PlayScreens>();
     WireCallbacks();
 }
 
@@ -537,15 +537,15 @@ void GameController::OnShare() {
     engine::Camera* camera = cameraController.Get() ? cameraController.Get()->GetComponent<engine::Camera>() : nullptr;
     if (!camera) camera = CameraController::MainCamera();
     // The logo belongs in the shared picture, the result confetti does not.
-    auto onStart = [cameraController] {
-        if (auto* logo = UICaptureLogo::Instance()) logo->Show();
+    auto onStart = [cameraController, screens = _screens] {
+        if (screens) screens->CaptureLogoShow();
         if (auto* c = cameraController.Get()) {
             c->AddCullingMask(GameUtils::NameToLayer("Capture"));
             c->RemoveCullingMask(GameUtils::NameToLayer("ResultConfetti"));
         }
     };
-    auto onEnd = [cameraController] {
-        if (auto* logo = UICaptureLogo::Instance()) logo->Hide();
+    auto onEnd = [cameraController, screens = _screens] {
+        if (screens) screens->CaptureLogoHide();
         if (auto* c = cameraController.Get()) {
             c->RemoveCullingMask(GameUtils::NameToLayer("Capture"));
             c->AddCullingMask(GameUtils::NameToLayer("ResultConfetti"));

@@ -10,8 +10,8 @@
 #include "engine/base/EnumNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Screen.h"
-#include "game/foundation/SimpleStateMachineAsync.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/core/SimpleStateMachineAsync.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayScreens.h"
 
 namespace Game {

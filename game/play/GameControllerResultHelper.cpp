@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/storage/SaveStore.h"
-#include "game/foundation/AnniversaryLevelBonus.h"
-#include "game/foundation/Global.h"
+#include "game/foundation/catalogue/AnniversaryLevelBonus.h"
+#include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/DailyChallengeDataSaver.h"
@@ -17,11 +17,11 @@
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
-#include "game/play/LevelCounts.h"
-#include "game/play/LevelGroup.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelCounts.h"
+#include "game/play/level/LevelGroup.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayServices.h"
-#include "game/services/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace Game {
 

@@ -13,8 +13,8 @@
 #include "engine/async/Task.h"
 #include "engine/base/Math.h"
 #include "engine/core/Screen.h"
-#include "game/foundation/Enums.h"
-#include "game/services/PictureRating.h"
+#include "game/foundation/catalogue/Enums.h"
+#include "game/services/analytics/PictureRating.h"
 
 namespace Game {
 
@@ -54,6 +54,9 @@ public:
     virtual void HeaderPlayHintButtonAnimation() {}
     virtual void HeaderStopHintButtonAnimation() {}
     virtual void TopHeaderHide() {}
+    // The logo drawn into a shared capture of the board.
+    virtual void CaptureLogoShow() {}
+    virtual void CaptureLogoHide() {}
     // The screen pixels left to the board under the in-play header; none: the whole screen.
     virtual std::optional<engine::Rect> PlayArea() { return std::nullopt; }
 

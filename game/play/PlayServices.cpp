@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/Application.h"
-#include "game/foundation/AnniversaryUtils.h"
-#include "game/services/AdManager.h"
-#include "game/services/RemoteSettings.h"
-#include "game/services/SDKProvider.h"
-#include "game/shell/HomePuzzle.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/hub/RemoteSettings.h"
+#include "game/services/hub/SDKProvider.h"
+#include "game/play/level/HomePuzzle.h"
 
 namespace Game {
 

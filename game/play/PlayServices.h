@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "game/foundation/Enums.h"
-#include "game/services/ByteBrewSDKProvider.h"
-#include "game/services/FirebaseRemoteConfigSDKProvider.h"
+#include "game/foundation/catalogue/Enums.h"
+#include "game/services/hub/ByteBrewSDKProvider.h"
+#include "game/services/hub/FirebaseRemoteConfigSDKProvider.h"
 
 namespace Game {
 

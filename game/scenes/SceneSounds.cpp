@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/FileSystem.h"
-#include "game/foundation/AudioMap.h"
+#include "game/foundation/feedback/AudioMap.h"
 
 namespace Game::SceneSounds {
 

@@ -1,8 +1,8 @@
 #include "game/shell/ShellServices.h"
 
 #include "engine/core/Application.h"
-#include "game/foundation/LocalizationManager.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/core/Logging.h"
 
 namespace Game {
 

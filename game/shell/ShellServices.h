@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/foundation/VibrationManager.h"
+#include "game/foundation/feedback/VibrationManager.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/storage/JsonMapping.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 #include "game/foundation/save_data/RecordJson.h"
 
 namespace Game::SaveData {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/core/Logging.h"
 
 namespace Game::SaveData {
 

@@ -1,7 +1,7 @@
 #include "game/foundation/save_data/EventData.h"
 
-#include "game/play/LevelCounts.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelCounts.h"
+#include "game/foundation/levels/LevelInfo.h"
 
 namespace Game::SaveData {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/play/LevelCounts.h"
+#include "game/foundation/levels/LevelCounts.h"
 
 namespace Game::SaveData {
 

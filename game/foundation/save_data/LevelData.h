@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/JsonMapping.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 
 namespace Game::SaveData {
 

@@ -4,8 +4,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Format.h"
-#include "game/foundation/Global.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/core/Logging.h"
 
 namespace Game::SaveData {
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/storage/JsonMapping.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 #include "game/foundation/save_data/ChallengeData.h"
 #include "game/foundation/save_data/RecordJson.h"
 #include "game/foundation/save_data/RewardVideoViewingData.h"

@@ -1,8 +1,8 @@
 #include "game/foundation/save_data/PuzzlePackData.h"
 
 #include "engine/base/Format.h"
-#include "game/features/PuzzlePackDefinition.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/catalogue/PuzzlePackDefinition.h"
+#include "game/foundation/core/Logging.h"
 
 namespace Game::SaveData {
 

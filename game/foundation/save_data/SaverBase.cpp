@@ -5,7 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/core/Logging.h"
 
 namespace Game::SaveData {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "game/foundation/SkinDefinition.h"
+#include "game/foundation/catalogue/SkinDefinition.h"
 
 namespace Game::SaveData {
 

@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "game/foundation/GameUtils.h"
-#include "game/play/CameraController.h"
-#include "game/services/RemoteSettings.h"
+#include "game/foundation/core/GameUtils.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/services/hub/RemoteSettings.h"
 
 namespace Game {
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/AudioManager.h"
-#include "game/foundation/AudioMap.h"
-#include "game/foundation/Logging.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/core/Logging.h"
 #include "game/play/board/Board.h"
-#include "game/services/RemoteSettings.h"
+#include "game/services/hub/RemoteSettings.h"
 
 namespace Game {
 

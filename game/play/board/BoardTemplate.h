@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 #include "game/play/board/PieceTemplate.h"
 
 namespace Game {

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/play/BoardTemplateDefinition.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/PieceTemplate.h"
 

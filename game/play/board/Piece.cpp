@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/GameUtils.h"
-#include "game/foundation/Global.h"
+#include "game/foundation/core/GameUtils.h"
+#include "game/foundation/catalogue/Global.h"
 
 namespace Game {
 

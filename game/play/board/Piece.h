@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 #include "game/foundation/save_data/BoardData.h"
 #include "game/play/board/PieceColliders.h"
 #include "game/play/board/PieceTemplate.h"

@@ -7,7 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 #include "game/play/board/PieceColliders.h"
 
 namespace Game {

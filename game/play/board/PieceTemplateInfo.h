@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "game/foundation/Enums.h"
+#include "game/foundation/catalogue/Enums.h"
 
 namespace Game {
 

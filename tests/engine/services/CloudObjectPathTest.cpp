@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/services/CloudObjectPath.h"
+#include "engine/services/cloud/CloudObjectPath.h"
 #include "engine/services/Redaction.h"
 
 using namespace engine;

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/core/PlayerLoop.h"
-#include "engine/services/HapticDevice.h"
-#include "engine/services/NullHapticBackend.h"
-#include "engine/services/RecordingHapticBackend.h"
+#include "engine/services/haptics/HapticDevice.h"
+#include "engine/services/haptics/NullHapticBackend.h"
+#include "engine/services/haptics/RecordingHapticBackend.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/services/JsonLinesLog.h"
-#include "engine/services/LocalAdMediationClient.h"
-#include "engine/services/LocalCloudRemoteConfigClient.h"
-#include "engine/services/LocalEventAnalyticsClient.h"
+#include "engine/services/analytics/JsonLinesLog.h"
+#include "engine/services/ads/LocalAdMediationClient.h"
+#include "engine/services/remote_config/LocalCloudRemoteConfigClient.h"
+#include "engine/services/analytics/LocalEventAnalyticsClient.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/async/FrameWaits.h"
-#include "game/services/RemoteSettings.h"
-#include "tests/game/board/BoardFixture.h"
+#include "game/services/hub/RemoteSettings.h"
+#include "tests/support/game/BoardFixture.h"
 
 using namespace Game;
 using boardtest::SquareJson;

@@ -2,8 +2,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
-#include "game/play/CameraController.h"
-#include "tests/game/board/BoardFixture.h"
+#include "game/play/presentation/CameraController.h"
+#include "tests/support/game/BoardFixture.h"
 
 using namespace Game;
 using boardtest::SquareJson;

@@ -1,5 +1,5 @@
 #include "engine/base/Log.h"
-#include "tests/game/board/BoardFixture.h"
+#include "tests/support/game/BoardFixture.h"
 
 using namespace Game;
 using namespace Game::SaveData;

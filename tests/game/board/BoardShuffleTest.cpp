@@ -1,9 +1,9 @@
 #include <map>
 #include <set>
 
-#include "game/foundation/Global.h"
-#include "game/play/BoardTemplateDefinition.h"
-#include "tests/game/board/BoardFixture.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/play/level/BoardTemplateDefinition.h"
+#include "tests/support/game/BoardFixture.h"
 
 using namespace Game;
 using boardtest::BoardOptions;

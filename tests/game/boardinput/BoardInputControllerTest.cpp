@@ -6,10 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/play/BoardInputController.h"
-#include "game/play/CameraController.h"
-#include "game/play/PlayPresentation.h"
-#include "tests/game/board/BoardFixture.h"
+#include "game/play/board/BoardInputController.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/presentation/PlayPresentation.h"
+#include "tests/support/game/BoardFixture.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/core/Application.h"
-#include "game/features/PuzzlePackDefinition.h"
-#include "game/foundation/Global.h"
-#include "game/foundation/LocalizationManager.h"
-#include "game/foundation/SystemLanguage.h"
+#include "game/foundation/catalogue/PuzzlePackDefinition.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/localization/SystemLanguage.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

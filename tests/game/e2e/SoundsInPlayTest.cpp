@@ -18,14 +18,14 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
-#include "game/foundation/AudioMap.h"
-#include "game/play/CameraController.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneSounds.h"
-#include "game/services/BuildFlags.h"
+#include "game/services/hub/BuildFlags.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Game;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "game/foundation/FlickInputController.h"
+#include "game/foundation/core/FlickInputController.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -2,10 +2,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "game/foundation/DeviceUtilities.h"
-#include "game/foundation/Enums.h"
-#include "game/foundation/Logging.h"
-#include "game/foundation/SceneSingleton.h"
+#include "game/foundation/core/DeviceUtilities.h"
+#include "game/foundation/catalogue/Enums.h"
+#include "game/foundation/core/Logging.h"
+#include "game/foundation/core/SceneSingleton.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/foundation/ScrollRectExtension.h"
+#include "game/foundation/core/ScrollRectExtension.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

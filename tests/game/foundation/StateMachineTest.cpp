@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/async/FrameWaits.h"
-#include "game/foundation/SimpleStateMachineAsync.h"
+#include "game/foundation/core/SimpleStateMachineAsync.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

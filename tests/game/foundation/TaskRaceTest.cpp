@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/Enums.h"
-#include "game/foundation/TaskRaceHelper.h"
+#include "game/foundation/catalogue/Enums.h"
+#include "game/foundation/core/TaskRaceHelper.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

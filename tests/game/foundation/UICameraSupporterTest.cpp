@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/foundation/UICameraSupporter.h"
+#include "game/foundation/core/UICameraSupporter.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/core/Time.h"
-#include "engine/services/HapticDevice.h"
-#include "engine/services/RecordingHapticBackend.h"
+#include "engine/services/haptics/HapticDevice.h"
+#include "engine/services/haptics/RecordingHapticBackend.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/AnimationExtensions.h"
-#include "game/foundation/VibrationManager.h"
+#include "game/foundation/core/AnimationExtensions.h"
+#include "game/foundation/feedback/VibrationManager.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;

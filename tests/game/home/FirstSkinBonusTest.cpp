@@ -2,13 +2,13 @@
 // one claim however often Get is tapped, and closing after the last gem.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/foundation/Global.h"
-#include "game/shell/HomeUiKit.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/ShellScreens.h"
-#include "game/shell/UIFirstSkinBonus.h"
-#include "game/shell/UIGemAnimation.h"
-#include "game/shell/UIMyButton.h"
-#include "game/shell/UIPanelAnimator.h"
+#include "game/shell/effects/UIFirstSkinBonus.h"
+#include "game/shell/effects/UIGemAnimation.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIPanelAnimator.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;

@@ -6,9 +6,9 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Resources.h"
-#include "game/shell/HomeLinks.h"
-#include "game/shell/HomePuzzle.h"
-#include "game/shell/HomePuzzleLoader.h"
+#include "game/shell/home/HomeLinks.h"
+#include "game/play/level/HomePuzzle.h"
+#include "game/shell/home/HomePuzzleLoader.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;

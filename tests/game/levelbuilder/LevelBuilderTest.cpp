@@ -7,19 +7,19 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
-#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
-#include "game/play/LevelBuilder.h"
-#include "game/play/LevelInfo.h"
-#include "game/play/PictureDeliverySettings.h"
-#include "game/play/PlayPresentation.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/play/pictures/PictureDeliverySettings.h"
+#include "game/play/presentation/PlayPresentation.h"
 #include "engine/core/SceneManager.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
-#include "game/services/RemoteSettings.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "game/services/hub/RemoteSettings.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

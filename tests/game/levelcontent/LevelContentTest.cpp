@@ -6,14 +6,14 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Utf.h"
-#include "game/play/LevelBuilder.h"
-#include "game/play/PictureDeliverySettings.h"
-#include "game/play/PictureSource.h"
-#include "game/play/PlayPresentation.h"
-#include "game/play/SkinTemplates.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/pictures/PictureDeliverySettings.h"
+#include "game/play/pictures/PictureSource.h"
+#include "game/play/presentation/PlayPresentation.h"
+#include "game/play/presentation/SkinTemplates.h"
 #include "game/play/board/Board.h"
-#include "game/services/RemoteSettings.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "game/services/hub/RemoteSettings.h"
+#include "tests/support/game/PlayTestSupport.h"
 #include "tools/pictures/PictureNames.h"
 
 namespace {

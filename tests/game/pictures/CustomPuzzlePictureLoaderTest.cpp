@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/custom_puzzle/CustomPuzzlePictureLoader.h"
-#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
+#include "game/play/pictures/CustomPuzzlePictureLoader.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

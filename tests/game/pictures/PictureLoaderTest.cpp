@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "engine/storage/FileSystem.h"
-#include "game/play/LocalSavingPictureLoader.h"
-#include "game/play/PictureLoader.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "game/play/pictures/LocalSavingPictureLoader.h"
+#include "game/play/pictures/PictureLoader.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/play/CameraController.h"
+#include "game/play/presentation/CameraController.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Game;

@@ -4,10 +4,10 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
-#include "game/play/BoardTemplateDefinition.h"
-#include "game/play/LevelInfo.h"
-#include "game/play/PiecePattern.h"
-#include "game/services/RemoteSettings.h"
+#include "game/play/level/BoardTemplateDefinition.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/play/level/PiecePattern.h"
+#include "game/services/hub/RemoteSettings.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Game;

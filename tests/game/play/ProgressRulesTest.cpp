@@ -9,10 +9,10 @@
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
-#include "game/play/LevelDifficulty.h"
-#include "game/play/LevelGroup.h"
-#include "game/play/LevelInfo.h"
-#include "game/services/RemoteSettings.h"
+#include "game/play/level/LevelDifficulty.h"
+#include "game/play/level/LevelGroup.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/services/hub/RemoteSettings.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Game;

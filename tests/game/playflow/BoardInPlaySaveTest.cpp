@@ -5,8 +5,8 @@
 #include <map>
 
 #include "game/foundation/save_data/BoardDataSaver.h"
-#include "game/play/LevelBuilder.h"
-#include "game/play/LevelInfo.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/foundation/levels/LevelInfo.h"
 
 namespace playflowtest {
 namespace {

@@ -7,14 +7,14 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/services/FakeAdMediationClient.h"
+#include "engine/services/ads/FakeAdMediationClient.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
-#include "game/play/LevelInfo.h"
-#include "game/play/PictureLoader.h"
-#include "game/play/PictureSource.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/play/pictures/PictureLoader.h"
+#include "game/play/pictures/PictureSource.h"
 #include "game/play/board/BoardTemplate.h"
-#include "game/services/AdManager.h"
-#include "game/services/SDKProvider.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/hub/SDKProvider.h"
 
 // Puzzles whose content is bad, and an ad that never closes, played through the real controller.
 namespace playflowtest {

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/custom_puzzle/CustomPuzzleTextureFileUtility.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
-#include "game/play/LevelInfo.h"
-#include "engine/services/FakeShareSheet.h"
-#include "game/foundation/LocalizationManager.h"
-#include "game/play/UITutorial.h"
-#include "game/services/ShareController.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "engine/services/device/FakeShareSheet.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/play/presentation/UITutorial.h"
+#include "game/services/device/ShareController.h"
 
 namespace playflowtest {
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/CameraController.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
-#include "game/play/PlayPresentation.h"
+#include "game/play/presentation/PlayPresentation.h"
 #include "game/play/PlayScreens.h"
 #include "game/play/PlayServices.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace playflowtest {
 

@@ -6,7 +6,7 @@
 #include "game/foundation/save_data/EventDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelInfo.h"
 
 namespace playflowtest {
 namespace {

@@ -16,9 +16,9 @@
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/GameControllerResultHelper.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayServices.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

@@ -5,12 +5,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/play/LevelInfo.h"
-#include "game/services/RemoteSettings.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/shell/ShellPlayScreens.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/services/hub/RemoteSettings.h"
 #include "game/shell/ShellScreens.h"
-#include "game/shell/UIMyButton.h"
-#include "game/shell/UIPictureRatingButton.h"
-#include "game/shell/UIResult.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/dialogs/UIPictureRatingButton.h"
+#include "game/shell/dialogs/UIResult.h"
 
 namespace playflowtest {
 namespace {
@@ -34,7 +36,8 @@ protected:
         Game::ShellScreens::CreateShortAdLabel(canvas);
         Game::ShellScreens::CreateSettingDialog(canvas);
         _frames.Step(1);
-        _controller->SetScreens(nullptr);
+        _controller->SetScreens(
+            std::make_shared<Game::ShellPlayScreens>(_controller->GetComponent<Game::SkinFrameController>()));
     }
     // Plays level 2 to its result screen.
     engine::Task<Game::GameController::LevelInfoPtr> PlayToResult() {

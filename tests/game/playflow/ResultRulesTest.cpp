@@ -9,12 +9,12 @@
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/GameController.h"
 #include "game/play/GameControllerResultHelper.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayServices.h"
-#include "game/play/StarDataConverter.h"
-#include "game/play/TemplateAppearLevel.h"
-#include "game/play/TemplateAppearLevelListLoader.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "game/play/level/StarDataConverter.h"
+#include "game/play/level/TemplateAppearLevel.h"
+#include "game/play/level/TemplateAppearLevelListLoader.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

@@ -2,14 +2,16 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/play/LevelInfo.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/shell/ShellPlayScreens.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/shell/ShellScreens.h"
-#include "game/shell/UIHeader.h"
-#include "game/shell/UIMessageDialog.h"
-#include "game/shell/UINetworkError.h"
-#include "game/shell/UIResult.h"
-#include "game/shell/UISettingDialogHandler.h"
-#include "game/shell/UIShortAdLabel.h"
+#include "game/shell/headers/UIHeader.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
+#include "game/shell/dialogs/UINetworkError.h"
+#include "game/shell/dialogs/UIResult.h"
+#include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UIShortAdLabel.h"
 
 namespace playflowtest {
 namespace {
@@ -33,7 +35,8 @@ protected:
         Game::ShellScreens::CreateShortAdLabel(canvas);
         Game::ShellScreens::CreateSettingDialog(canvas);
         _frames.Step(1);
-        _controller->SetScreens(nullptr);
+        _controller->SetScreens(
+            std::make_shared<Game::ShellPlayScreens>(_controller->GetComponent<Game::SkinFrameController>()));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "tests/game/playflow/PlayFlowFixture.h"
 
-#include "game/play/LevelInfo.h"
-#include "game/play/UITutorial.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/play/presentation/UITutorial.h"
 
 namespace playflowtest {
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "game/play/CameraController.h"
-#include "game/play/LevelBuilder.h"
-#include "game/play/ObjectTemplateMap.h"
-#include "game/play/PieceConfetti.h"
-#include "game/play/PlayPresentation.h"
-#include "game/play/SkinFrameController.h"
-#include "game/play/UIBackground.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/ObjectTemplateMap.h"
+#include "game/play/presentation/PieceConfetti.h"
+#include "game/play/presentation/PlayPresentation.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/play/presentation/UIBackground.h"
 #include "game/play/board/Board.h"
-#include "tests/game/pictures/PlayTestSupport.h"
+#include "tests/support/game/PlayTestSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/foundation/save_data/MetaGameData.h"
 #include "game/foundation/save_data/PlayerData.h"
 #include "game/foundation/save_data/PuzzlePackData.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {

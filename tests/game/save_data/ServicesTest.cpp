@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/foundation/AnniversaryLevelBonus.h"
-#include "game/foundation/Shop.h"
+#include "game/foundation/catalogue/AnniversaryLevelBonus.h"
+#include "game/foundation/catalogue/Shop.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/LevelInfo.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
-#include "game/services/AdManager.h"
-#include "game/services/SDKParameter.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/hub/SDKParameter.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {

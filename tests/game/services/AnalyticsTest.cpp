@@ -4,11 +4,11 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
-#include "engine/services/JsonLinesLog.h"
-#include "engine/services/LocalCloudAnalyticsClient.h"
-#include "game/play/LevelInfo.h"
-#include "game/services/AdjustEventToken.h"
-#include "game/services/Analytics.h"
+#include "engine/services/analytics/JsonLinesLog.h"
+#include "engine/services/analytics/LocalCloudAnalyticsClient.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/services/attribution/AdjustEventToken.h"
+#include "game/services/analytics/Analytics.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {

@@ -5,7 +5,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/Resources.h"
-#include "game/services/SDKProvider.h"
+#include "game/services/hub/SDKProvider.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/services/RemoteSettings.h"
+#include "game/services/hub/RemoteSettings.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {

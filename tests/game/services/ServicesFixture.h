@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/FakeAdMediationClient.h"
-#include "engine/services/FakeAttributionClient.h"
-#include "engine/services/FakeBidderClient.h"
-#include "engine/services/FakeCloudAnalyticsClient.h"
-#include "engine/services/FakeCloudRemoteConfigClient.h"
-#include "engine/services/FakeEventAnalyticsClient.h"
-#include "engine/services/FakeSocialClient.h"
-#include "game/services/BuildFlags.h"
-#include "game/services/SDKProvider.h"
+#include "engine/services/ads/FakeAdMediationClient.h"
+#include "engine/services/attribution/FakeAttributionClient.h"
+#include "engine/services/ads/FakeBidderClient.h"
+#include "engine/services/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/services/remote_config/FakeCloudRemoteConfigClient.h"
+#include "engine/services/analytics/FakeEventAnalyticsClient.h"
+#include "engine/services/attribution/FakeSocialClient.h"
+#include "game/services/hub/BuildFlags.h"
+#include "game/services/hub/SDKProvider.h"
 #include "tests/support/EngineFixture.h"
 
 namespace servicestest {

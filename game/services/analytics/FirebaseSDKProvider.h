@@ -1,0 +1,44 @@
+#pragma once
+
+// The cloud provider's analytics half: typed game events, the ad-revenue event and user
+// properties. Sign-in, crash reports, the file store and the document store belong to the same
+// provider and are not part of this class yet.
+
+#include <memory>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/services/ads/AdMediationClient.h"
+#include "engine/services/analytics/CloudAnalyticsClient.h"
+#include "game/services/analytics/AnalyticsGameEvent.h"
+
+namespace Game {
+
+class FirebaseSDKProvider {
+public:
+    static constexpr const char* AdPlatform = "MAX";
+
+    explicit FirebaseSDKProvider(std::shared_ptr<engine::ICloudAnalyticsClient> client) : _client(std::move(client)) {}
+
+    bool IsInitialized() const { return _isInitialized; }
+    // Ready once the client's dependency check has passed; a failed check, or none within 5 s of
+    // game time, leaves the provider not ready with a warning.
+    engine::Task<void> InitializeSDK(bool analyticsEnabled, engine::CancellationToken token);
+
+    void SetUserProperty(const std::string& name, const std::string& value);
+    void LogEvent(const std::string& eventName, const engine::ParamList& parameters);
+    // Held until the provider is ready, then sent in order.
+    void LogEvent(const AnalyticsGameEvent& gameEvent);
+    void CompleteNum(int num);
+    void AdTracking(const engine::AdInfo& adInfo);
+
+    std::size_t PendingEventCount() const { return _eventQueue.Count(); }
+
+private:
+    std::shared_ptr<engine::ICloudAnalyticsClient> _client;
+    bool _isInitialized = false;
+    bool _analyticsEnabled = true;
+    EventQueue _eventQueue;
+};
+
+}  // namespace Game
