@@ -2,8 +2,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Event.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/Event.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

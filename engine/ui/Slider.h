@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Event.h"
+#include "engine/ui/events/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 

@@ -30,7 +30,7 @@
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/presentation/ObjectTemplateMap.h"
 #include "game/play/presentation/PieceConfetti.h"
-#include "game/play/PlayServices.h"
+#include "game/play/PlayPorts.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UITutorial.h"
 #include "game/play/board/Board.h"
@@ -81,13 +81,13 @@ std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
 void GameController::Awake() {
     // The scene assembly hands over the shell's screens; until then (and in tests that give none)
     // every screen reads as closed.
-    if (!_screens) _screens = std::make_shared<PlayScreens>();
+    if (!_screens) _screens = std::make_shared<PlayScreenPort>();
     WireCallbacks();
     BuildStateMachine();
 }
 
-void GameController::SetScreens(std::shared_ptr<PlayScreens> screens) {
-    _screens = screens ? std::move(screens) : std::make_shared<PlayScreens>();
+void GameController::SetScreens(std::shared_ptr<PlayScreenPort> screens) {
+    _screens = screens ? std::move(screens) : std::make_shared<PlayScreenPort>();
     WireCallbacks();
 }
 
@@ -231,7 +231,7 @@ engine::Task<GameController::LevelInfoPtr> GameController::PlayGameAsync(LevelIn
 
 void GameController::AbortRun() {
     _runCts.Cancel();
-    PlayServices::Current().HideBanner();
+    PlayPorts::Current().HideBanner();
     Screens().FrameHide();
     Screens().HeaderHide();
     Screens().BackgroundHide();
@@ -248,7 +248,7 @@ void GameController::AbortRun() {
 
 void GameController::FinishPlayingGame() {
     _runCts.Cancel();
-    PlayServices::Current().HideBanner();
+    PlayPorts::Current().HideBanner();
     Screens().FrameHide();
     Screens().HeaderHide();
     Screens().BackgroundHide();
@@ -269,7 +269,7 @@ engine::Task<void> GameController::ShowInterstitial(LevelInfoPtr levelInfo) {
     std::optional<int> level;
     if (levelInfo->GameMode() != GameMode::CustomPuzzle && levelInfo->GameMode() != GameMode::Event)
         level = PlayerDataSaver::Instance().Data().Level;
-    auto showing = PlayServices::Current().ShowInterstitialAsync(level);
+    auto showing = PlayPorts::Current().ShowInterstitialAsync(level);
     co_await showing;
 }
 
@@ -310,7 +310,7 @@ engine::GameObject* GameController::PlayConfettiEffect() {
 engine::Task<void> GameController::EnterLoadLevel(engine::CancellationToken) {
     auto ct = RunToken();
     auto& player = PlayerDataSaver::Instance().Data();
-    auto& services = PlayServices::Current();
+    auto& services = PlayPorts::Current();
     Screens().HeaderSetup(_levelInfo->GameMode(), _levelInfo->Difficulty(), _levelInfo->Level(), player.HintNum,
                           player.GemNum, !IsTutorialLevel());
     Screens().HeaderShow();
@@ -452,7 +452,7 @@ void GameController::OnPieceMatch(Piece* piece) {
     PlayFix(false);
     auto* board = _board.Get();
     if (!board) return;
-    auto& services = PlayServices::Current();
+    auto& services = PlayPorts::Current();
     bool pattern = services.IsAbPattern(AbPattern::intpzl);
     bool ready = pattern && services.IsInterstitialReady(_levelInfo->Level());
     if (InPuzzleAdDue(pattern, ready, board->IsAllMatch(), board->MatchPieceNum(),
@@ -552,7 +552,7 @@ void GameController::OnShare() {
         }
     };
     std::string text = LocalizationManager::Instance().Get("SHARE_MESSAGE") + " #Quorbin\n";
-    share->Share(camera, onStart, onEnd, text, PlayServices::Current().ShareUrl());
+    share->Share(camera, onStart, onEnd, text, PlayPorts::Current().ShareUrl());
 }
 
 void GameController::OnChangedScreenOrientation(engine::ScreenOrientation orientation) {
@@ -583,7 +583,7 @@ engine::Task<void> GameController::EnterResult(engine::CancellationToken) {
 
     auto outcome = GameControllerResultHelper::Complete(*played, _elapsedPlayTime);
 
-    auto& services = PlayServices::Current();
+    auto& services = PlayPorts::Current();
     bool beforeResult = services.IsAbKey(AbKeys::intbfrslt, AbKeys::none, AbKeys::none);
     if (beforeResult) {
         auto ad = ShowInterstitial(played);
@@ -663,7 +663,7 @@ engine::Task<bool> GameController::RunHint(engine::CancellationToken ct) {
         screens->HeaderSetHintNum(player.HintNum, player.GemNum);
         Analytics::UseHint("item");
     } else if (player.GemNum < Global::HintNeedGemCount) {
-        auto reward = PlayServices::Current().ShowRewardAsync(player.Level, "Hint");
+        auto reward = PlayPorts::Current().ShowRewardAsync(player.Level, "Hint");
         bool rewarded = co_await reward;
         if (!rewarded || !boardRef.Get()) co_return false;
         auto hint = boardRef.Get()->ExecuteHintAsync(boardRef);
@@ -813,7 +813,7 @@ engine::Task<void> GameController::EnterExitConfirm(engine::CancellationToken) {
 engine::Task<void> GameController::EnterLevelSkip(engine::CancellationToken) {
     auto ct = RunToken();
     int curLevel = _levelInfo->Level();
-    auto reward = PlayServices::Current().ShowRewardAsync(curLevel, "Skip");
+    auto reward = PlayPorts::Current().ShowRewardAsync(curLevel, "Skip");
     bool rewarded = co_await reward;
     if (ct.IsCancellationRequested()) co_return;
     if (!rewarded) {
@@ -849,7 +849,7 @@ engine::Task<void> GameController::EnterNetworkError(engine::CancellationToken) 
 engine::Task<void> GameController::EnterTransitionCustomPuzzle(engine::CancellationToken) {
     auto ct = RunToken();
     _bInterruptCustomPuzzle = false;
-    std::string fileName = TextureNameFromDeepLink(PlayServices::Current().DeeplinkURL()) + ".jpg";
+    std::string fileName = TextureNameFromDeepLink(PlayPorts::Current().DeeplinkURL()) + ".jpg";
     LevelInfoPtr next = LevelInfo::CustomPuzzle(Difficulty::Normal, false, false, fileName);
     BoardDataSaver::Instance().Delete();
     auto delay = engine::Delay(0.5, ct);

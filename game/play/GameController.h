@@ -12,7 +12,7 @@
 #include "engine/core/Screen.h"
 #include "game/foundation/core/SimpleStateMachineAsync.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/play/PlayScreens.h"
+#include "game/play/PlayScreenPort.h"
 
 namespace Game {
 
@@ -57,7 +57,7 @@ public:
     std::function<void(LevelInfoPtr)> OnShowResult;
 
     // Scene assembly hands over the screens and the play camera.
-    void SetScreens(std::shared_ptr<PlayScreens> screens);
+    void SetScreens(std::shared_ptr<PlayScreenPort> screens);
     void SetCameraController(CameraController* cameraController);
 
     // The in-puzzle interstitial is due: the A/B pattern, a ready ad, a board not yet complete,
@@ -81,7 +81,7 @@ private:
     void BuildStateMachine();
     void WireCallbacks();
     engine::CancellationToken RunToken() const { return _runCts.Token(); }
-    PlayScreens& Screens() const { return *_screens; }
+    PlayScreenPort& Screens() const { return *_screens; }
     void Reserve(State state);
 
     engine::Task<void> EnterLoadLevel(engine::CancellationToken ct);
@@ -122,7 +122,7 @@ private:
     void AbortRun();
     engine::Task<void> WaitWhileShown(std::function<bool()> isShown, engine::CancellationToken ct);
 
-    std::shared_ptr<PlayScreens> _screens;
+    std::shared_ptr<PlayScreenPort> _screens;
     engine::Ref<CameraController> _cameraController;
     engine::Ref<Board> _board;
     std::shared_ptr<Machine> _sm;

@@ -20,7 +20,7 @@
 #include "game/foundation/levels/LevelCounts.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/play/PlayServices.h"
+#include "game/play/PlayPorts.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace Game {
@@ -101,7 +101,7 @@ std::pair<int, int> GameControllerResultHelper::GiveResultRewardStar(const Level
 void GameControllerResultHelper::PrepareForHomePuzzle(const LevelInfo& levelInfo) {
     if (levelInfo.GameMode() != GameMode::Level) return;
     if (LevelDataSaver::Instance().Data().IsCompleted(levelInfo.Level(), levelInfo.Difficulty())) return;
-    if (!PlayServices::Current().ReachedHomePuzzle(LevelGroup::CalcGroupNo(levelInfo.Level()), levelInfo.Difficulty()))
+    if (!PlayPorts::Current().ReachedHomePuzzle(LevelGroup::CalcGroupNo(levelInfo.Level()), levelInfo.Difficulty()))
         return;
     auto& player = PlayerDataSaver::Instance().Data();
     player.LastNewClearedNormalLevel = levelInfo.Level();
@@ -110,7 +110,7 @@ void GameControllerResultHelper::PrepareForHomePuzzle(const LevelInfo& levelInfo
 }
 
 bool GameControllerResultHelper::AdvanceAnniversaryProgress(const LevelInfo& levelInfo) {
-    if (!PlayServices::Current().IsOpenAnniversary()) return false;
+    if (!PlayPorts::Current().IsOpenAnniversary()) return false;
     // The anniversary bonus's own rule, applied here without its save: the count must reach the
     // store in the same commit as the clear it counts.
     if (levelInfo.GameMode() != GameMode::Level) return false;
@@ -214,7 +214,7 @@ GameControllerResultHelper::Outcome GameControllerResultHelper::Complete(const L
     Reached(Step::EventAchievement);
     ProceedLevel(levelInfo, playtime);
     Reached(Step::Proceed);
-    if (levelInfo.GameMode() == GameMode::DailyChallenge) PlayServices::Current().RegisterDailyChallengeNotification();
+    if (levelInfo.GameMode() == GameMode::DailyChallenge) PlayPorts::Current().RegisterDailyChallengeNotification();
     Reached(Step::Notification);
     outcome.Saved = CommitResult(levelInfo, anniversaryChanged);
     Reached(Step::Commit);

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/services/ads/LocalAdMediationClient.h"
+#include "engine/clients/ads/LocalAdMediationClient.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,7 +15,7 @@
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
-#include "game/shell/ShellPlayScreens.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UITutorial.h"
@@ -25,12 +25,12 @@
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/controls/HomeUiKit.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/controls/RecyclingListProvider.h"
 #include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/levels/UILevelGroupListContent.h"
 #include "game/play/level/LevelGroup.h"
-#include "engine/ui/RecyclingVerticalList.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/shell/home/UIHomePuzzle.h"
@@ -368,7 +368,7 @@ void BuildHighlightLayer(engine::Transform* canvas) {
 
 // The first level's hand and text: over the board and the in-play header, under the dialogs.
 void BuildTutorialOverlay(engine::Camera* puzzleCamera) {
-    UITutorial::Create(MakeCanvas("TutorialCanvas", ShellScreens::ScreenOrder + 2)->GetTransform(), puzzleCamera);
+    UITutorial::Create(MakeCanvas("TutorialCanvas", PlayScreenBuilder::ScreenOrder + 2)->GetTransform(), puzzleCamera);
 }
 
 void BuildGameScene(engine::Scene&) {
@@ -383,7 +383,7 @@ void BuildGameScene(engine::Scene&) {
 
     auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
     auto* home = homeCanvas->GetTransform();
-    auto* dialogCanvas = MakeCanvas("DialogCanvas", ShellScreens::DialogOrder);
+    auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     BuildTopPage(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     BuildFooter(home);
@@ -391,30 +391,30 @@ void BuildGameScene(engine::Scene&) {
 
     // The shell's play screens and common dialogs, over the home screens; the play controller
     // finds them when it is added below.
-    auto* screenCanvas = MakeCanvas("ScreenCanvas", ShellScreens::ScreenOrder + 1);
-    ShellScreens::CreateHeader(screenCanvas->GetTransform());
-    ShellScreens::CreateResult(screenCanvas->GetTransform());
-    ShellScreens::CreateNetworkError(screenCanvas->GetTransform());
-    ShellScreens::CreateShortAdLabel(screenCanvas->GetTransform());
+    auto* screenCanvas = MakeCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1);
+    PlayScreenBuilder::CreateHeader(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateResult(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateNetworkError(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateShortAdLabel(screenCanvas->GetTransform());
     BuildTutorialOverlay(camera);
-    auto* effectCanvas = MakeCanvas("EffectCanvas", ShellScreens::EffectOrder);
-    ShellScreens::CreateGemAnimation(effectCanvas->GetTransform());
-    auto* settings = ShellScreens::CreateSettingDialog(dialogCanvas->GetTransform());
-    auto* messageCanvas = MakeCanvas("MessageCanvas", ShellScreens::MessageOrder);
-    ShellScreens::CreateMessageDialog(messageCanvas->GetTransform());
+    auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
+    PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
+    auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
+    auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
+    PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     settings->OnQuitGame = [] {
         if (auto* top = UITop::Instance()) top->ShowQuitDialog();
     };
     // Full-screen ads of the local ad client get a placeholder in the window, over everything.
     if (auto local = std::dynamic_pointer_cast<engine::LocalAdMediationClient>(
             SDKProvider::Instance().Clients().Mediation))
-        ShellScreens::CreateAdPlaceholder(MakeCanvas("AdCanvas", ShellScreens::AdOrder)->GetTransform(), local);
+        PlayScreenBuilder::CreateAdPlaceholder(MakeCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(), local);
 
     auto* root = engine::GameObject::Create("GameRoot");
     // The frame first: the play controller takes it for its screens when it is added.
     root->AddComponent<SkinFrameController>();
     auto* play = root->AddComponent<GameController>();
-    play->SetScreens(std::make_shared<ShellPlayScreens>(root->GetComponent<SkinFrameController>()));
+    play->SetScreens(std::make_shared<ShellPlayScreenPort>(root->GetComponent<SkinFrameController>()));
     play->SetCameraController(cameraController);
     auto* controller = root->AddComponent<HomeController>();
     engine::Ref<GameController> playRef(play);

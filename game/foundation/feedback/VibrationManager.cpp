@@ -3,7 +3,7 @@
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
-#include "engine/services/haptics/HapticDevice.h"
+#include "engine/clients/haptics/HapticDevice.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/DateTime.h"
-#include "engine/services/haptics/Haptics.h"
+#include "engine/clients/haptics/Haptics.h"
 
 namespace Game {
 

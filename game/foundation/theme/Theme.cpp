@@ -11,7 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/core/Logging.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/services/ads/AdMediationClient.h"
-#include "engine/services/ads/BidderClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
+#include "engine/clients/ads/BidderClient.h"
 #include "game/services/hub/SDKParameter.h"
 #include "game/services/hub/ServiceWaits.h"
 

@@ -14,7 +14,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/base/Math.h"
-#include "engine/services/ads/AdMediationClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
 #include "game/services/ads/AmazonSDKProvider.h"
 #include "game/services/hub/ByteBrewSDKProvider.h"
 #include "game/services/hub/SDKParameter.h"

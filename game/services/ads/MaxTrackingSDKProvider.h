@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/EnumNames.h"
-#include "engine/services/ServiceParams.h"
+#include "engine/clients/ServiceParams.h"
 
 namespace Game {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "engine/services/ads/AdMediationClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
 #include "game/foundation/catalogue/Enums.h"
 #include "game/services/analytics/AnalyticsGameEvent.h"
 #include "game/services/analytics/PictureRating.h"

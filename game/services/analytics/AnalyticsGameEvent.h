@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/ServiceParams.h"
+#include "engine/clients/ServiceParams.h"
 
 namespace Game {
 

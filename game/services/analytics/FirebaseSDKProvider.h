@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/services/ads/AdMediationClient.h"
-#include "engine/services/analytics/CloudAnalyticsClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
+#include "engine/clients/analytics/CloudAnalyticsClient.h"
 #include "game/services/analytics/AnalyticsGameEvent.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/services/attribution/AttributionClient.h"
+#include "engine/clients/attribution/AttributionClient.h"
 #include "game/services/analytics/AnalyticsGameEvent.h"
 #include "game/services/hub/SDKParameter.h"
 #include "game/services/hub/ServiceEvent.h"

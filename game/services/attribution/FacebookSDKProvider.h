@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/async/Task.h"
-#include "engine/services/attribution/SocialClient.h"
+#include "engine/clients/attribution/SocialClient.h"
 #include "game/services/hub/ServiceWaits.h"
 
 namespace Game {

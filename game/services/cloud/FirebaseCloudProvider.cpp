@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/net/Url.h"
-#include "engine/services/cloud/CloudObjectPath.h"
-#include "engine/services/cloud/LocalAuthClient.h"
-#include "engine/services/cloud/LocalDocumentStore.h"
-#include "engine/services/cloud/LocalFolderFileStore.h"
+#include "engine/clients/cloud/CloudObjectPath.h"
+#include "engine/clients/cloud/LocalAuthClient.h"
+#include "engine/clients/cloud/LocalDocumentStore.h"
+#include "engine/clients/cloud/LocalFolderFileStore.h"
 #include "game/foundation/core/Logging.h"
 #include "game/services/hub/ClientWait.h"
 

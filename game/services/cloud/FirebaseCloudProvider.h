@@ -18,10 +18,10 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
-#include "engine/services/cloud/AuthClient.h"
-#include "engine/services/cloud/CloudDocumentStore.h"
-#include "engine/services/cloud/CloudFileStore.h"
-#include "engine/services/cloud/LocalCloudServer.h"
+#include "engine/clients/cloud/AuthClient.h"
+#include "engine/clients/cloud/CloudDocumentStore.h"
+#include "engine/clients/cloud/CloudFileStore.h"
+#include "engine/clients/cloud/LocalCloudServer.h"
 
 namespace Game {
 

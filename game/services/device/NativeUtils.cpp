@@ -1,7 +1,7 @@
 #include "game/services/device/NativeUtils.h"
 
 #include "engine/core/Application.h"
-#include "engine/services/device/DesktopDeviceBridge.h"
+#include "engine/clients/device/DesktopDeviceBridge.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"
 #include "game/services/device/NativeUtilsPlugin_Stub.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/services/device/DeviceBridge.h"
+#include "engine/clients/device/DeviceBridge.h"
 #include "game/services/device/NativeUtilsPlugin.h"
 
 namespace Ostrinel {

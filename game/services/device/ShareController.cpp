@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/device/LocalShareSheet.h"
+#include "engine/clients/device/LocalShareSheet.h"
 #include "engine/storage/FileSystem.h"
 #include "game/services/hub/ClientWait.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/render/Camera.h"
-#include "engine/services/device/ShareSheet.h"
+#include "engine/clients/device/ShareSheet.h"
 #include "game/foundation/core/SceneSingleton.h"
 
 namespace Game {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/base/EnumNames.h"
-#include "engine/services/ads/AdMediationClient.h"
-#include "engine/services/analytics/EventAnalyticsClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
+#include "engine/clients/analytics/EventAnalyticsClient.h"
 #include "game/services/hub/ServiceWaits.h"
 
 namespace Game {

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "engine/base/EnumNames.h"
-#include "engine/services/remote_config/CloudRemoteConfigClient.h"
+#include "engine/clients/remote_config/CloudRemoteConfigClient.h"
 
 namespace Game {
 

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/services/ads/LocalAdMediationClient.h"
-#include "engine/services/attribution/LocalAttributionClient.h"
-#include "engine/services/ads/LocalBidderClient.h"
-#include "engine/services/analytics/LocalCloudAnalyticsClient.h"
-#include "engine/services/remote_config/LocalCloudRemoteConfigClient.h"
-#include "engine/services/analytics/LocalEventAnalyticsClient.h"
-#include "engine/services/attribution/LocalSocialClient.h"
+#include "engine/clients/ads/LocalAdMediationClient.h"
+#include "engine/clients/attribution/LocalAttributionClient.h"
+#include "engine/clients/ads/LocalBidderClient.h"
+#include "engine/clients/analytics/LocalCloudAnalyticsClient.h"
+#include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
+#include "engine/clients/analytics/LocalEventAnalyticsClient.h"
+#include "engine/clients/attribution/LocalSocialClient.h"
 #include "engine/storage/FileSystem.h"
 
 namespace Game {

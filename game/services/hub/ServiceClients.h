@@ -8,13 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/ads/AdMediationClient.h"
-#include "engine/services/attribution/AttributionClient.h"
-#include "engine/services/ads/BidderClient.h"
-#include "engine/services/analytics/CloudAnalyticsClient.h"
-#include "engine/services/remote_config/CloudRemoteConfigClient.h"
-#include "engine/services/analytics/EventAnalyticsClient.h"
-#include "engine/services/attribution/SocialClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
+#include "engine/clients/attribution/AttributionClient.h"
+#include "engine/clients/ads/BidderClient.h"
+#include "engine/clients/analytics/CloudAnalyticsClient.h"
+#include "engine/clients/remote_config/CloudRemoteConfigClient.h"
+#include "engine/clients/analytics/EventAnalyticsClient.h"
+#include "engine/clients/attribution/SocialClient.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/services/notifications/LocalNotificationClient.h"
+#include "engine/clients/notifications/LocalNotificationClient.h"
 #include "game/services/notifications/ILocalNotification.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/services/ads/AdMediationClient.h"
+#include "engine/clients/ads/AdMediationClient.h"
 #include "game/services/partner/LumadexMobileSDK.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "game/shell/controls/RecyclingListProvider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RecyclingVerticalList.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/shell/controls/RecyclingListContent.h"

@@ -5,7 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/shell/controls/RecyclingListLayout.h"
 #include "game/shell/controls/UIObjectPool.h"
 

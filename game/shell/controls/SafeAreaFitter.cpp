@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/layout/SafeArea.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 
 namespace Game {
 
@@ -14,7 +14,7 @@ void UIHapticButton::Awake() {
     if (_listenerId) button->OnClick().RemoveListener(_listenerId);
     engine::Ref<UIHapticButton> self(this);
     _listenerId = button->OnClick().AddListener([self] {
-        if (auto* haptic = self.Get()) ShellServices::RequestHaptic(haptic->_hapticType);
+        if (auto* haptic = self.Get()) ShellHooks::RequestHaptic(haptic->_hapticType);
     });
 }
 

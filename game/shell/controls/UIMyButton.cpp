@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 
 namespace Game {
 
@@ -42,7 +42,7 @@ void UIMyButton::OnPointerClick(engine::PointerEventData& data) {
 
 void UIMyButton::Accept() {
     _subject.OnNext();
-    ShellServices::PlayTapFeedback(_hapticType, _audioType == AudioType::Selection);
+    ShellHooks::PlayTapFeedback(_hapticType, _audioType == AudioType::Selection);
 }
 
 void UIMyButton::PlayScaleAnimation(float duration) {

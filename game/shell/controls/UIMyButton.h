@@ -4,7 +4,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "game/foundation/feedback/VibrationManager.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/core/Logging.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
@@ -58,7 +58,7 @@ void UIMyToggle::Compare() {
     auto* toggle = Toggle();
     if (!toggle || toggle->IsOn() == _preClickOnState) return;
     _subject.OnNext();
-    ShellServices::PlayTapFeedback(_hapticType, _audioType == AudioType::Selection);
+    ShellHooks::PlayTapFeedback(_hapticType, _audioType == AudioType::Selection);
 }
 
 void UIMyToggle::TurnOn() {

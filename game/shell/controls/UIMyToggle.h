@@ -3,7 +3,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "game/foundation/feedback/VibrationManager.h"
 
 namespace engine {

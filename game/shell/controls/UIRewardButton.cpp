@@ -1,7 +1,7 @@
 #include "game/shell/controls/UIRewardButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
@@ -24,7 +24,7 @@ void UIRewardButton::Hide() {
 }
 
 void UIRewardButton::Update() {
-    if (_isLoading) SetLoading(ShellServices::IsRewardReady());
+    if (_isLoading) SetLoading(ShellHooks::IsRewardReady());
 }
 
 void UIRewardButton::SetLoading(bool isRewardReady) {

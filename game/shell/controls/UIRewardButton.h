@@ -11,7 +11,7 @@ namespace Game {
 class UIMyButton;
 
 // A rewarded-ad button that shows a loading look until an ad is ready (asked once a frame while
-// loading, through ShellServices::IsRewardReady) and then stops asking until the next Show.
+// loading, through ShellHooks::IsRewardReady) and then stops asking until the next Show.
 class UIRewardButton : public engine::Component {
 public:
     void Setup(UIMyButton* button, engine::GameObject* loading, engine::GameObject* disable);

@@ -1,7 +1,7 @@
 #include "game/shell/controls/UISimpleDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/BackKeyReceiver.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "engine/ui/Button.h"
 #include "game/shell/controls/UIPanelAnimator.h"
 

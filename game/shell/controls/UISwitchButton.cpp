@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
@@ -57,8 +57,8 @@ void UISwitchButton::Apply(bool on) {
 void UISwitchButton::RefreshText() {
     auto* text = _text.Get();
     if (!text) return;
-    const std::string state = engine::ToUpperAscii(ShellServices::Localize(_isOn ? "COMMON_ON" : "COMMON_OFF"));
-    text->SetText(engine::Format(ShellServices::Localize(_textLocalizeKey), state));
+    const std::string state = engine::ToUpperAscii(ShellHooks::Localize(_isOn ? "COMMON_ON" : "COMMON_OFF"));
+    text->SetText(engine::Format(ShellHooks::Localize(_textLocalizeKey), state));
 }
 
 bool UISwitchButton::Interactable() const {

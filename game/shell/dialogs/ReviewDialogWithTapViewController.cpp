@@ -1,7 +1,7 @@
 #include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 
 #include "engine/core/Application.h"
-#include "engine/services/device/LocalInAppReviewClient.h"
+#include "engine/clients/device/LocalInAppReviewClient.h"
 #include "game/services/hub/ClientWait.h"
 
 namespace Ostrinel::ReviewDialog {

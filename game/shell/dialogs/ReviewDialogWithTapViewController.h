@@ -10,7 +10,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/device/InAppReviewClient.h"
+#include "engine/clients/device/InAppReviewClient.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/core/SceneSingleton.h"
 #include "game/shell/dialogs/ReviewStarView.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Format.h"
-#include "engine/services/ads/LocalAdMediationClient.h"
+#include "engine/clients/ads/LocalAdMediationClient.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/shell/controls/UIMyButton.h"

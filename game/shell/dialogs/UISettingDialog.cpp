@@ -1,7 +1,7 @@
 #include "game/shell/dialogs/UISettingDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -89,7 +89,7 @@ void UISettingDialog::Show(bool bHaptic, bool bSound, bool bShare, bool bQuitGam
     SetActive(_rotationButton, bRotation);
     // The level skip is paid with a rewarded ad.
     if (bSkip)
-        if (auto* skip = _skipButton.Get()) skip->SetInteractable(ShellServices::IsRewardReady());
+        if (auto* skip = _skipButton.Get()) skip->SetInteractable(ShellHooks::IsRewardReady());
     SetObjectActive(_difficultyToggle, bDifficulty);
     if (bDifficulty)
         if (auto* toggle = _difficultyToggle.Get()) toggle->Set(difficulty);

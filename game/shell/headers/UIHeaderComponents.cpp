@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
@@ -54,16 +54,16 @@ void UIHeaderComponents::Setup(GameMode mode, Difficulty difficulty, int level, 
                                bool bMenuEnabled) {
     switch (mode) {
         case GameMode::CustomPuzzle:
-            SetText(_levelText, _isPortrait ? ShellServices::Localize("COMMON_CUSTOM_PUZZLE") : "");
+            SetText(_levelText, _isPortrait ? ShellHooks::Localize("COMMON_CUSTOM_PUZZLE") : "");
             break;
         case GameMode::DailyChallenge: {
             const int day = SaveData::PlayerDataSaver::Instance().Data().DailyChallengeLevel;
-            SetText(_levelText, _isPortrait ? engine::Format(ShellServices::Localize("DAILY_BONUS_DAY"), day)
+            SetText(_levelText, _isPortrait ? engine::Format(ShellHooks::Localize("DAILY_BONUS_DAY"), day)
                                             : engine::Format("{0}", day));
             break;
         }
         default:
-            SetText(_levelText, _isPortrait ? engine::Format(ShellServices::Localize("COMMON_LEVEL"), level)
+            SetText(_levelText, _isPortrait ? engine::Format(ShellHooks::Localize("COMMON_LEVEL"), level)
                                             : engine::Format("{0}", level));
             break;
     }

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
 
@@ -66,7 +66,7 @@ void UITopHeaderV2::Show(const std::string& titleKey, TitleColorType titleColor,
                          std::function<void()> onCloseClick, std::function<void()> onAchievementClick) {
     const engine::Color color = TitleColor(titleColor);
     if (auto* title = _titleText.Get()) {
-        title->SetText(ShellServices::Localize(titleKey));
+        title->SetText(ShellHooks::Localize(titleKey));
         title->SetColor(color);
     }
     SetActive(_bgMain, bgType == BgType::MainColor);
@@ -97,7 +97,7 @@ void UITopHeaderV2::Hide() {
 }
 
 void UITopHeaderV2::ChangeTitle(const std::string& titleKey) {
-    if (auto* title = _titleText.Get()) title->SetText(ShellServices::Localize(titleKey));
+    if (auto* title = _titleText.Get()) title->SetText(ShellHooks::Localize(titleKey));
 }
 
 engine::Tween UITopHeaderV2::PlayGemCount(int startNum, int endNum, float duration) {

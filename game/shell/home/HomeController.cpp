@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/BackKeyReceiver.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/localization/LocalizationManager.h"

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/core/Logging.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 
 namespace Game {
 
-void TextLinkHandler::OpenTerms() { ShellServices::OpenUrl(TermsUrl); }
-void TextLinkHandler::OpenPrivacyPolicy() { ShellServices::OpenUrl(PrivacyPolicyUrl); }
+void TextLinkHandler::OpenTerms() { ShellHooks::OpenUrl(TermsUrl); }
+void TextLinkHandler::OpenPrivacyPolicy() { ShellHooks::OpenUrl(PrivacyPolicyUrl); }
 
 void TextLinkHandler::OnPointerClick(engine::PointerEventData& data) {
     auto* text = GetComponent<engine::Text>();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 class Text;

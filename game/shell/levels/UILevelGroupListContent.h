@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/rx/Disposable.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "game/shell/controls/RecyclingListContent.h"
 
 namespace engine {

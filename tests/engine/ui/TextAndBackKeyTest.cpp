@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/KeyCode.h"
-#include "engine/ui/BackKeyDispatcher.h"
-#include "engine/ui/BackKeyReceiver.h"
+#include "engine/ui/events/BackKeyDispatcher.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/services/haptics/HapticDevice.h"
-#include "engine/services/haptics/RecordingHapticBackend.h"
-#include "engine/ui/BackKeyDispatcher.h"
+#include "engine/clients/haptics/HapticDevice.h"
+#include "engine/clients/haptics/RecordingHapticBackend.h"
+#include "engine/ui/events/BackKeyDispatcher.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
@@ -224,7 +224,7 @@ TEST_F(ControlsTest, EdgeCaseTable) {
          {}},
         {"through the real haptics service: None never asks it, Selection plays once",
          [](ControlsTest& t) {
-             ShellServices::SetHapticRequester(nullptr);
+             ShellHooks::SetHapticRequester(nullptr);
              auto backend = std::make_shared<RecordingHapticBackend>();
              HapticDevice::SetBackend(backend);
              auto* quiet = t.MakeButton("quiet", {100, 100});
@@ -292,7 +292,7 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              auto* reward = b->GetGameObject()->AddComponent<UIRewardButton>();
              reward->Setup(b, loading, nullptr);
              int asked = 0;
-             ShellServices::SetRewardReadySource([&asked] {
+             ShellHooks::SetRewardReadySource([&asked] {
                  ++asked;
                  return true;
              });
@@ -309,7 +309,7 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              auto* reward = b->GetGameObject()->AddComponent<UIRewardButton>();
              reward->Setup(b, nullptr, nullptr);
              bool ready = false;
-             ShellServices::SetRewardReadySource([&ready] { return ready; });
+             ShellHooks::SetRewardReadySource([&ready] { return ready; });
              t.Record(b, "reward");
              reward->Show();
              t._frames.Step(2);

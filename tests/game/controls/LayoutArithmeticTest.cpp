@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/shell/controls/RecyclingListLayout.h"
 #include "game/shell/controls/SafeAreaFitter.h"
 #include "game/shell/controls/UIGridLayoutSizeFitter.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RecyclingVerticalList.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/SafeArea.h"
+#include "engine/ui/layout/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

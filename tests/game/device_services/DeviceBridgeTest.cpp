@@ -2,8 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
-#include "engine/services/device/DesktopDeviceBridge.h"
-#include "engine/services/device/FakeDeviceBridge.h"
+#include "engine/clients/device/DesktopDeviceBridge.h"
+#include "engine/clients/device/FakeDeviceBridge.h"
 #include "game/foundation/localization/SystemLanguage.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/device/NativeUtils.h"

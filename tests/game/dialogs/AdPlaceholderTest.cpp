@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/services/ads/LocalAdMediationClient.h"
+#include "engine/clients/ads/LocalAdMediationClient.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/dialogs/UIAdPlaceholderView.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "tests/support/game/ScreenFixture.h"
@@ -32,7 +32,7 @@ public:
         client->Initialize({"inter", "reward"});
         client->LoadInterstitial("inter");
         client->LoadRewardedAd("reward");
-        view = ShellScreens::CreateAdPlaceholder(Root(), client);
+        view = PlayScreenBuilder::CreateAdPlaceholder(Root(), client);
         _frames.Step(5);
     }
     CanvasGroup* Group() { return view->GetGameObject()->GetComponent<CanvasGroup>(); }

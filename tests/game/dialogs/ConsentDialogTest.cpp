@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/CancellationToken.h"
-#include "engine/services/device/FakeDeviceBridge.h"
+#include "engine/clients/device/FakeDeviceBridge.h"
 #include "engine/ui/Text.h"
 #include "game/services/device/NativeUtils.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"

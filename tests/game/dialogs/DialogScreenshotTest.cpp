@@ -9,7 +9,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "engine/ui/RecyclingVerticalList.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"

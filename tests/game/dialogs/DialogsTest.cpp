@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
@@ -21,7 +21,7 @@ class DialogsTest : public screentest::ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        message = ShellScreens::CreateMessageDialog(Root());
+        message = PlayScreenBuilder::CreateMessageDialog(Root());
         _frames.Step(1);
     }
     GameObject* Part(const char* path) { return message->GetTransform()->Find(path)->GetGameObject(); }
@@ -143,7 +143,7 @@ TEST_F(DialogsTest, CloseRunsTheCloseCallbackAndLeavesTheDialogUp) {
 }
 
 TEST_F(DialogsTest, NetworkErrorGoesHomeOnlyFromItsButton) {
-    auto* error = ShellScreens::CreateNetworkError(Root());
+    auto* error = PlayScreenBuilder::CreateNetworkError(Root());
     int home = 0;
     error->OnHome = [&] { ++home; };
     _frames.Step(1);
@@ -158,8 +158,8 @@ TEST_F(DialogsTest, NetworkErrorGoesHomeOnlyFromItsButton) {
 }
 
 TEST_F(DialogsTest, WaitingCoverIsUpInTheSameFrameAndTheShortAdLabelFollowsItsTriggers) {
-    auto* waiting = ShellScreens::CreateNativeWaiting(Root());
-    auto* label = ShellScreens::CreateShortAdLabel(Root());
+    auto* waiting = PlayScreenBuilder::CreateNativeWaiting(Root());
+    auto* label = PlayScreenBuilder::CreateShortAdLabel(Root());
     _frames.Step(1);
     waiting->Show();
     EXPECT_TRUE(waiting->IsShow());

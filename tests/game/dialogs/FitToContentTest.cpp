@@ -2,9 +2,9 @@
 // edges, and no large empty part is left below.
 #include <gtest/gtest.h>
 
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/Text.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
 #include "tests/support/game/ScreenFixture.h"
@@ -47,7 +47,7 @@ public:
 };
 
 TEST_F(FitToContentTest, TheSettingsCardHoldsExactlyTheRowsShownAtHomeAndInPlay) {
-    auto* handler = ShellScreens::CreateSettingDialog(Root());
+    auto* handler = PlayScreenBuilder::CreateSettingDialog(Root());
     _frames.Step(1);
     auto* panel = handler->GetTransform()->Find("Panel");
     float homeHeight = 0;
@@ -65,7 +65,7 @@ TEST_F(FitToContentTest, TheSettingsCardHoldsExactlyTheRowsShownAtHomeAndInPlay)
 }
 
 TEST_F(FitToContentTest, TheMessageCardGrowsWithItsTextAndButtons) {
-    auto* message = ShellScreens::CreateMessageDialog(Root());
+    auto* message = PlayScreenBuilder::CreateMessageDialog(Root());
     _frames.Step(1);
     auto* panel = message->GetTransform()->Find("Panel");
     auto* area = message->GetTransform()->Find("Panel/TextArea");

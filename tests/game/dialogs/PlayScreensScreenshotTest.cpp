@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -51,7 +51,7 @@ public:
                 tile->AddComponent<Image>()->SetColor(
                     Color(0.55f + 0.1f * column, 0.6f + 0.08f * row, 0.7f - 0.05f * column, 1));
             }
-        auto* header = ShellScreens::CreateHeader(Root());
+        auto* header = PlayScreenBuilder::CreateHeader(Root());
         header->Setup(GameMode::Level, Difficulty::Hard, 12, 2, 1250, true);
         header->SetMaxPieceNum(12);
         header->Show(true);
@@ -75,11 +75,11 @@ public:
 TEST_F(PlayScreensScreenshotTest, ResultScreenWithTheGemsOnTheWay) {
     SetAbKey("picrating");
     PlayScene();
-    auto* effect = ShellScreens::CreateGemAnimation(Root());
+    auto* effect = PlayScreenBuilder::CreateGemAnimation(Root());
     // Spread-out numbers, so the sprites are caught at every stage of their flight.
     int draw = 0;
     effect->SetRandom([&draw] { return static_cast<float>((draw++ * 37) % 100) / 100.0f; });
-    auto* result = ShellScreens::CreateResult(Root());
+    auto* result = PlayScreenBuilder::CreateResult(Root());
     _frames.Step(1);
     auto shown = result->Show(12, 1250, Global::HardReward, 40, 1, true, {}, false);
     _frames.Step(6);
@@ -102,7 +102,7 @@ TEST_F(PlayScreensScreenshotTest, SettingsAtHomeOnATabletInTheDifficultyGroup) {
     settings.Difficulty = Difficulty::Hard;
     settings.IsRotationMode = true;
     PlayScene();
-    auto* handler = ShellScreens::CreateSettingDialog(Root());
+    auto* handler = PlayScreenBuilder::CreateSettingDialog(Root());
     _frames.Step(1);
     handler->Show(true, false);
     _frames.Step(8);
@@ -111,9 +111,9 @@ TEST_F(PlayScreensScreenshotTest, SettingsAtHomeOnATabletInTheDifficultyGroup) {
 }
 
 TEST_F(PlayScreensScreenshotTest, SettingsInPlayOnTheCurrentLevelWithAnAdReady) {
-    ShellServices::SetRewardReadySource([] { return true; });
+    ShellHooks::SetRewardReadySource([] { return true; });
     PlayScene();
-    auto* handler = ShellScreens::CreateSettingDialog(Root());
+    auto* handler = PlayScreenBuilder::CreateSettingDialog(Root());
     _frames.Step(1);
     handler->Show(false, true);
     _frames.Step(8);

@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIPictureRatingButton.h"
@@ -19,9 +19,9 @@ class ResultTest : public screentest::ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        effect = ShellScreens::CreateGemAnimation(Root());
+        effect = PlayScreenBuilder::CreateGemAnimation(Root());
         effect->SetRandom([] { return 0.0f; });  // every sprite lands 0.9 s after Next
-        result = ShellScreens::CreateResult(Root());
+        result = PlayScreenBuilder::CreateResult(Root());
         _frames.Step(1);
     }
     UIResult::Parts Parts() {

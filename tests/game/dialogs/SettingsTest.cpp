@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -28,7 +28,7 @@ class SettingsTest : public screentest::ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        handler = ShellScreens::CreateSettingDialog(Root());
+        handler = PlayScreenBuilder::CreateSettingDialog(Root());
         _frames.Step(1);
     }
     const UISettingDialog::Parts& P() { return handler->View()->Bound(); }
@@ -78,7 +78,7 @@ TEST_F(SettingsTest, WhatEachFormOffers) {
         SCOPED_TRACE(c.what);
         mediation->Tablet = c.tablet;
         SetAbKey(c.abkey);
-        ShellServices::SetRewardReadySource([&c] { return c.adReady; });
+        ShellHooks::SetRewardReadySource([&c] { return c.adReady; });
         Open(c.inHome, c.canSkip);
         EXPECT_TRUE(handler->IsShow());
         EXPECT_EQ(Shown(P().QuitGameButton), c.quit);
@@ -164,7 +164,7 @@ TEST_F(SettingsTest, GameLevelButtonsReportAndCloseTheDialog) {
     handler->OnGiveUp = [&] { events.push_back("give up"); };
     handler->OnSkip = [&] { events.push_back("skip"); };
     handler->OnQuitGame = [&] { events.push_back("quit"); };
-    ShellServices::SetRewardReadySource([] { return true; });
+    ShellHooks::SetRewardReadySource([] { return true; });
     struct Case {
         bool inHome;
         UIMyButton* UISettingDialog::Parts::*button;
@@ -195,7 +195,7 @@ TEST_F(SettingsTest, GameLevelButtonsReportAndCloseTheDialog) {
 }
 
 TEST_F(SettingsTest, OneBackPressClosesOnlyTheTopmostDialog) {
-    auto* message = ShellScreens::CreateMessageDialog(Root());
+    auto* message = PlayScreenBuilder::CreateMessageDialog(Root());
     _frames.Step(1);
     Open(true, false);
     message->ShowMessageAndCloseDialog("On top", nullptr);

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "game/foundation/feedback/AudioManager.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/headers/UITopHeaderV2.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +22,7 @@ class ClaimEffectTest : public screentest::ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        effect = ShellScreens::CreateGemAnimation(Root());
+        effect = PlayScreenBuilder::CreateGemAnimation(Root());
         _frames.Step(1);
     }
     // Every sprite takes the shortest delay (0.3 s): all land 0.9 s after the start.

@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/headers/UIHeader.h"
 #include "tests/support/game/ScreenFixture.h"
 
@@ -18,7 +18,7 @@ class HeaderTest : public screentest::ScreenTest {
 public:
     void SetUp() override {
         ScreenTest::SetUp();
-        header = ShellScreens::CreateHeader(Root());
+        header = PlayScreenBuilder::CreateHeader(Root());
         _frames.Step(1);
     }
     const UIHeaderComponents::Parts& P() { return header->Portrait().Bound(); }

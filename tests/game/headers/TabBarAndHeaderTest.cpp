@@ -50,8 +50,8 @@ public:
         footer->OnDailyChallengeClick = [this] { trace.push_back("click:Daily"); };
         footer->OnDailyChallengeLockClick = [this] { trace.push_back("click:Lock"); };
         footer->SetDailyChallengeLock(false);
-        ShellServices::SetHapticRequester([](HapticType) {});
-        ShellServices::SetSelectSoundPlayer(nullptr);
+        ShellHooks::SetHapticRequester([](HapticType) {});
+        ShellHooks::SetSelectSoundPlayer(nullptr);
         _frames.Step(1);
     }
     std::string State() const {
@@ -157,7 +157,7 @@ TEST(PageHeader, GemTextsTitleColoursAndActions) {
 class PageHeaderTest : public shelltest::ShellTest {};
 
 TEST_F(PageHeaderTest, ShowFormatsWithSeparatorsCountingWithout) {
-    ShellServices::SetLocalizer([](const std::string& key) { return "<" + key + ">"; });
+    ShellHooks::SetLocalizer([](const std::string& key) { return "<" + key + ">"; });
     auto* object = MakeRect("Header", Root(), {270, 900}, {540, 120});
     UITopHeaderV2::Parts p;
     p.CanvasGroup = object->AddComponent<CanvasGroup>();

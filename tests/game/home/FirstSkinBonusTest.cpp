@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/shell/controls/HomeUiKit.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/effects/UIFirstSkinBonus.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -17,7 +17,7 @@ using hometest::HomeTest;
 TEST_F(HomeTest, TheFirstSkinBonusWaitsBehindATouchGuardAndPaysOutOnceForTwoTaps) {
     auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     root->AddComponent<engine::Canvas>();
-    ShellScreens::CreateGemAnimation(root->GetTransform());
+    PlayScreenBuilder::CreateGemAnimation(root->GetTransform());
     auto* panel = HomeUiKit::Page("FirstSkinBonus", root->GetTransform(), Theme::Pale, false);
     UIFirstSkinBonus::Parts parts;
     parts.CanvasGroup = panel->GetComponent<engine::CanvasGroup>();

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/services/ads/FakeAdMediationClient.h"
+#include "engine/clients/ads/FakeAdMediationClient.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/play/pictures/PictureLoader.h"
@@ -199,10 +199,10 @@ TEST_F(BrokenContentFlowTest, AnAdThatNeverReportsItsCloseStillLetsThePlayerGoHo
     mediation->EmitInitialized(true);
     _frames.Step(1);
     mediation->SetReady("inter-unit", true);
-    Game::PlayServices services = Game::PlayServices::Current();
-    services.IsInterstitialReady = Game::PlayServices::Real().IsInterstitialReady;
-    services.ShowInterstitialAsync = Game::PlayServices::Real().ShowInterstitialAsync;
-    Game::PlayServices::Set(std::move(services));
+    Game::PlayPorts services = Game::PlayPorts::Current();
+    services.IsInterstitialReady = Game::PlayPorts::Real().IsInterstitialReady;
+    services.ShowInterstitialAsync = Game::PlayPorts::Real().ShowInterstitialAsync;
+    Game::PlayPorts::Set(std::move(services));
 
     Player().Level = 10;
     auto task = Play(LevelInfo::LevelMode(10, Difficulty::Normal, false, false, std::nullopt));

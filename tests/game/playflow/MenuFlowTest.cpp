@@ -7,7 +7,7 @@
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "engine/services/device/FakeShareSheet.h"
+#include "engine/clients/device/FakeShareSheet.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/presentation/UITutorial.h"
 #include "game/services/device/ShareController.h"
@@ -341,9 +341,9 @@ TEST_F(MenuFlowTest, AReceivedCustomPuzzleReplacesThePuzzleInPlay) {
     std::ofstream(Game::CustomPuzzleTextureFileUtility::GetSaveDirectoryPath() + id + ".jpg", std::ios::binary)
         << Jpeg(id, 200, 300);
     SaveData::CustomPuzzleDataSaver::Instance().Data().AddData({id + ".jpg", "Pieces_16_G", false});
-    auto services = Game::PlayServices::Current();
+    auto services = Game::PlayPorts::Current();
     services.DeeplinkURL = [id]() -> std::optional<std::string> { return "https://example.test/custom/" + id; };
-    Game::PlayServices::Set(services);
+    Game::PlayPorts::Set(services);
 
     auto task = Play(Level2());
     ASSERT_TRUE(SwapOneHome());

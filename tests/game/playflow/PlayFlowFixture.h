@@ -16,8 +16,8 @@
 #include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
 #include "game/play/presentation/PlayPresentation.h"
-#include "game/play/PlayScreens.h"
-#include "game/play/PlayServices.h"
+#include "game/play/PlayScreenPort.h"
+#include "game/play/PlayPorts.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
 #include "tests/support/game/PlayTestSupport.h"
@@ -25,7 +25,7 @@
 namespace playflowtest {
 
 // Screens that remember what they were asked and stay shown until the test closes them.
-class FakeScreens : public Game::PlayScreens {
+class FakeScreens : public Game::PlayScreenPort {
 public:
     struct ResultValues {
         int Level = 0, OwnGem = 0, RewardGem = 0, OwnStar = 0, RewardStar = 0;
@@ -142,7 +142,7 @@ struct FakeServices {
     std::vector<std::string>* Order = nullptr;
 
     void Install() {
-        Game::PlayServices s = Game::PlayServices::Real();
+        Game::PlayPorts s = Game::PlayPorts::Real();
         s.IsAbKey = [this](Game::AbKeys key, Game::AbKeys orKey1, Game::AbKeys orKey2) {
             for (auto group : Groups)
                 if (group == key || (orKey1 != Game::AbKeys::none && group == orKey1) ||
@@ -169,7 +169,7 @@ struct FakeServices {
             if (Order) Order->push_back("review");
         };
         s.IsOpenAnniversary = [] { return false; };
-        Game::PlayServices::Set(std::move(s));
+        Game::PlayPorts::Set(std::move(s));
     }
 };
 

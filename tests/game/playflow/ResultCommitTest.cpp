@@ -17,7 +17,7 @@
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/GameControllerResultHelper.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/play/PlayServices.h"
+#include "game/play/PlayPorts.h"
 #include "tests/support/game/PlayTestSupport.h"
 
 namespace {
@@ -33,10 +33,10 @@ class ResultCommitTest : public playtest::PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        Game::PlayServices services = Game::PlayServices::Real();
+        Game::PlayPorts services = Game::PlayPorts::Real();
         services.IsOpenAnniversary = [] { return false; };
         services.RegisterDailyChallengeNotification = [] {};
-        Game::PlayServices::Set(std::move(services));
+        Game::PlayPorts::Set(std::move(services));
     }
     void TearDown() override {
         Game::SaveData::SaverStore::SetOverrideForTests(nullptr);

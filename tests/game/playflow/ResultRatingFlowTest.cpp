@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/play/presentation/SkinFrameController.h"
-#include "game/shell/ShellPlayScreens.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/services/hub/RemoteSettings.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIPictureRatingButton.h"
 #include "game/shell/dialogs/UIResult.h"
@@ -28,16 +28,16 @@ protected:
         auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
         auto* canvas = canvasObject->GetTransform();
-        Game::ShellScreens::CreateHeader(canvas);
-        Game::ShellScreens::CreateResult(canvas);
-        Game::ShellScreens::CreateGemAnimation(canvas);
-        Game::ShellScreens::CreateMessageDialog(canvas);
-        Game::ShellScreens::CreateNetworkError(canvas);
-        Game::ShellScreens::CreateShortAdLabel(canvas);
-        Game::ShellScreens::CreateSettingDialog(canvas);
+        Game::PlayScreenBuilder::CreateHeader(canvas);
+        Game::PlayScreenBuilder::CreateResult(canvas);
+        Game::PlayScreenBuilder::CreateGemAnimation(canvas);
+        Game::PlayScreenBuilder::CreateMessageDialog(canvas);
+        Game::PlayScreenBuilder::CreateNetworkError(canvas);
+        Game::PlayScreenBuilder::CreateShortAdLabel(canvas);
+        Game::PlayScreenBuilder::CreateSettingDialog(canvas);
         _frames.Step(1);
         _controller->SetScreens(
-            std::make_shared<Game::ShellPlayScreens>(_controller->GetComponent<Game::SkinFrameController>()));
+            std::make_shared<Game::ShellPlayScreenPort>(_controller->GetComponent<Game::SkinFrameController>()));
     }
     // Plays level 2 to its result screen.
     engine::Task<Game::GameController::LevelInfoPtr> PlayToResult() {

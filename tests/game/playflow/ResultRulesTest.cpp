@@ -10,7 +10,7 @@
 #include "game/play/GameController.h"
 #include "game/play/GameControllerResultHelper.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/play/PlayServices.h"
+#include "game/play/PlayPorts.h"
 #include "game/play/level/StarDataConverter.h"
 #include "game/play/level/TemplateAppearLevel.h"
 #include "game/play/level/TemplateAppearLevelListLoader.h"
@@ -27,9 +27,9 @@ class ResultRulesTest : public playtest::PlayTest {
 protected:
     void SetUp() override {
         PlayTest::SetUp();
-        Game::PlayServices services = Game::PlayServices::Real();
+        Game::PlayPorts services = Game::PlayPorts::Real();
         services.IsOpenAnniversary = [this] { return _anniversaryOpen; };
-        Game::PlayServices::Set(std::move(services));
+        Game::PlayPorts::Set(std::move(services));
     }
     SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Data(); }
     SaveData::LevelData& Levels() { return SaveData::LevelDataSaver::Instance().Data(); }

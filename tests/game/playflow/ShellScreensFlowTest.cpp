@@ -3,9 +3,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/play/presentation/SkinFrameController.h"
-#include "game/shell/ShellPlayScreens.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/shell/ShellScreens.h"
+#include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINetworkError.h"
@@ -28,15 +28,15 @@ protected:
         auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvasObject->AddComponent<engine::Canvas>();
         auto* canvas = canvasObject->GetTransform();
-        Game::ShellScreens::CreateHeader(canvas);
-        Game::ShellScreens::CreateResult(canvas);
-        Game::ShellScreens::CreateMessageDialog(canvas);
-        Game::ShellScreens::CreateNetworkError(canvas);
-        Game::ShellScreens::CreateShortAdLabel(canvas);
-        Game::ShellScreens::CreateSettingDialog(canvas);
+        Game::PlayScreenBuilder::CreateHeader(canvas);
+        Game::PlayScreenBuilder::CreateResult(canvas);
+        Game::PlayScreenBuilder::CreateMessageDialog(canvas);
+        Game::PlayScreenBuilder::CreateNetworkError(canvas);
+        Game::PlayScreenBuilder::CreateShortAdLabel(canvas);
+        Game::PlayScreenBuilder::CreateSettingDialog(canvas);
         _frames.Step(1);
         _controller->SetScreens(
-            std::make_shared<Game::ShellPlayScreens>(_controller->GetComponent<Game::SkinFrameController>()));
+            std::make_shared<Game::ShellPlayScreenPort>(_controller->GetComponent<Game::SkinFrameController>()));
     }
 };
 

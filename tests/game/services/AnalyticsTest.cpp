@@ -4,8 +4,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
-#include "engine/services/analytics/JsonLinesLog.h"
-#include "engine/services/analytics/LocalCloudAnalyticsClient.h"
+#include "engine/clients/analytics/JsonLinesLog.h"
+#include "engine/clients/analytics/LocalCloudAnalyticsClient.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/services/attribution/AdjustEventToken.h"
 #include "game/services/analytics/Analytics.h"

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/services/ads/FakeAdMediationClient.h"
-#include "engine/services/attribution/FakeAttributionClient.h"
-#include "engine/services/ads/FakeBidderClient.h"
-#include "engine/services/analytics/FakeCloudAnalyticsClient.h"
-#include "engine/services/remote_config/FakeCloudRemoteConfigClient.h"
-#include "engine/services/analytics/FakeEventAnalyticsClient.h"
-#include "engine/services/attribution/FakeSocialClient.h"
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
+#include "engine/clients/ads/FakeBidderClient.h"
+#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
+#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeSocialClient.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/SDKProvider.h"
 #include "tests/support/EngineFixture.h"

@@ -11,15 +11,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Application.h"
-#include "engine/services/ads/FakeAdMediationClient.h"
-#include "engine/services/attribution/FakeAttributionClient.h"
-#include "engine/services/ads/FakeBidderClient.h"
-#include "engine/services/analytics/FakeCloudAnalyticsClient.h"
-#include "engine/services/remote_config/FakeCloudRemoteConfigClient.h"
-#include "engine/services/analytics/FakeEventAnalyticsClient.h"
-#include "engine/services/attribution/FakeSocialClient.h"
-#include "engine/services/haptics/HapticDevice.h"
-#include "engine/services/haptics/RecordingHapticBackend.h"
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
+#include "engine/clients/ads/FakeBidderClient.h"
+#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
+#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/haptics/HapticDevice.h"
+#include "engine/clients/haptics/RecordingHapticBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/feedback/AudioMap.h"
 #include "game/services/hub/SDKProvider.h"
@@ -61,7 +61,7 @@ public:
         map->AssignClip("Coin", coin);
         map->AssignClip("CoinLoop", coinLoop);
 
-        Game::ShellServices::SetLocalizer([](const std::string& key) {
+        Game::ShellHooks::SetLocalizer([](const std::string& key) {
             static const std::map<std::string, std::string> texts = {
                 {"COMMON_LEVEL", "Level {0}"}, {"DAILY_BONUS_DAY", "Day {0}"}, {"COMMON_CUSTOM_PUZZLE", "My Puzzle"}};
             auto it = texts.find(key);

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/feedback/VibrationManager.h"
-#include "game/shell/ShellServices.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
 #include "tests/support/EngineFixture.h"
@@ -37,9 +37,9 @@ public:
         input = engine::ScriptedInputSource::Attach();
         auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas = root->AddComponent<engine::Canvas>();
-        Game::ShellServices::SetHapticRequester(
+        Game::ShellHooks::SetHapticRequester(
             [this](Game::HapticType type) { trace.push_back("haptic:" + std::string(engine::EnumName(type))); });
-        Game::ShellServices::SetSelectSoundPlayer([this] { trace.push_back("sound"); });
+        Game::ShellHooks::SetSelectSoundPlayer([this] { trace.push_back("sound"); });
     }
 
     engine::RectTransform* Root() const { return static_cast<engine::RectTransform*>(canvas->GetTransform()); }

@@ -1,0 +1,78 @@
+#include "engine/clients/cloud/LocalCloudServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/clients/cloud/LocalFolderFileStore.h"
+#include "engine/storage/FileSystem.h"
+
+namespace engine {
+
+struct LocalCloudServer::Impl {
+    std::string Root;
+    httplib::Server Server;
+    std::thread Thread;
+    int Port = 0;
+};
+
+LocalCloudServer::LocalCloudServer(std::string root) : _impl(std::make_unique<Impl>()) {
+    _impl->Root = std::move(root);
+    const std::string objectRoot = _impl->Root;
+    _impl->Server.Get(R"(/([^/]+)/(.+))", [objectRoot](const httplib::Request& req, httplib::Response& res) {
+        const auto file = LocalFolderFileStore::ObjectFile(objectRoot, req.matches[1], req.matches[2]);
+        auto metadata = file ? LocalFolderFileStore::ReadMetadata(*file) : std::nullopt;
+        std::optional<std::string> bytes;
+        if (metadata) {
+            try {
+                bytes = FileSystem::ReadFile(*file);
+            } catch (const std::exception&) {
+            }
+        }
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        for (const auto& [name, value] : metadata->CustomMetadata) res.set_header("x-goog-meta-" + name, value);
+        res.set_content(std::move(*bytes), metadata->ContentType.empty() ? "application/octet-stream"
+                                                                         : metadata->ContentType.c_str());
+    });
+    _impl->Server.set_tcp_nodelay(true);
+}
+
+LocalCloudServer::~LocalCloudServer() { Stop(); }
+
+bool LocalCloudServer::Start(int port) {
+    if (IsRunning()) return true;
+    if (port == 0) {
+        _impl->Port = _impl->Server.bind_to_any_port("127.0.0.1");
+    } else {
+        _impl->Port = _impl->Server.bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (_impl->Port <= 0) {
+        Log::Warning("Local cloud server could not bind 127.0.0.1");
+        _impl->Port = 0;
+        return false;
+    }
+    _impl->Thread = std::thread([impl = _impl.get()] { impl->Server.listen_after_bind(); });
+    // stop() does nothing until the accept loop runs.
+    while (!_impl->Server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return true;
+}
+
+void LocalCloudServer::Stop() {
+    if (!_impl->Thread.joinable()) return;
+    _impl->Server.stop();
+    _impl->Thread.join();
+    _impl->Port = 0;
+}
+
+bool LocalCloudServer::IsRunning() const { return _impl->Thread.joinable(); }
+
+int LocalCloudServer::Port() const { return _impl->Port; }
+
+std::string LocalCloudServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_impl->Port) + "/"; }
+
+}  // namespace engine

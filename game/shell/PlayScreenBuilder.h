@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class LocalAdMediationClient;
+class Transform;
+}  // namespace engine
+
+namespace Game {
+
+class UIAdPlaceholderView;
+class UICaptureLogo;
+class UIGemAnimation;
+class UIHeader;
+class UIMessageDialog;
+class UINativeWaiting;
+class UINetworkError;
+class UIResult;
+class UISettingDialogHandler;
+class UIShortAdLabel;
+
+// Our look of the play screens and common dialogs, built in code under a canvas laid out at the
+// 540 x 960 reference size. Each builds one screen, binds it and returns its scene singleton;
+// the scene assembly calls them once. Fixed captions are English: the text table has no keys
+// for them.
+class PlayScreenBuilder {
+public:
+    // Sorting orders of the canvases the builders make: the dialogs over the screens, the
+    // message over the dialogs, the claim sprites over them all, the ad over everything.
+    static constexpr int ScreenOrder = 10;
+    static constexpr int DialogOrder = 20;
+    static constexpr int MessageOrder = 30;
+    static constexpr int EffectOrder = 40;
+    static constexpr int AdOrder = 100;
+
+    static UIHeader* CreateHeader(engine::Transform* canvas);
+    static UICaptureLogo* CreateCaptureLogo(engine::Transform* canvas);
+    static UIGemAnimation* CreateGemAnimation(engine::Transform* canvas);
+    static UIResult* CreateResult(engine::Transform* canvas);
+    static UIMessageDialog* CreateMessageDialog(engine::Transform* canvas);
+    static UINativeWaiting* CreateNativeWaiting(engine::Transform* canvas);
+    static UINetworkError* CreateNetworkError(engine::Transform* canvas);
+    static UIShortAdLabel* CreateShortAdLabel(engine::Transform* canvas);
+    static UISettingDialogHandler* CreateSettingDialog(engine::Transform* canvas);
+    static UIAdPlaceholderView* CreateAdPlaceholder(engine::Transform* canvas,
+                                                    std::shared_ptr<engine::LocalAdMediationClient> client);
+};
+
+}  // namespace Game
