@@ -288,7 +288,7 @@ private:
             s->Entries.push_back(entry);
             return Disposable([weak, entry] {
                 entry->Removed = true;
-                if (auto s = weak.lock()) std::erase(s->Entries, entry);
+                if (auto subject = weak.lock()) std::erase(subject->Entries, entry);
             });
         };
     }

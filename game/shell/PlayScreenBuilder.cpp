@@ -518,8 +518,8 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
     p.RotationModeToggle = SwitchRow("RotationMode", rt, "Turn pieces (rotation)");
     p.GrayscaleModeToggle = SwitchRow("GrayscaleMode", rt, "Grayscale picture");
 
-    auto action = [&](const char* name, const std::string& caption, Color color, Color ink = kPaper) {
-        return MakeButton(name, rt, {0.5f, 0.5f}, {0, 0}, {420, 64}, color, caption, Font::Body, ink).Button;
+    auto action = [&](const char* name, const std::string& text, Color color, Color ink = kPaper) {
+        return MakeButton(name, rt, {0.5f, 0.5f}, {0, 0}, {420, 64}, color, text, Font::Body, ink).Button;
     };
     p.RotationButton = action("Rotation", "Rotate screen", kPale, kInk);
     p.PrivacyButton = action("Privacy", "Privacy settings", kPale, kInk);

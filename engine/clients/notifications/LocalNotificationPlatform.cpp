@@ -159,9 +159,9 @@ std::shared_ptr<IPermissionRequest> LocalNotificationPlatform::RequestPermission
         }
         try {
             LocalNotificationPlatform platform(path);
-            auto schedule = platform.Load();
-            schedule["permission"] = PermissionName(permission);
-            platform.Store(schedule);
+            auto stored = platform.Load();
+            stored["permission"] = PermissionName(permission);
+            platform.Store(stored);
         } catch (const std::exception& e) {
             Log::Warning(std::string("notifications.json could not be written: ") + e.what());
         }

@@ -14,11 +14,11 @@ namespace Game {
 
 class AnalyticsGameEvent {
 public:
-    explicit AnalyticsGameEvent(std::string eventName)
-        : eventName(std::move(eventName)), eventParams(std::make_shared<engine::ParamList>()) {}
+    explicit AnalyticsGameEvent(std::string name)
+        : eventName(std::move(name)), eventParams(std::make_shared<engine::ParamList>()) {}
     // Shares the given list, as the callers that build one expect.
-    AnalyticsGameEvent(std::string eventName, std::shared_ptr<engine::ParamList> eventParams)
-        : eventName(std::move(eventName)), eventParams(std::move(eventParams)) {}
+    AnalyticsGameEvent(std::string name, std::shared_ptr<engine::ParamList> params)
+        : eventName(std::move(name)), eventParams(std::move(params)) {}
 
     // "Sending event 'name' - EventParams (n)" and a line per parameter.
     std::string ToLogString() const;

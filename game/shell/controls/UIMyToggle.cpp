@@ -38,7 +38,7 @@ void UIMyToggle::Awake() {
     engine::Ref<UIMyToggle> self(this);
     _clickSubscription =
         _clicks.ThrottleFirst(UIMyButton::ThrottleSeconds).TakeUntilDestroy(this).Subscribe([self](const engine::Unit&) {
-            if (auto* toggle = self.Get()) toggle->Compare();
+            if (auto* alive = self.Get()) alive->Compare();
         });
 }
 

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WavCase{"truncated", {1, 8000, 16, 8000, "", 0, 8000}, 0.5f, 1, 8000},
                       // Streaming writers leave the size at its maximum.
                       WavCase{"unknownSize", {1, 8000, 16, 4000, "", 0xFFFFFFFFu, 0}, 0.5f, 1, 8000}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST(WavHeaderErrors, BrokenHeadersAreRefused) {
     std::string good = MakeWav({});

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Clips, AudioSourceEndingTest,
                                            EndingCase{"halfPitch", 0.25f, false, 0.5f, 9},
                                            EndingCase{"looping", 0.1f, true, 1.0f, -1},
                                            EndingCase{"pitchZeroHolds", 0.1f, false, 0.0f, -1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndEachEndsByItself) {
     auto put = Clip("Put", 0.2f);

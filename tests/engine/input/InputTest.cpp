@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                           s.Release();
                       }},
                      {"DH", "H", "U", "."}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(InputTest, AWaitingReleaseKeepsItsPlaceAmongTheMoves) {
     // Press at A, drag to B, release at C, then move on to D, all before one sample: the first

@@ -93,9 +93,9 @@ TEST_F(DialogsTest, EachFormShowsItsPartsAndEachButtonRunsItsCallbackBeforeTheRe
 
 TEST_F(DialogsTest, EmptyTextsHideTheirPartsAndASortingOrderHoldsForOneShow) {
     const int base = message->DefaultSortingOrder();
-    auto* canvas = message->GetGameObject()->GetComponent<Canvas>();
+    auto* dialogCanvas = message->GetGameObject()->GetComponent<Canvas>();
     message->ShowMessageOnlyDialog("", 30);
-    EXPECT_EQ(canvas->SortingOrder(), 30);
+    EXPECT_EQ(dialogCanvas->SortingOrder(), 30);
     EXPECT_FALSE(Part("Panel/TextArea")->ActiveSelf());
     EXPECT_FALSE(Part("Background")->ActiveSelf());
     EXPECT_TRUE(Part("Panel/TopShallow")->ActiveSelf());
@@ -103,7 +103,7 @@ TEST_F(DialogsTest, EmptyTextsHideTheirPartsAndASortingOrderHoldsForOneShow) {
     message->Hide();
     _frames.Step(5);
     message->Show("Title", "Text", nullptr, "", nullptr, "Red", nullptr, std::nullopt, false, false);
-    EXPECT_EQ(canvas->SortingOrder(), base);
+    EXPECT_EQ(dialogCanvas->SortingOrder(), base);
     EXPECT_FALSE(Part("Panel/Blue")->ActiveSelf());
     EXPECT_TRUE(Part("Panel/Red")->ActiveSelf());
 }

@@ -159,11 +159,11 @@ TEST_F(SettingsTest, DifficultyRotationAndGrayscaleChoicesAreSaved) {
 }
 
 TEST_F(SettingsTest, GameLevelButtonsReportAndCloseTheDialog) {
-    std::vector<std::string> events;
-    handler->OnRestart = [&] { events.push_back("restart"); };
-    handler->OnGiveUp = [&] { events.push_back("give up"); };
-    handler->OnSkip = [&] { events.push_back("skip"); };
-    handler->OnQuitGame = [&] { events.push_back("quit"); };
+    std::vector<std::string> reported;
+    handler->OnRestart = [&] { reported.push_back("restart"); };
+    handler->OnGiveUp = [&] { reported.push_back("give up"); };
+    handler->OnSkip = [&] { reported.push_back("skip"); };
+    handler->OnQuitGame = [&] { reported.push_back("quit"); };
     ShellHooks::SetRewardReadySource([] { return true; });
     struct Case {
         bool inHome;
@@ -178,11 +178,11 @@ TEST_F(SettingsTest, GameLevelButtonsReportAndCloseTheDialog) {
         SCOPED_TRACE(c.event);
         Open(c.inHome, true);
         TapOn(P().*c.button);
-        EXPECT_EQ(events.back(), c.event);
+        EXPECT_EQ(reported.back(), c.event);
         EXPECT_FALSE(handler->IsShow());
         _frames.Step(5);
     }
-    EXPECT_EQ(events.size(), 4u);
+    EXPECT_EQ(reported.size(), 4u);
     // Unset events are skipped; the dialog still closes.
     handler->OnRestart = nullptr;
     Open(false, false);

@@ -56,11 +56,11 @@ TEST_F(ClaimEffectTest, SharesAreEqualPartsWithTheRemainderOnTheLast) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.gems) + " over " + std::to_string(c.effectNum));
-        auto shares = UIGemAnimation::Shares(c.gems, c.effectNum);
-        ASSERT_EQ(shares.size(), c.sprites);
-        for (std::size_t i = 0; i + 1 < shares.size(); ++i) EXPECT_EQ(shares[i], c.each);
-        EXPECT_EQ(shares.back(), c.last);
-        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), 0), c.gems);
+        auto split = UIGemAnimation::Shares(c.gems, c.effectNum);
+        ASSERT_EQ(split.size(), c.sprites);
+        for (std::size_t i = 0; i + 1 < split.size(); ++i) EXPECT_EQ(split[i], c.each);
+        EXPECT_EQ(split.back(), c.last);
+        EXPECT_EQ(std::accumulate(split.begin(), split.end(), 0), c.gems);
     }
     EXPECT_TRUE(UIGemAnimation::Shares(0, 15).empty());
     EXPECT_TRUE(UIGemAnimation::Shares(-5, 15).empty());

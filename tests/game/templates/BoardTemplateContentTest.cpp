@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Every, BoardTemplateContentTest, ::testing::ValuesIn([]
                              for (const auto& row : BoardTemplateDefinition::Rows()) names.push_back(row.TemplateName);
                              return names;
                          }()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 // The committed templates are exactly what the generator makes.
 TEST(BoardTemplateGenerator, CommittedOutputIsUpToDate) {
