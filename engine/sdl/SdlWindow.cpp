@@ -13,6 +13,25 @@
 
 namespace engine::sdl {
 
+void FitWindowSize(int& width, int& height, int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0) return;
+    const double scale = std::min({1.0, usableWidth * 0.95 / width, usableHeight * 0.95 / height});
+    if (scale >= 1.0) return;
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+}
+
+namespace {
+
+// A window taller or wider than the screen would hide part of the game: it is fitted to what the
+// desktop leaves free on the first display.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitWindowSize(width, height, usable.w, usable.h);
+}
+
+}  // namespace
+
 struct SdlWindow::Impl {
     SDL_Window* Window = nullptr;
     SDL_Renderer* Renderer = nullptr;
@@ -42,8 +61,11 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
     }
     Uint32 flags = options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
     if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    int width = options.Width;
+    int height = options.Height;
+    if (!options.Headless) FitToDisplay(width, height);
     _impl->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.Width, options.Height, flags);
+                                     width, height, flags);
     if (!_impl->Window) {
         std::string error = SDL_GetError();
         SDL_Quit();
@@ -128,7 +150,12 @@ void SdlWindow::SetSize(int width, int height) {
     SyncScreenSize();
 }
 
-void SdlWindow::RotateScreen() { SetSize(Height(), Width()); }
+void SdlWindow::RotateScreen() {
+    int width = Height();
+    int height = Width();
+    if (!_impl->Headless) FitToDisplay(width, height);
+    SetSize(width, height);
+}
 
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
 

@@ -27,6 +27,10 @@ struct SdlWindowOptions {
 
 // The game window: owns SDL's video subsystem and the window's renderer, keeps Screen's size in
 // step with the window, and paces frames to the target frame rate.
+// The size a window of `width` x `height` gets on a desktop that leaves `usableWidth` x
+// `usableHeight` free: unchanged when it fits within 95% of that, else shrunk keeping its shape.
+void FitWindowSize(int& width, int& height, int usableWidth, int usableHeight);
+
 class SdlWindow {
 public:
     explicit SdlWindow(const SdlWindowOptions& options = {});

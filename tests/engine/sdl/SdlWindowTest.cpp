@@ -27,4 +27,24 @@ TEST(SdlWindowTest, AWindowForPlayersNeedsARealDisplayAndAHeadlessOneDoesNot) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// A window bigger than the desktop would hide part of the game: it shrinks, keeping its shape.
+TEST(SdlWindowTest, AWindowIsFittedToTheDesktopKeepingItsShape) {
+    struct Case {
+        int width, height, usableWidth, usableHeight, fittedWidth, fittedHeight;
+    };
+    const Case cases[] = {
+        {540, 960, 1920, 1050, 540, 960},  // fits
+        {540, 960, 960, 540, 288, 513},    // a landscape desktop: portrait window to 95% of its height
+        {960, 540, 800, 1280, 760, 427},   // a narrow desktop: to 95% of its width
+        {540, 960, 0, 0, 540, 960},        // no answer from the desktop: as asked
+    };
+    for (const auto& c : cases) {
+        int width = c.width;
+        int height = c.height;
+        engine::sdl::FitWindowSize(width, height, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(width, c.fittedWidth) << c.usableWidth << "x" << c.usableHeight;
+        EXPECT_EQ(height, c.fittedHeight) << c.usableWidth << "x" << c.usableHeight;
+    }
+}
+
 }  // namespace
