@@ -27,6 +27,7 @@
 #include "game/play/presentation/CameraController.h"
 #include "game/play/GameControllerResultHelper.h"
 #include "game/play/InterstirialInPuzzleTimer.h"
+#include "game/play/NullPlayScreenPort.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/presentation/ObjectTemplateMap.h"
 #include "game/play/presentation/PieceConfetti.h"
@@ -80,14 +81,14 @@ std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
 
 void GameController::Awake() {
     // The scene assembly hands over the shell's screens; until then (and in tests that give none)
-    // every screen reads as closed.
-    if (!_screens) _screens = std::make_shared<PlayScreenPort>();
+    // the controller has no screen and every dialog reads as closed.
+    if (!_screens) _screens = std::make_shared<NullPlayScreenPort>();
     WireCallbacks();
     BuildStateMachine();
 }
 
 void GameController::SetScreens(std::shared_ptr<PlayScreenPort> screens) {
-    _screens = screens ? std::move(screens) : std::make_shared<PlayScreenPort>();
+    _screens = screens ? std::move(screens) : std::make_shared<NullPlayScreenPort>();
     WireCallbacks();
 }
 
