@@ -56,7 +56,7 @@ public:
     std::optional<std::string> BoardTextureName() const;
     std::function<void(LevelInfoPtr)> OnShowResult;
 
-    // Scene assembly hands over the screens and the play camera.
+    // Scene assembly hands over the screens and the play camera; no screens: NullPlayScreenPort.
     void SetScreens(std::shared_ptr<PlayScreenPort> screens);
     void SetCameraController(CameraController* cameraController);
 

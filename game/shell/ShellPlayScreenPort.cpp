@@ -209,6 +209,13 @@ void ShellPlayScreenPort::ShortAdLabelHide() {
     if (auto* label = UIShortAdLabel::Instance()) label->Hide();
 }
 
+void ShellPlayScreenPort::SkinShow(bool) {}
+bool ShellPlayScreenPort::SkinIsShow() { return false; }
+void ShellPlayScreenPort::SkinHide() {}
+bool ShellPlayScreenPort::SkinCanUnlockAny() { return false; }
+void ShellPlayScreenPort::EventAchievementShow(EventKey, Difficulty) {}
+bool ShellPlayScreenPort::EventAchievementIsShow() { return false; }
+
 void ShellPlayScreenPort::CaptureLogoShow() {
     if (auto* logo = UICaptureLogo::Instance()) logo->Show();
 }

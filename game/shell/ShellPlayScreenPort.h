@@ -67,6 +67,14 @@ public:
     void ShortAdLabelShow() override;
     void ShortAdLabelHide() override;
 
+    // Not in the scene yet: they read as closed and unlock nothing.
+    void SkinShow(bool withCloseButton) override;
+    bool SkinIsShow() override;
+    void SkinHide() override;
+    bool SkinCanUnlockAny() override;
+    void EventAchievementShow(EventKey eventKey, Difficulty difficulty) override;
+    bool EventAchievementIsShow() override;
+
 private:
     // Screens made after the controller still get its buttons.
     void WireScreens();

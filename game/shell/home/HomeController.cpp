@@ -46,6 +46,8 @@ SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Da
 
 }  // namespace
 
+void HomeController::OnFooterMenuClick(FooterMenuClickType click) { _footerMenuClickType = click; }
+
 HomeController::State HomeController::CurrentState() const { return _sm ? _sm->State() : State::Load; }
 
 void HomeController::SetPlayPort(PlayPort port) {
@@ -63,26 +65,6 @@ void HomeController::Start() {
     engine::Application::SetTargetFrameRate(HomeFrameRate());
     AdManager::Instance().HideBanner();
     Self self(this);
-    if (auto* footer = UITopFooter::Instance()) {
-        auto set = [self](FooterMenuClickType click) {
-            return [self, click] {
-                if (auto* home = self.Get()) home->_footerMenuClickType = click;
-            };
-        };
-        footer->OnDailyChallengeClick = set(FooterMenuClickType::DailyChallenge);
-        footer->OnSkinClick = set(FooterMenuClickType::Skin);
-        footer->OnCustomPuzzleClick = set(FooterMenuClickType::CustomPuzzle);
-        footer->OnTopClick = set(FooterMenuClickType::Top);
-        footer->OnMyPuzzleClick = set(FooterMenuClickType::MyPuzzle);
-        footer->OnDailyChallengeLockClick = [self] {
-            if (auto* home = self.Get()) home->OnDailyChallengeLockClick();
-        };
-    }
-    if (auto* top = UITop::Instance())
-        top->OnSettingClick = [self] {
-            if (auto* home = self.Get()) home->OnSettingClick();
-        };
-
     if (auto* object = GetGameObject()) {
         auto* back = object->AddComponent<engine::BackKeyReceiver>();
         back->SetPriority(-1);

@@ -90,6 +90,10 @@ public:
     // The puzzle the Top page's Play starts.
     static LevelInfoPtr PlayLevelInfoForTopPlay();
     engine::Task<FooterMenuClickType> WaitFooterMenuButtonClickAsync(engine::CancellationToken ct);
+    // A tab of the tab bar was tapped; the page waiting for a tab takes it. The scene wires the
+    // tab bar's buttons here, the lock of the daily tab to OnDailyChallengeLockClick and the top
+    // page's settings button to OnSettingClick.
+    void OnFooterMenuClick(FooterMenuClickType click);
     void OnShowResult(LevelInfoPtr playedLevelInfo);
     void OnDeepLinkActivated(const std::string& url);
     void HandleLumadexDeepLink(const std::string& url);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@
 
 namespace playflowtest {
 
-// Screens that remember what they were asked and stay shown until the test closes them.
+// Screens that remember what they were asked and stay shown until the test closes them; the
+// screens no test looks at do nothing and read as closed.
 class FakeScreens : public Game::PlayScreenPort {
 public:
     struct ResultValues {
@@ -42,6 +44,24 @@ public:
     }
     void HeaderSetGemNum(int gemNum, bool) override { GemNum = gemNum; }
     void HeaderPlayGauge(int pieceNum) override { Gauge = pieceNum; }
+    void HeaderShow() override {}
+    void HeaderShow(bool) override {}
+    void HeaderHide() override {}
+    void HeaderSetMaxPieceNum(int) override {}
+    void HeaderSetSkinNotification(bool) override {}
+    void HeaderPlayHintButtonAnimation() override {}
+    void HeaderStopHintButtonAnimation() override {}
+    void TopHeaderHide() override {}
+    void CaptureLogoShow() override {}
+    void CaptureLogoHide() override {}
+    std::optional<engine::Rect> PlayArea() override { return std::nullopt; }
+
+    void BackgroundShow() override {}
+    void BackgroundHide() override {}
+    void BackgroundShowLoadingAfterSec(float) override {}
+    void BackgroundHideLoading() override {}
+    void FrameShow() override {}
+    void FrameHide() override {}
 
     void ResultShow(int level, int ownGem, int rewardGem, int ownStar, int rewardStar, bool) override {
         Result = {level, ownGem, rewardGem, ownStar, rewardStar};
@@ -54,6 +74,7 @@ public:
         ReplayButtons.push_back({canReplay, canStopReplay});
     }
     void ResultHide() override { ResultShown = false; }
+    Game::PictureRating ResultPictureRating() override { return Game::PictureRating::None; }
 
     void SettingShow(bool, bool canSkip) override {
         SettingShown = true;
@@ -94,9 +115,15 @@ public:
     }
     bool LoadErrorIsShow() override { return LoadErrorShown; }
 
+    void ShortAdLabelShow() override {}
+    void ShortAdLabelHide() override {}
+
     void SkinShow(bool) override { SkinShown = true; }
     bool SkinIsShow() override { return SkinShown; }
     void SkinHide() override { SkinShown = false; }
+    bool SkinCanUnlockAny() override { return false; }
+    void EventAchievementShow(Game::EventKey, Game::Difficulty) override {}
+    bool EventAchievementIsShow() override { return false; }
     engine::Task<void> ChangeSkinsAsync(Game::SkinKey, Game::SkinKey) override {
         ++SkinChanges;
         return engine::CompletedTask();

@@ -1,0 +1,147 @@
+// The game scene, as one ordered list: first every object in creation (update) order, then the
+// wiring of every seam and callback between them. Nothing else in the game sets these up.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/base/Exceptions.h"
+#include "engine/clients/ads/LocalAdMediationClient.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/play/GameController.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/presentation/PlayPresentation.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/play/presentation/UITutorial.h"
+#include "game/scenes/ScenePages.h"
+#include "game/scenes/SceneSounds.h"
+#include "game/services/hub/SDKProvider.h"
+#include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellPlayScreenPort.h"
+#include "game/shell/dialogs/UIMedals.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
+#include "game/shell/dialogs/UISettingDialog.h"
+#include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/HomeController.h"
+#include "game/shell/home/UITop.h"
+
+namespace Game::GameScenes {
+
+namespace {
+
+using engine::Color;
+
+// The first level's hand and text: over the board and the in-play header, under the dialogs.
+void BuildTutorialOverlay(engine::Camera* puzzleCamera) {
+    UITutorial::Create(MakeCanvas("TutorialCanvas", PlayScreenBuilder::ScreenOrder + 2)->GetTransform(), puzzleCamera);
+}
+
+// The home controller's way into the play controller on the same object.
+HomeController::PlayPort PlayPortOf(GameController* play) {
+    engine::Ref<GameController> playRef(play);
+    HomeController::PlayPort port;
+    port.PlayGameAsync = [playRef](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
+        auto* gc = playRef.Get();
+        if (!gc) throw engine::InvalidOperationException("The play controller is gone.");
+        return gc->PlayGameAsync(std::move(info), ct);
+    };
+    port.SetOnShowResult = [playRef](std::function<void(HomeController::LevelInfoPtr)> hook) {
+        if (auto* gc = playRef.Get()) gc->OnShowResult = std::move(hook);
+    };
+    port.LeftForHome = [playRef] {
+        auto* gc = playRef.Get();
+        return gc && gc->LeftForHome();
+    };
+    return port;
+}
+
+// The tab bar's tabs and the top page's settings button go to the home controller.
+void WireHomeButtons(HomeController* home, UITopFooter* footer, UITop* top) {
+    using Click = HomeController::FooterMenuClickType;
+    engine::Ref<HomeController> homeRef(home);
+    auto tab = [homeRef](Click click) {
+        return [homeRef, click] {
+            if (auto* h = homeRef.Get()) h->OnFooterMenuClick(click);
+        };
+    };
+    footer->OnDailyChallengeClick = tab(Click::DailyChallenge);
+    footer->OnSkinClick = tab(Click::Skin);
+    footer->OnCustomPuzzleClick = tab(Click::CustomPuzzle);
+    footer->OnTopClick = tab(Click::Top);
+    footer->OnMyPuzzleClick = tab(Click::MyPuzzle);
+    footer->OnDailyChallengeLockClick = [homeRef] {
+        if (auto* h = homeRef.Get()) h->OnDailyChallengeLockClick();
+    };
+    top->OnSettingClick = [homeRef] {
+        if (auto* h = homeRef.Get()) h->OnSettingClick();
+    };
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene&) {
+    // ---- objects ----
+    PlayPresentation::Install();
+    SceneSounds::PlaceAudioMap();
+    auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
+    cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(Color(0.88f, 0.9f, 0.93f, 1));
+    auto* cameraController = cameraObject->AddComponent<CameraController>();
+
+    auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
+    auto* home = homeCanvas->GetTransform();
+    auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
+    auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
+    BuildLevelPages(home);
+    auto* footer = BuildFooter(home);
+    BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
+
+    // The shell's play screens and common dialogs, over the home screens.
+    auto* screenCanvas = MakeCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1);
+    PlayScreenBuilder::CreateHeader(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateResult(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateNetworkError(screenCanvas->GetTransform());
+    PlayScreenBuilder::CreateShortAdLabel(screenCanvas->GetTransform());
+    BuildTutorialOverlay(camera);
+    auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
+    PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
+    auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
+    auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
+    PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
+    // Full-screen ads of the local ad client get a placeholder in the window, over everything.
+    if (auto local = std::dynamic_pointer_cast<engine::LocalAdMediationClient>(
+            SDKProvider::Instance().Clients().Mediation))
+        PlayScreenBuilder::CreateAdPlaceholder(MakeCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(), local);
+
+    // The frame first, so it updates before the play controller that shows it.
+    auto* root = engine::GameObject::Create("GameRoot");
+    auto* frame = root->AddComponent<SkinFrameController>();
+    auto* play = root->AddComponent<GameController>();
+    auto* controller = root->AddComponent<HomeController>();
+
+    // ---- wiring ----
+    // The play controller drives the shell's screens (made above) and the puzzle camera.
+    play->SetScreens(std::make_shared<ShellPlayScreenPort>(frame));
+    play->SetCameraController(cameraController);
+    controller->SetPlayPort(PlayPortOf(play));
+    controller->OpenSettings = [] {
+        if (auto* handler = UISettingDialogHandler::Instance()) handler->Show(true, false);
+    };
+    controller->ShowMessageAndClose = [](const std::string& text) {
+        if (auto* message = UIMessageDialog::Instance()) message->ShowMessageAndCloseDialog(text, nullptr);
+    };
+    WireHomeButtons(controller, footer, top);
+    top->OnMedalClick = [](Difficulty difficulty) {
+        if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
+    };
+    settings->OnQuitGame = [] {
+        if (auto* page = UITop::Instance()) page->ShowQuitDialog();
+    };
+}
+
+}  // namespace Game::GameScenes
