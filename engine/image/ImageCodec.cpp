@@ -46,7 +46,7 @@ void CheckPixels(const PixelImage& image) {
         throw ArgumentException("The pixel buffer does not match the picture's size.", "image");
 }
 
-// ---- libpng ----------------------------------------------------------------------------------
+// ---- libpng ----
 // libpng reports errors by longjmp. Everything between setjmp and the libpng calls below is plain
 // C: no object with a destructor lives in these frames, and all state sits in the structs, which
 // the callers (C++) own and clean up.
@@ -194,7 +194,7 @@ struct PngWriteCleanup {
     }
 };
 
-// ---- TurboJPEG -------------------------------------------------------------------------------
+// ---- TurboJPEG ----
 
 struct TjHandle {
     tjhandle handle;
