@@ -18,8 +18,8 @@ namespace {
 
 // Levels 2..8 of the main list are Square, Diamond, Circle, Triangle, Hexagon, Jigsaw, Trapezoid;
 // at Expert each has its family's largest board.
-constexpr int kFirstFamilyLevel = 2;
-const char* const kFamilies[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
+constexpr int FirstFamilyLevel = 2;
+const char* const Families[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
 
 Game::Board* Build(int level) {
     auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
@@ -43,8 +43,8 @@ void DecodeBare(const std::string& path) {
 // "build/decode" is the bound to watch.
 void BM_BuildLargestBoard(benchmark::State& state) {
     playbench::SetUpEngine();
-    const int level = kFirstFamilyLevel + static_cast<int>(state.range(0));
-    state.SetLabel(kFamilies[state.range(0)]);
+    const int level = FirstFamilyLevel + static_cast<int>(state.range(0));
+    state.SetLabel(Families[state.range(0)]);
     char name[32];
     std::snprintf(name, sizeof name, "pic_%04d", level);
     const std::string path = std::string(PUZZLE_DATA_DIR) + "/StreamingAssets/picture/" + name + ".jpg";

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         }
 
         Game::GameScenes::Register();
-        engine::SceneManager::LoadScene("Start");
+        engine::SceneManager::LoadScene(Game::GameScenes::StartSceneName);
 
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());

@@ -54,7 +54,7 @@ void CallBackend(const char* what, F&& call) {
 
 // Clip lengths are floats and elapsed time a sum of frame deltas: a microsecond of slack keeps a
 // 0.3 s clip from running one frame over at 0.05 s steps.
-constexpr double kEndTolerance = 1e-6;
+constexpr double EndTolerance = 1e-6;
 
 void AdvanceVoices() {
     auto& s = S();
@@ -64,7 +64,7 @@ void AdvanceVoices() {
     for (auto& [id, voice] : s.Voices) {
         if (voice.Paused) continue;
         voice.Elapsed += dt;
-        if (voice.Elapsed >= voice.Duration - kEndTolerance) ended.push_back(id);
+        if (voice.Elapsed >= voice.Duration - EndTolerance) ended.push_back(id);
     }
     for (AudioVoiceId id : ended) {
         s.Voices.erase(id);

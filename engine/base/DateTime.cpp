@@ -13,13 +13,13 @@ namespace engine {
 
 namespace {
 
-constexpr std::int64_t kDaysPer400Years = 146097;
-constexpr std::int64_t kDaysPer100Years = 36524;
-constexpr std::int64_t kDaysPer4Years = 1461;
-constexpr int kDaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr int kDaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+constexpr std::int64_t DaysPer400Years = 146097;
+constexpr std::int64_t DaysPer100Years = 36524;
+constexpr std::int64_t DaysPer4Years = 1461;
+constexpr int DaysToMonth365[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+constexpr int DaysToMonth366[13] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
-const char* const kUnrepresentable = "The added or subtracted value results in an un-representable DateTime.";
+const char* const Unrepresentable = "The added or subtracted value results in an un-representable DateTime.";
 
 bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -67,7 +67,7 @@ std::int64_t DateToTicks(int year, int month, int day) {
     if (year < 1 || year > 9999 || month < 1 || month > 12) {
         throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
-    const int* days = LeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* days = LeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     if (day < 1 || day > days[month] - days[month - 1]) {
         throw ArgumentOutOfRangeException("", "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
@@ -150,24 +150,24 @@ bool DateTime::IsLeapYear(int year) {
 
 int DateTime::DaysInMonth(int year, int month) {
     if (month < 1 || month > 12) throw ArgumentOutOfRangeException("month", "Month must be between one and twelve.");
-    const int* days = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* days = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     return days[month] - days[month - 1];
 }
 
 void DateTime::DatePart(int& year, int& month, int& day) const {
     std::int64_t n = _ticks / TimeSpan::TicksPerDay;
-    std::int64_t y400 = n / kDaysPer400Years;
-    n -= y400 * kDaysPer400Years;
-    std::int64_t y100 = n / kDaysPer100Years;
+    std::int64_t y400 = n / DaysPer400Years;
+    n -= y400 * DaysPer400Years;
+    std::int64_t y100 = n / DaysPer100Years;
     if (y100 == 4) y100 = 3;  // the last day of a 400-year cycle
-    n -= y100 * kDaysPer100Years;
-    std::int64_t y4 = n / kDaysPer4Years;
-    n -= y4 * kDaysPer4Years;
+    n -= y100 * DaysPer100Years;
+    std::int64_t y4 = n / DaysPer4Years;
+    n -= y4 * DaysPer4Years;
     std::int64_t y1 = n / 365;
     if (y1 == 4) y1 = 3;  // the last day of a leap cycle
     year = static_cast<int>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
     n -= y1 * 365;
-    const int* days = LeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
+    const int* days = LeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     int m = 1;
     while (n >= days[m]) ++m;
     month = m;
@@ -199,13 +199,13 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::AddTicks(std::int64_t value) const {
     std::int64_t result;
     if (__builtin_add_overflow(_ticks, value, &result) || result < MinTicks || result > MaxTicks) {
-        throw ArgumentOutOfRangeException("value", kUnrepresentable);
+        throw ArgumentOutOfRangeException("value", Unrepresentable);
     }
     return DateTime(Raw{}, result, _kind);
 }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
-    if (value.Ticks() == INT64_MIN) throw ArgumentOutOfRangeException("value", kUnrepresentable);
+    if (value.Ticks() == INT64_MIN) throw ArgumentOutOfRangeException("value", Unrepresentable);
     return AddTicks(-value.Ticks());
 }
 
@@ -215,7 +215,7 @@ std::int64_t ScaledTicks(double value, std::int64_t scale) {
     double ticks = std::round(value * static_cast<double>(scale));
     if (std::isnan(ticks) || ticks > static_cast<double>(DateTime::MaxTicks) ||
         ticks < -static_cast<double>(DateTime::MaxTicks)) {
-        throw ArgumentOutOfRangeException("value", kUnrepresentable);
+        throw ArgumentOutOfRangeException("value", Unrepresentable);
     }
     return static_cast<std::int64_t>(ticks);
 }
@@ -235,17 +235,17 @@ DateTime DateTime::AddMonths(int months) const {
     int index = m - 1 + months;
     int year = y + (index >= 0 ? index / 12 : (index - 11) / 12);
     int month = index - (year - y) * 12 + 1;
-    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("months", kUnrepresentable);
+    if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("months", Unrepresentable);
     int day = std::min(d, DaysInMonth(year, month));
     return DateTime(Raw{}, DateToTicks(year, month, day) + _ticks % TimeSpan::TicksPerDay, _kind);
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeException("years", kUnrepresentable);
+    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeException("years", Unrepresentable);
     try {
         return AddMonths(years * 12);
     } catch (const ArgumentOutOfRangeException&) {
-        throw ArgumentOutOfRangeException("years", kUnrepresentable);
+        throw ArgumentOutOfRangeException("years", Unrepresentable);
     }
 }
 
@@ -286,27 +286,27 @@ std::int64_t DateTime::ToUnixTimeMilliseconds() const {
 }
 
 namespace {
-constexpr std::uint64_t kKindShift = 62;
-constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFF;
+constexpr std::uint64_t KindShift = 62;
+constexpr std::int64_t TicksMask = 0x3FFFFFFFFFFFFFFF;
 // Local ticks are stored as UTC modulo this, so a negative UTC value near MinValue still fits.
-constexpr std::int64_t kTicksCeiling = 0x4000000000000000;
+constexpr std::int64_t TicksCeiling = 0x4000000000000000;
 }  // namespace
 
 std::int64_t DateTime::ToBinary() const {
     if (_kind == DateTimeKind::Local) {
         std::int64_t utc = LocalToUtcTicks(_ticks);
-        if (utc < 0) utc += kTicksCeiling;
-        return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | (std::uint64_t{2} << kKindShift));
+        if (utc < 0) utc += TicksCeiling;
+        return static_cast<std::int64_t>(static_cast<std::uint64_t>(utc) | (std::uint64_t{2} << KindShift));
     }
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(_ticks) |
-                                     (static_cast<std::uint64_t>(_kind) << kKindShift));
+                                     (static_cast<std::uint64_t>(_kind) << KindShift));
 }
 
 DateTime DateTime::FromBinary(std::int64_t data) {
-    auto kindBits = static_cast<int>(static_cast<std::uint64_t>(data) >> kKindShift);
-    std::int64_t ticks = data & kTicksMask;
+    auto kindBits = static_cast<int>(static_cast<std::uint64_t>(data) >> KindShift);
+    std::int64_t ticks = data & TicksMask;
     if (kindBits >= 2) {
-        if (ticks > kTicksCeiling - TimeSpan::TicksPerDay) ticks -= kTicksCeiling;
+        if (ticks > TicksCeiling - TimeSpan::TicksPerDay) ticks -= TicksCeiling;
         return DateTime(Raw{}, ClampTicks(ticks + LocalOffsetTicksAtUtc(ticks)), DateTimeKind::Local);
     }
     return DateTime(ticks, static_cast<DateTimeKind>(kindBits));

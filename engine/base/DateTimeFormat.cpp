@@ -123,12 +123,12 @@ using namespace datetime_detail;
 
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
-constexpr const char* kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr const char* kDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* DayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 void AppendOffset(std::string& out, std::int64_t offsetTicks, int style) {
     out += offsetTicks < 0 ? '-' : '+';
@@ -192,12 +192,12 @@ bool ParseSpecifier(Cursor& in, char spec, int count, ParsedFields& f) {
         }
         case 'M':
             if (count <= 2) return digits(f.month);
-            if (!in.Name(count == 3 ? kMonthAbbreviations : kMonthNames, 12, f.month)) return false;
+            if (!in.Name(count == 3 ? MonthAbbreviations : MonthNames, 12, f.month)) return false;
             ++f.month;
             return true;
         case 'd':
             if (count <= 2) return digits(f.day);
-            return in.Name(count == 3 ? kDayAbbreviations : kDayNames, 7, f.dayOfWeek);
+            return in.Name(count == 3 ? DayAbbreviations : DayNames, 7, f.dayOfWeek);
         case 'h':
             f.twelveHour = true;
             return count <= 2 && digits(f.hour);
@@ -349,11 +349,11 @@ std::string DateTime::ToString(std::string_view format) const {
                 break;
             case 'M':
                 if (count <= 2) AppendPadded(out, month, count);
-                else out += count == 3 ? kMonthAbbreviations[month - 1] : kMonthNames[month - 1];
+                else out += count == 3 ? MonthAbbreviations[month - 1] : MonthNames[month - 1];
                 break;
             case 'd':
                 if (count <= 2) AppendPadded(out, day, count);
-                else out += (count == 3 ? kDayAbbreviations : kDayNames)[static_cast<int>(DayOfWeek())];
+                else out += (count == 3 ? DayAbbreviations : DayNames)[static_cast<int>(DayOfWeek())];
                 break;
             case 'h': {
                 int h = Hour() % 12;

@@ -78,7 +78,7 @@ template <class E>
 concept HasEnumTable = std::is_enum_v<E> && requires { EngineEnumTable(static_cast<E*>(nullptr)); };
 
 template <HasEnumTable E>
-inline constexpr auto kEnumTable = EngineEnumTable(static_cast<E*>(nullptr));
+inline constexpr auto EnumTableOf = EngineEnumTable(static_cast<E*>(nullptr));
 
 template <class E>
 std::string EnumNumberText(E value) {
@@ -110,13 +110,13 @@ inline constexpr bool HasEnumNames = detail::HasEnumTable<E>;
 
 template <detail::HasEnumTable E>
 constexpr std::size_t EnumCount() {
-    return detail::kEnumTable<E>.Values.size();
+    return detail::EnumTableOf<E>.Values.size();
 }
 
 // Members in declared order.
 template <detail::HasEnumTable E>
 constexpr const auto& EnumValues() {
-    return detail::kEnumTable<E>.Values;
+    return detail::EnumTableOf<E>.Values;
 }
 
 // The member's name when it has one (the first declared, for aliases); otherwise the number.
@@ -124,7 +124,7 @@ template <class E>
     requires std::is_enum_v<E>
 std::string EnumName(E value) {
     if constexpr (detail::HasEnumTable<E>) {
-        const auto& table = detail::kEnumTable<E>;
+        const auto& table = detail::EnumTableOf<E>;
         for (std::size_t i = 0; i < table.Values.size(); ++i) {
             if (table.Values[i] == value) return std::string(table.Names[i]);
         }
@@ -139,7 +139,7 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
-    const auto& table = detail::kEnumTable<E>;
+    const auto& table = detail::EnumTableOf<E>;
     for (std::size_t i = 0; i < table.Values.size(); ++i) {
         if (table.Names[i] == text) return table.Values[i];
     }
@@ -160,7 +160,7 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
 
 template <detail::HasEnumTable E>
 constexpr bool EnumIsDefined(E value) {
-    for (E member : detail::kEnumTable<E>.Values) {
+    for (E member : detail::EnumTableOf<E>.Values) {
         if (member == value) return true;
     }
     return false;

@@ -11,10 +11,10 @@ namespace engine {
 
 namespace {
 
-const char* const kBadFormat = "Input string was not in a correct format.";
-const char* const kBadIndex =
+const char* const BadFormat = "Input string was not in a correct format.";
+const char* const BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
-const char* const kBadSpecifier = "Format specifier was invalid.";
+const char* const BadSpecifier = "Format specifier was invalid.";
 
 // A decimal number as 0.DIGITS x 10^scale; no leading or trailing zeros in digits, empty for zero.
 struct Decimal {
@@ -256,7 +256,7 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
             case '\\': ++i; break;
             case '\'': case '"': {
                 std::size_t close = section.find(c, i + 1);
-                if (close == std::string_view::npos) throw FormatException(kBadFormat);
+                if (close == std::string_view::npos) throw FormatException(BadFormat);
                 i = close;
                 break;
             }
@@ -422,14 +422,14 @@ std::string FormatNumber(const NumberArg& arg, std::string_view format, std::str
     if (format.size() > 1) precision = std::atoi(std::string(format.substr(1)).c_str());
     switch (letter) {
         case 'D': case 'd': {
-            if (!arg.isIntegral) throw FormatException(kBadSpecifier);
+            if (!arg.isIntegral) throw FormatException(BadSpecifier);
             std::string digits = FixedText(Decimal{false, n.digits, n.scale, true}, 0, {});
             std::string out = n.negative ? "-" : "";
             for (int i = static_cast<int>(digits.size()); i < precision; ++i) out += '0';
             return out + digits;
         }
         case 'X': case 'x': {
-            if (!arg.isIntegral) throw FormatException(kBadSpecifier);
+            if (!arg.isIntegral) throw FormatException(BadSpecifier);
             const char* hex = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
             std::uint64_t v = arg.bitsForHex;
             std::string digits;
@@ -468,7 +468,7 @@ std::string FormatNumber(const NumberArg& arg, std::string_view format, std::str
             if (arg.isIntegral) return FixedText(n, 0, {});
             return GeneralText(n, std::max(static_cast<int>(n.digits.size()), arg.isFloat ? 7 : 15), 'E');
         default:
-            throw FormatException(kBadSpecifier);
+            throw FormatException(BadSpecifier);
     }
 }
 
@@ -567,7 +567,7 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
                 i += 2;
                 continue;
             }
-            throw FormatException(kBadFormat);
+            throw FormatException(BadFormat);
         }
         if (c != '{') {
             out += c;
@@ -580,11 +580,11 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
             continue;
         }
         ++i;
-        if (i >= n || format[i] < '0' || format[i] > '9') throw FormatException(kBadFormat);
+        if (i >= n || format[i] < '0' || format[i] > '9') throw FormatException(BadFormat);
         std::size_t index = 0;
         while (i < n && format[i] >= '0' && format[i] <= '9') {
             index = index * 10 + static_cast<std::size_t>(format[i] - '0');
-            if (index >= 1'000'000) throw FormatException(kBadFormat);
+            if (index >= 1'000'000) throw FormatException(BadFormat);
             ++i;
         }
         skipSpaces();
@@ -597,10 +597,10 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
                 leftAlign = true;
                 ++i;
             }
-            if (i >= n || format[i] < '0' || format[i] > '9') throw FormatException(kBadFormat);
+            if (i >= n || format[i] < '0' || format[i] > '9') throw FormatException(BadFormat);
             while (i < n && format[i] >= '0' && format[i] <= '9') {
                 alignment = alignment * 10 + (format[i] - '0');
-                if (alignment >= 1'000'000) throw FormatException(kBadFormat);
+                if (alignment >= 1'000'000) throw FormatException(BadFormat);
                 ++i;
             }
             skipSpaces();
@@ -609,14 +609,14 @@ std::string FormatComposite(std::string_view format, std::span<const FormatArg> 
         if (i < n && format[i] == ':') {
             std::size_t start = ++i;
             while (i < n && format[i] != '}') {
-                if (format[i] == '{') throw FormatException(kBadFormat);
+                if (format[i] == '{') throw FormatException(BadFormat);
                 ++i;
             }
             spec = format.substr(start, i - start);
         }
-        if (i >= n || format[i] != '}') throw FormatException(kBadFormat);
+        if (i >= n || format[i] != '}') throw FormatException(BadFormat);
         ++i;
-        if (index >= args.size()) throw FormatException(kBadIndex);
+        if (index >= args.size()) throw FormatException(BadIndex);
         std::string text = args[index].ToString(spec);
         int padding = alignment - Utf16Length(text);
         if (padding > 0 && !leftAlign) out.append(static_cast<std::size_t>(padding), ' ');

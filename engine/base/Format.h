@@ -105,7 +105,7 @@ FormatArg::FormatArg(const T& value) {
             _signed = static_cast<U>(value);
         }
         if constexpr (HasEnumNames<D>) {
-            const auto& table = detail::kEnumTable<D>;
+            const auto& table = detail::EnumTableOf<D>;
             for (std::size_t i = 0; i < table.Values.size(); ++i) {
                 if (table.Values[i] == value) {
                     _text = table.Names[i];

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // Byte positions of ToByteArray order in text order: the first three fields are swapped.
-constexpr int kMixedOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int MixedOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -22,7 +22,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 Guid::Guid(std::span<const std::uint8_t, 16> bytes) {
-    for (int i = 0; i < 16; ++i) _bytes[static_cast<std::size_t>(kMixedOrder[i])] = bytes[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 16; ++i) _bytes[static_cast<std::size_t>(MixedOrder[i])] = bytes[static_cast<std::size_t>(i)];
 }
 
 Guid Guid::NewGuid() {
@@ -99,7 +99,7 @@ Guid Guid::Parse(std::string_view text) {
 
 std::array<std::uint8_t, 16> Guid::ToByteArray() const {
     std::array<std::uint8_t, 16> out{};
-    for (int i = 0; i < 16; ++i) out[static_cast<std::size_t>(i)] = _bytes[static_cast<std::size_t>(kMixedOrder[i])];
+    for (int i = 0; i < 16; ++i) out[static_cast<std::size_t>(i)] = _bytes[static_cast<std::size_t>(MixedOrder[i])];
     return out;
 }
 

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kNormalizeEpsilon = 1e-5f;
+constexpr float NormalizeEpsilon = 1e-5f;
 
 std::string Fixed2(std::initializer_list<float> values) {
     std::string out = "(";
@@ -62,7 +62,7 @@ int Mathf::ClosestPowerOfTwo(int value) {
 
 Vector2 Vector2::Normalized() const {
     float mag = Magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : Zero();
+    return mag > NormalizeEpsilon ? *this / mag : Zero();
 }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
@@ -100,7 +100,7 @@ std::string Vector2::ToString() const { return Fixed2({x, y}); }
 
 Vector3 Vector3::Normalized() const {
     float mag = Magnitude();
-    return mag > kNormalizeEpsilon ? *this / mag : Zero();
+    return mag > NormalizeEpsilon ? *this / mag : Zero();
 }
 
 Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
@@ -254,7 +254,7 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     float mag = axis.Magnitude();
-    if (mag < kNormalizeEpsilon) return Identity();
+    if (mag < NormalizeEpsilon) return Identity();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half) / mag;
     return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};

@@ -11,18 +11,18 @@ using namespace datetime_detail;
 
 namespace {
 
-const char* const kTimeSpanTooLong = "TimeSpan overflowed because the duration is too long.";
+const char* const TimeSpanTooLong = "TimeSpan overflowed because the duration is too long.";
 
 TimeSpan FromDouble(double value, std::int64_t scale) {
     if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     double ticks = std::round(value * static_cast<double>(scale));
-    if (ticks >= 9223372036854775807.0 || ticks < -9223372036854775808.0) throw OverflowException(kTimeSpanTooLong);
+    if (ticks >= 9223372036854775807.0 || ticks < -9223372036854775808.0) throw OverflowException(TimeSpanTooLong);
     return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
 std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
     std::int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) throw OverflowException(kTimeSpanTooLong);
+    if (__builtin_add_overflow(a, b, &r)) throw OverflowException(TimeSpanTooLong);
     return r;
 }
 
@@ -36,7 +36,7 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     __int128 total = (static_cast<__int128>(days) * 3600 * 24 + static_cast<__int128>(hours) * 3600 +
                       static_cast<__int128>(minutes) * 60 + seconds) * 1000 + milliseconds;
     total *= TicksPerMillisecond;
-    if (total > INT64_MAX || total < INT64_MIN) throw ArgumentOutOfRangeException("", kTimeSpanTooLong);
+    if (total > INT64_MAX || total < INT64_MIN) throw ArgumentOutOfRangeException("", TimeSpanTooLong);
     _ticks = static_cast<std::int64_t>(total);
 }
 
@@ -60,7 +60,7 @@ TimeSpan TimeSpan::Add(TimeSpan other) const { return TimeSpan(CheckedAdd(_ticks
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     std::int64_t r;
-    if (__builtin_sub_overflow(_ticks, other._ticks, &r)) throw OverflowException(kTimeSpanTooLong);
+    if (__builtin_sub_overflow(_ticks, other._ticks, &r)) throw OverflowException(TimeSpanTooLong);
     return TimeSpan(r);
 }
 

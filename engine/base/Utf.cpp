@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t Replacement = 0xFFFD;
 
 bool InRange(unsigned char c, unsigned lo, unsigned hi) { return c >= lo && c <= hi; }
 
@@ -36,13 +36,13 @@ char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
         if (b0 == 0xF4) hi = 0x8F;
     } else {
         ++i;
-        return kReplacement;
+        return Replacement;
     }
     ++i;
     for (int k = 0; k < extra; ++k) {
-        if (i >= s.size()) return kReplacement;
+        if (i >= s.size()) return Replacement;
         auto b = static_cast<unsigned char>(s[i]);
-        if (!InRange(b, lo, hi)) return kReplacement;
+        if (!InRange(b, lo, hi)) return Replacement;
         lo = 0x80;
         hi = 0xBF;
         cp = (cp << 6) | (b & 0x3F);
@@ -90,8 +90,8 @@ std::string TrimWith(std::string_view s, TrimSide side, Pred isTrimmed) {
     return std::string(s.substr(from, to - from));
 }
 
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char kBase64Url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr char Base64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char Base64Url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
 std::string EncodeBase64(std::span<const std::uint8_t> bytes, const char* alphabet, bool pad) {
     std::string out;
@@ -129,7 +129,7 @@ int Base64Value(char c, bool url) {
     return -1;
 }
 
-const char* kBadBase64 =
+const char* BadBase64 =
     "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
     "characters, or an illegal character among the padding characters.";
 
@@ -145,7 +145,7 @@ std::vector<std::uint8_t> DecodeBase64(std::string_view text, bool url) {
         symbols.pop_back();
         ++padding;
     }
-    if (padding > 2) throw FormatException(kBadBase64);
+    if (padding > 2) throw FormatException(BadBase64);
     if (url) {
         if (symbols.size() % 4 == 1) throw FormatException("Invalid length for a Base-64 char array or string.");
     } else if ((symbols.size() + padding) % 4 != 0) {
@@ -157,7 +157,7 @@ std::vector<std::uint8_t> DecodeBase64(std::string_view text, bool url) {
     int bits = 0;
     for (char c : symbols) {
         int v = Base64Value(c, url);
-        if (v < 0) throw FormatException(kBadBase64);
+        if (v < 0) throw FormatException(BadBase64);
         acc = (acc << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
@@ -175,7 +175,7 @@ std::span<const std::uint8_t> AsBytes(std::string_view s) {
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = Replacement;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -377,11 +377,11 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
     return a.size() == b.size() && ToLowerAscii(a) == ToLowerAscii(b);
 }
 
-std::string Base64Encode(std::span<const std::uint8_t> bytes) { return EncodeBase64(bytes, kBase64, true); }
-std::string Base64Encode(std::string_view bytes) { return EncodeBase64(AsBytes(bytes), kBase64, true); }
+std::string Base64Encode(std::span<const std::uint8_t> bytes) { return EncodeBase64(bytes, Base64, true); }
+std::string Base64Encode(std::string_view bytes) { return EncodeBase64(AsBytes(bytes), Base64, true); }
 std::vector<std::uint8_t> Base64Decode(std::string_view text) { return DecodeBase64(text, false); }
-std::string Base64UrlEncode(std::span<const std::uint8_t> bytes) { return EncodeBase64(bytes, kBase64Url, false); }
-std::string Base64UrlEncode(std::string_view bytes) { return EncodeBase64(AsBytes(bytes), kBase64Url, false); }
+std::string Base64UrlEncode(std::span<const std::uint8_t> bytes) { return EncodeBase64(bytes, Base64Url, false); }
+std::string Base64UrlEncode(std::string_view bytes) { return EncodeBase64(AsBytes(bytes), Base64Url, false); }
 std::vector<std::uint8_t> Base64UrlDecode(std::string_view text) { return DecodeBase64(text, true); }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ SceneManagerState& S() {
     return state;
 }
 
-const char* kKeptSceneName = "DontDestroyOnLoad";
+const char* KeptSceneName = "DontDestroyOnLoad";
 
 // Every object of every loaded scene, taken before any callback runs: callbacks may load scenes.
 std::vector<std::shared_ptr<GameObject>> SnapshotObjects() {
@@ -120,7 +120,7 @@ Scene& SceneManager::SceneFor(Transform* parent) {
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
     auto& s = S();
-    if (!s.Kept) s.Kept = std::make_unique<Scene>(kKeptSceneName);
+    if (!s.Kept) s.Kept = std::make_unique<Scene>(KeptSceneName);
     Transform* root = object->GetTransform()->Root();
     std::vector<GameObject*> subtree;
     root->GetGameObject()->VisitHierarchy(true, [&](const GameObject& g) {

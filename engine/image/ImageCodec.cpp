@@ -34,7 +34,7 @@ const bool s_pictureHeapKept = [] {
 }();
 #endif
 
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
@@ -46,7 +46,7 @@ void CheckPixels(const PixelImage& image) {
         throw ArgumentException("The pixel buffer does not match the picture's size.", "image");
 }
 
-// ---- libpng ----------------------------------------------------------------------------------
+// ---- libpng ----
 // libpng reports errors by longjmp. Everything between setjmp and the libpng calls below is plain
 // C: no object with a destructor lives in these frames, and all state sits in the structs, which
 // the callers (C++) own and clean up.
@@ -194,7 +194,7 @@ struct PngWriteCleanup {
     }
 };
 
-// ---- TurboJPEG -------------------------------------------------------------------------------
+// ---- TurboJPEG ----
 
 struct TjHandle {
     tjhandle handle;
@@ -226,7 +226,7 @@ void CheckImageSize(ImageSize size, const ImageLimits& limits) {
 }
 
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0)
+    if (bytes.size() >= sizeof PngSignature && std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) == 0)
         return ImageFormat::Png;
     if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ImageFormat::Jpeg;
     return ImageFormat::Unknown;

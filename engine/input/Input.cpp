@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kButtons = 3;
-constexpr int kKeys = static_cast<int>(KeyCode::Count);
+constexpr int ButtonCount = 3;
+constexpr int KeyCount = static_cast<int>(KeyCode::Count);
 
 struct Control {
     bool Held = false;
@@ -22,8 +22,8 @@ struct Control {
 
 struct InputState {
     std::shared_ptr<InputSource> Source;
-    std::array<Control, kButtons> Buttons;
-    std::array<Control, kKeys> Keys;
+    std::array<Control, ButtonCount> Buttons;
+    std::array<Control, KeyCount> Keys;
     Vector2 Position;
     Vector2 Delta;
     std::deque<InputEvent> Waiting;  // events held back to a later frame, in order
@@ -42,7 +42,7 @@ bool IsPointer(const InputEvent& e) {
 
 int KeyIndex(KeyCode key) {
     int index = static_cast<int>(key);
-    return index > 0 && index < kKeys ? index : -1;
+    return index > 0 && index < KeyCount ? index : -1;
 }
 
 // Applies one event unless its control already changed this frame. Returns false when the event
@@ -54,7 +54,7 @@ bool Apply(const InputEvent& e, InputState& s) {
             return true;
         case InputEventType::PointerDown:
         case InputEventType::PointerUp: {
-            if (e.Button < 0 || e.Button >= kButtons) return true;  // a button we do not track
+            if (e.Button < 0 || e.Button >= ButtonCount) return true;  // a button we do not track
             Control& c = s.Buttons[static_cast<std::size_t>(e.Button)];
             bool down = e.Type == InputEventType::PointerDown;
             if (c.Held == down) {  // a repeated down or a stray up: only the position counts
@@ -97,7 +97,7 @@ void SampleNow() {
     // Once an event of a control waits, everything after it on that control waits too, so the
     // order survives; for the pointer that includes its moves, so positions stay in step.
     bool pointerBlocked = false;
-    std::array<bool, kKeys> keyBlocked{};
+    std::array<bool, KeyCount> keyBlocked{};
     for (const auto& e : pending) {
         bool* blocked = nullptr;
         if (IsPointer(e)) {
@@ -124,7 +124,7 @@ ENGINE_ON_APPLICATION_LOAD("engine::Input", ResetInput);
 
 const Control& Button(int button) {
     Input::Install();
-    if (button < 0 || button >= kButtons) throw ArgumentOutOfRangeException("button");
+    if (button < 0 || button >= ButtonCount) throw ArgumentOutOfRangeException("button");
     return S().Buttons[static_cast<std::size_t>(button)];
 }
 

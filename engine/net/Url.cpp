@@ -19,7 +19,7 @@ int HexValue(char c) {
 }  // namespace
 
 std::string UrlEscape(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {
@@ -28,8 +28,8 @@ std::string UrlEscape(std::string_view text) {
             out.push_back(ch);
         } else {
             out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
+            out.push_back(Hex[c >> 4]);
+            out.push_back(Hex[c & 0x0F]);
         }
     }
     return out;

@@ -16,7 +16,7 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int Channels = 32;
 
 struct ChunkEntry {
     std::weak_ptr<const AudioClip> Clip;
@@ -93,7 +93,7 @@ struct SdlAudioBackend::Impl {
     void DropUnusedChunks() {
         for (auto it = Chunks.begin(); it != Chunks.end();) {
             bool playing = false;
-            for (int c = 0; c < kChannels && !playing; ++c) playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
+            for (int c = 0; c < Channels && !playing; ++c) playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
             if (it->second.Clip.expired() && !playing) {
                 Mix_FreeChunk(it->second.Chunk);
                 it = Chunks.erase(it);
@@ -130,7 +130,7 @@ SdlAudioBackend::SdlAudioBackend(const std::string& driver) : _impl(std::make_un
         RestoreAlsa(_impl->Alsa);
         throw Exception("No audio device: " + error);
     }
-    Mix_AllocateChannels(kChannels);
+    Mix_AllocateChannels(Channels);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

@@ -22,10 +22,10 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kCreateSaveTable =
+constexpr const char* CreateSaveTable =
     "CREATE TABLE IF NOT EXISTS SaveData (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 // No declared type on value: SQLite then keeps integers and text apart as stored.
-constexpr const char* kCreatePreferenceTable =
+constexpr const char* CreatePreferenceTable =
     "CREATE TABLE IF NOT EXISTS Preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
 // A prepared statement kept for the life of the connection.
@@ -90,7 +90,7 @@ bool IsLocked(int code) {
 
 // The files SQLite keeps beside a database. A journal left by a damaged file must never meet a
 // new file of the same name: SQLite would replay it into the new one.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+constexpr const char* CompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 bool AnythingAt(const std::string& path) {
     std::error_code ec;
@@ -116,14 +116,14 @@ std::string SetAside(const std::string& path) {
     const std::string base = path + ".corrupt." + std::to_string(DateTime::UtcNow().Ticks());
     auto taken = [](const std::string& target) {
         if (AnythingAt(target)) return true;
-        for (const char* suffix : kCompanionSuffixes)
+        for (const char* suffix : CompanionSuffixes)
             if (AnythingAt(target + suffix)) return true;
         return false;
     };
     std::string target = base;
     for (int n = 1; taken(target); ++n) target = base + "." + std::to_string(n);
     MoveNoReplace(path, target);
-    for (const char* suffix : kCompanionSuffixes) {
+    for (const char* suffix : CompanionSuffixes) {
         const std::string companion = path + suffix;
         if (!AnythingAt(companion)) continue;
         try {
@@ -296,8 +296,8 @@ SaveStore::SaveStore(OpenPath, const std::string& path, SaveStoreOptions options
         throw StoreError("Save store '" + path + "': could not open: the file holds no save table", SQLITE_NOTADB);
     if (s.Mode != SaveStoreMode::ReadOnly) {
         // Tables first, in one ordinary transaction, so a new file is never left without them.
-        s.Execute(kCreateSaveTable, "create its tables");
-        s.Execute(kCreatePreferenceTable, "create its tables");
+        s.Execute(CreateSaveTable, "create its tables");
+        s.Execute(CreatePreferenceTable, "create its tables");
         s.Execute("PRAGMA journal_mode=WAL", "switch to the WAL journal");
     }
     s.Execute("PRAGMA synchronous=FULL", "set full sync");

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-constexpr double kBackOvershoot = 1.70158;
+constexpr double BackOvershoot = 1.70158;
 }
 
 double EvaluateEase(Ease ease, double t) {
@@ -22,10 +22,10 @@ double EvaluateEase(Ease ease, double t) {
     case Ease::OutCubic:
         return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::InBack:
-        return (kBackOvershoot + 1) * t * t * t - kBackOvershoot * t * t;
+        return (BackOvershoot + 1) * t * t * t - BackOvershoot * t * t;
     case Ease::OutBack: {
         double u = t - 1;
-        return 1 + (kBackOvershoot + 1) * u * u * u + kBackOvershoot * u * u;
+        return 1 + (BackOvershoot + 1) * u * u * u + BackOvershoot * u * u;
     }
     case Ease::InOutSine:
         return -(std::cos(std::numbers::pi * t) - 1) / 2;

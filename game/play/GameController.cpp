@@ -49,7 +49,7 @@ using SaveData::PlayerDataSaver;
 namespace {
 
 constexpr float InPuzzleAdIntervalSec = 180.0f;
-constexpr int InPuzzleAdMinMatchedPieces = 14;
+constexpr int InPuzzleAdMinMatchedPieces = 15;
 
 
 void PlayFix(bool all) {
@@ -442,7 +442,7 @@ void GameController::UpdateInGame(float dt) {
 
 bool GameController::InPuzzleAdDue(bool abPattern, bool interstitialReady, bool boardComplete, int matchPieceNum,
                                    float elapsedSec) {
-    return abPattern && interstitialReady && !boardComplete && matchPieceNum > InPuzzleAdMinMatchedPieces &&
+    return abPattern && interstitialReady && !boardComplete && matchPieceNum >= InPuzzleAdMinMatchedPieces &&
            elapsedSec >= InPuzzleAdIntervalSec;
 }
 

@@ -42,7 +42,7 @@ PlayPorts PlayPorts::Real() {
     s.ShowRewardAsync = [](int level, std::string logName) {
         return AdManager::Instance().ShowRewardAsync(level, std::move(logName));
     };
-    // The review prompt and the daily reminder belong to screens and features not in this scene yet.
+    // Nothing in the game scene answers the review prompt or the daily reminder: asking does nothing.
     s.ShowReviewDialog = [] {};
     s.RegisterDailyChallengeNotification = [] {};
     s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) { return HomePuzzle::ReachedHomePuzzle(groupNo, difficulty); };

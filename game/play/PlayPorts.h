@@ -33,7 +33,7 @@ public:
     std::function<void()> RegisterDailyChallengeNotification;
     std::function<bool(int groupNo, Difficulty difficulty)> ReachedHomePuzzle;
     std::function<bool()> IsOpenAnniversary;
-    // The app's tracker link that a shared picture carries; empty until its setting exists.
+    // The app's tracker link that a shared picture carries; no setting gives one, so it is empty.
     std::function<std::string()> ShareUrl;
     // The last app link received, or none.
     std::function<std::optional<std::string>()> DeeplinkURL;

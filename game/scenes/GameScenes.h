@@ -1,10 +1,12 @@
 #pragma once
 // The game's scenes: "Start" (the start-up flow and its view) and "Game" (the home screens and
 // play on one controller object). Scene assembly is the one place that knows what each holds.
+#include "game/foundation/core/SceneNames.h"
+
 namespace Game::GameScenes {
 
-inline constexpr const char* StartSceneName = "Start";
-inline constexpr const char* GameSceneName = "Game";
+using Game::GameSceneName;
+using Game::StartSceneName;
 
 // Registers both scenes with the scene manager (again after ClearRegistrations).
 void Register();

@@ -45,19 +45,19 @@ namespace Game {
 
 namespace {
 
-const Color& kInk = Theme::Ink;
-const Color& kMuted = Theme::Muted;
-const Color& kPaper = Theme::Paper;
-const Color& kPale = Theme::Pale;
-const Color& kLine = Theme::Line;
-const Color& kBlue = Theme::Blue;
-const Color& kRed = Theme::Red;
-const Color& kGreen = Theme::Green;
-const Color& kGem = Theme::Gem;
-const Color& kGold = Theme::Gold;
-const Color& kHard = Theme::Hard;
-const Color& kExpert = Theme::Expert;
-const Color& kShade = Theme::Scrim;
+const Color& Ink = Theme::Ink;
+const Color& Muted = Theme::Muted;
+const Color& Paper = Theme::Paper;
+const Color& Pale = Theme::Pale;
+const Color& Line = Theme::Line;
+const Color& Blue = Theme::Blue;
+const Color& Red = Theme::Red;
+const Color& Green = Theme::Green;
+const Color& Gem = Theme::Gem;
+const Color& Gold = Theme::Gold;
+const Color& Hard = Theme::Hard;
+const Color& Expert = Theme::Expert;
+const Color& Shade = Theme::Scrim;
 namespace Font = Theme::FontSize;
 namespace Icons = Theme::Icons;
 
@@ -126,7 +126,7 @@ struct ButtonParts {
 };
 
 ButtonParts MakeButton(const std::string& name, Transform* parent, Vector2 anchor, Vector2 offset, Vector2 size,
-                       Color color, const std::string& caption, float fontSize, Color ink = kPaper) {
+                       Color color, const std::string& caption, float fontSize, Color ink = Paper) {
     auto* object = Rect(name, parent, anchor, offset, size);
     auto* image = Fill(object, color);
     auto* button = object->AddComponent<engine::Button>();
@@ -153,14 +153,14 @@ UIToggle* SwitchRow(const std::string& name, Transform* parent, const std::strin
     auto* image = Fill(row, Color(1, 1, 1, 0));
     row->AddComponent<engine::Button>()->SetTargetGraphic(image);
     row->AddComponent<UIMyButton>();
-    Label(row, caption, Font::Body, kInk, TextAnchor::MiddleLeft);
+    Label(row, caption, Font::Body, Ink, TextAnchor::MiddleLeft);
     // A sliding switch: the knob right and the word left when on, the other way round when off.
-    auto* on = Rounded("On", row->GetTransform(), {1, 0.5f}, {-60, 0}, {112, 48}, kGreen);
-    Label(Rect("Caption", on->GetTransform(), {0, 0.5f}, {36, 0}, {64, 48}), "ON", Font::Caption, kPaper);
-    Rounded("Knob", on->GetTransform(), {1, 0.5f}, {-24, 0}, {40, 40}, kPaper);
-    auto* off = Rounded("Off", row->GetTransform(), {1, 0.5f}, {-60, 0}, {112, 48}, kLine);
-    Label(Rect("Caption", off->GetTransform(), {1, 0.5f}, {-36, 0}, {64, 48}), "OFF", Font::Caption, kMuted);
-    Rounded("Knob", off->GetTransform(), {0, 0.5f}, {24, 0}, {40, 40}, kPaper);
+    auto* on = Rounded("On", row->GetTransform(), {1, 0.5f}, {-60, 0}, {112, 48}, Green);
+    Label(Rect("Caption", on->GetTransform(), {0, 0.5f}, {36, 0}, {64, 48}), "ON", Font::Caption, Paper);
+    Rounded("Knob", on->GetTransform(), {1, 0.5f}, {-24, 0}, {40, 40}, Paper);
+    auto* off = Rounded("Off", row->GetTransform(), {1, 0.5f}, {-60, 0}, {112, 48}, Line);
+    Label(Rect("Caption", off->GetTransform(), {1, 0.5f}, {-36, 0}, {64, 48}), "OFF", Font::Caption, Muted);
+    Rounded("Knob", off->GetTransform(), {0, 0.5f}, {24, 0}, {40, 40}, Paper);
     auto* toggle = row->AddComponent<UIToggle>();
     toggle->SetObjects(on, off);
     return toggle;
@@ -189,56 +189,56 @@ UIHeaderComponents::Parts HeaderLayout(Transform* parent, bool portrait) {
     const float row1 = portrait ? -40.0f : -42.0f;
     const float row2 = portrait ? -108.0f : -42.0f;
     auto* level = Rect("Level", t, {0.5f, 1}, {0, portrait ? -36.0f : -28.0f}, {220, 44});
-    p.LevelText = Label(level, "", portrait ? Font::Button : Font::Body, kInk);
+    p.LevelText = Label(level, "", portrait ? Font::Button : Font::Body, Ink);
     const float markY = portrait ? -72.0f : -62.0f;
-    auto* hard = Rounded("Hard", t, {0.5f, 1}, {0, markY}, {90, 24}, kHard);
-    Label(hard, "HARD", Font::Caption * 0.9f, kPaper);
+    auto* hard = Rounded("Hard", t, {0.5f, 1}, {0, markY}, {90, 24}, Hard);
+    Label(hard, "HARD", Font::Caption * 0.9f, Paper);
     p.HardText = hard;
-    auto* expert = Rounded("Expert", t, {0.5f, 1}, {0, markY}, {100, 24}, kExpert);
-    Label(expert, "EXPERT", Font::Caption * 0.9f, kPaper);
+    auto* expert = Rounded("Expert", t, {0.5f, 1}, {0, markY}, {100, 24}, Expert);
+    Label(expert, "EXPERT", Font::Caption * 0.9f, Paper);
     p.ExpertText = expert;
 
     auto* gauge = Rect("Gauge", t, {0.5f, 1}, {0, portrait ? -108.0f : -90.0f}, {portrait ? 250.0f : 320.0f, 14});
-    Theme::MakeCard(Fill(gauge, kLine, false), Theme::Pill);
+    Theme::MakeCard(Fill(gauge, Line, false), Theme::Pill);
     auto* fill = GameObject::CreateWith<RectTransform>("Fill", gauge->GetTransform());
-    Theme::MakeCard(Fill(fill, kGreen, false), Theme::Pill);
+    Theme::MakeCard(Fill(fill, Green, false), Theme::Pill);
     auto* slider = gauge->AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     slider->SetFillRect(RectOf(fill));
     slider->SetMaxValue(1);
     p.ProgressionSlider = slider;
 
-    auto setting = MakeButton("Setting", t, {0, 1}, {50, row1}, {72, 56}, kBlue, "", Font::Small);
+    auto setting = MakeButton("Setting", t, {0, 1}, {50, row1}, {72, 56}, Blue, "", Font::Small);
     Icon("Icon", setting.Button->GetTransform(), {0.5f, 0.5f}, {0, 1}, 34, Icons::Gear);
     p.SettingButton = setting.Button;
-    auto skin = MakeButton("Skin", t, {0, 1}, {portrait ? 50.0f : 150.0f, row2}, {72, 56}, kBlue, "Skin", Font::Small);
+    auto skin = MakeButton("Skin", t, {0, 1}, {portrait ? 50.0f : 150.0f, row2}, {72, 56}, Blue, "Skin", Font::Small);
     p.SkinButton = skin.Button;
-    p.SkinNotification = Rounded("Badge", skin.Button->GetTransform(), {1, 1}, {-6, -6}, {16, 16}, kRed);
+    p.SkinNotification = Rounded("Badge", skin.Button->GetTransform(), {1, 1}, {-6, -6}, {16, 16}, Red);
 
     auto* gem = Rect("Gem", t, {1, 1}, {portrait ? -80.0f : -190.0f, row1}, {128, 44});
-    Theme::MakeCard(Fill(gem, kPale, false), Theme::Pill);
+    Theme::MakeCard(Fill(gem, Pale, false), Theme::Pill);
     Icon("Icon", gem->GetTransform(), {0, 0.5f}, {24, 0}, 28, Icons::Gem);
     auto* gemTextObject = Rect("Count", gem->GetTransform(), {0.5f, 0.5f}, {8, 0}, {90, 44});
-    p.GemText = Label(gemTextObject, "0", Font::Small, kInk, TextAnchor::MiddleRight);
+    p.GemText = Label(gemTextObject, "0", Font::Small, Ink, TextAnchor::MiddleRight);
     p.Gem = gem;
 
     // The counters sit on the button's lower right corner, inside the band.
-    auto hint = MakeButton("Hint", t, {1, 1}, {-64, row2}, {92, 56}, kGold, "Hint", Font::Small, kInk);
+    auto hint = MakeButton("Hint", t, {1, 1}, {-64, row2}, {92, 56}, Gold, "Hint", Font::Small, Ink);
     p.HintButton = hint.Button;
     Transform* h = hint.Button->GetTransform();
-    auto* count = Rounded("HintNum", h, {1, 0}, {-10, 6}, {30, 26}, kRed);
-    p.HintNumText = Label(count, "0", Font::Caption, kPaper);
+    auto* count = Rounded("HintNum", h, {1, 0}, {-10, 6}, {30, 26}, Red);
+    p.HintNumText = Label(count, "0", Font::Caption, Paper);
     p.HintNum = count;
-    auto* price = Rounded("HintGem", h, {1, 0}, {-20, 6}, {56, 26}, kInk);
+    auto* price = Rounded("HintGem", h, {1, 0}, {-20, 6}, {56, 26}, Ink);
     Icon("Icon", price->GetTransform(), {0, 0.5f}, {12, 0}, 20, Icons::Gem);
     auto* priceText = Rect("Count", price->GetTransform(), {0.5f, 0.5f}, {9, 0}, {36, 26});
-    p.HintGemCountText = Label(priceText, "", Font::Caption, kPaper);
+    p.HintGemCountText = Label(priceText, "", Font::Caption, Paper);
     p.HintGem = price;
-    auto* ad = Rounded("HintAd", h, {1, 0}, {-14, 6}, {40, 26}, kInk);
-    Label(ad, "AD", Font::Caption, kPaper);
+    auto* ad = Rounded("HintAd", h, {1, 0}, {-14, 6}, {40, 26}, Ink);
+    Label(ad, "AD", Font::Caption, Paper);
     p.HintAd = ad;
 
-    auto resolve = MakeButton("Resolve", t, {0.5f, 0}, {0, -30}, {120, 40}, kMuted, "Resolve", Font::Caption);
+    auto resolve = MakeButton("Resolve", t, {0.5f, 0}, {0, -30}, {120, 40}, Muted, "Resolve", Font::Caption);
     p.ResolveButton = resolve.Button;
     return p;
 }
@@ -260,10 +260,10 @@ UICaptureLogo* PlayScreenBuilder::CreateCaptureLogo(Transform* canvas) {
     group->SetBlocksRaycasts(false);
     auto* portrait =
         Rounded("Portrait", root->GetTransform(), {0.5f, 0}, {0, 70}, {300, 70}, Color(1, 1, 1, 0.9f), Theme::Panel);
-    Label(portrait, "Picture Swap Puzzle", Font::Body, kInk);
+    Label(portrait, "Picture Swap Puzzle", Font::Body, Ink);
     auto* landscape =
         Rounded("Landscape", root->GetTransform(), {1, 0}, {-170, 50}, {300, 60}, Color(1, 1, 1, 0.9f), Theme::Panel);
-    Label(landscape, "Picture Swap Puzzle", Font::Small, kInk);
+    Label(landscape, "Picture Swap Puzzle", Font::Small, Ink);
     auto* logo = root->AddComponent<UICaptureLogo>();
     logo->Bind(group, portrait, landscape);
     return logo;
@@ -282,36 +282,36 @@ UIGemAnimation* PlayScreenBuilder::CreateGemAnimation(Transform* canvas) {
 
 UIResult* PlayScreenBuilder::CreateResult(Transform* canvas) {
     auto* root = Layer("UIResult", canvas, DialogOrder);
-    Fill(root, kShade);
+    Fill(root, Shade);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     Transform* r = root->GetTransform();
     UIResult::Parts p;
     p.Dialog = dialog;
 
     auto* panel = Rect("Panel", r, {0.5f, 0.5f}, {0, 20}, {460, 600});
-    Theme::AddCardFace(panel, kPaper);
+    Theme::AddCardFace(panel, Paper);
     auto* panelOrientation = panel->AddComponent<UIOrientation>();
     panelOrientation->SetPortrait({{0, 20}, {460, 600}});
     panelOrientation->SetLandscape({{0, 0}, {700, 460}});
     p.Orientations.push_back(panelOrientation);
     Transform* t = panel->GetTransform();
 
-    auto* title = Rounded("Title", t, {0.5f, 1}, {0, -50}, {0, 100}, kBlue, Theme::PanelTop);
+    auto* title = Rounded("Title", t, {0.5f, 1}, {0, -50}, {0, 100}, Blue, Theme::PanelTop);
     RectOf(title)->SetAnchors({0, 1}, {1, 1});
-    Label(title, "Puzzle complete!", Font::Title, kPaper);
+    Label(title, "Puzzle complete!", Font::Title, Paper);
     Icon("StarLeft", title->GetTransform(), {0, 0.5f}, {44, 0}, 40, Icons::Star);
     Icon("StarRight", title->GetTransform(), {1, 0.5f}, {-44, 0}, 40, Icons::Star);
 
     auto* own = Rect("OwnGem", t, {0.5f, 1}, {0, -160}, {260, 64});
-    Theme::MakeCard(Fill(own, kPale, false), Theme::Pill);
+    Theme::MakeCard(Fill(own, Pale, false), Theme::Pill);
     auto* icon = Icon("Icon", own->GetTransform(), {0, 0.5f}, {38, 0}, 40, Icons::Gem);
     p.GemEndPoint = RectOf(icon->GetGameObject());
     auto* ownText = Rect("Count", own->GetTransform(), {0.5f, 0.5f}, {14, 0}, {180, 64});
-    p.OwnGemText = Label(ownText, "0", Font::Title, kInk, TextAnchor::MiddleRight);
+    p.OwnGemText = Label(ownText, "0", Font::Title, Ink, TextAnchor::MiddleRight);
     p.OwnGemObject = own;
 
     auto* reward = Rect("RewardGem", t, {0.5f, 1}, {0, -240}, {200, 56});
-    p.RewardGemText = Label(reward, "+0", Font::Heading, kGreen);
+    p.RewardGemText = Label(reward, "+0", Font::Heading, Green);
     p.RewardGemObject = reward;
     p.GemStartPoint = RectOf(Rect("GemStart", reward->GetTransform(), {0.5f, 0.5f}, {0, 0}, {10, 10}));
 
@@ -327,11 +327,11 @@ UIResult* PlayScreenBuilder::CreateResult(Transform* canvas) {
     // The rating row.
     auto* rating = Rect("Rating", t, {0.5f, 0}, {0, 250}, {400, 70});
     auto* ratingCaption = Rect("Caption", rating->GetTransform(), {0.5f, 1}, {0, 10}, {400, 30});
-    Label(ratingCaption, "Did you like this picture?", Font::Small, kMuted);
+    Label(ratingCaption, "Did you like this picture?", Font::Small, Muted);
     UIPictureRatingButton::Parts rp;
-    auto like = MakeButton("Like", rating->GetTransform(), {0.5f, 0.5f}, {-90, -14}, {150, 56}, kPale, "", 24, kInk);
+    auto like = MakeButton("Like", rating->GetTransform(), {0.5f, 0.5f}, {-90, -14}, {150, 56}, Pale, "", 24, Ink);
     auto dislike =
-        MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, kPale, "", 24, kInk);
+        MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, Pale, "", 24, Ink);
     rp.LikeButton = like.Button;
     rp.DislikeButton = dislike.Button;
     rp.Question = ratingCaption;
@@ -340,18 +340,18 @@ UIResult* PlayScreenBuilder::CreateResult(Transform* canvas) {
         Label(object, caption, Font::Body, ink);
         return object;
     };
-    rp.LikeActive = state(like.Button, "Active", "Like", kGreen, kPaper);
-    rp.LikeInactive = state(like.Button, "Inactive", "Like", kPale, kInk);
-    rp.DislikeActive = state(dislike.Button, "Active", "Dislike", kRed, kPaper);
-    rp.DislikeInactive = state(dislike.Button, "Inactive", "Dislike", kPale, kInk);
+    rp.LikeActive = state(like.Button, "Active", "Like", Green, Paper);
+    rp.LikeInactive = state(like.Button, "Inactive", "Like", Pale, Ink);
+    rp.DislikeActive = state(dislike.Button, "Active", "Dislike", Red, Paper);
+    rp.DislikeInactive = state(dislike.Button, "Inactive", "Dislike", Pale, Ink);
     auto* ratingButton = rating->AddComponent<UIPictureRatingButton>();
     ratingButton->Bind(rp);
     p.PictureRatingButton = ratingButton;
 
-    p.ReplayButton = MakeButton("Replay", t, {0.5f, 0}, {-110, 160}, {190, 64}, kPale, "Replay", Font::Body, kInk).Button;
-    p.StopReplayButton = MakeButton("StopReplay", t, {0.5f, 0}, {-110, 160}, {190, 64}, kMuted, "Stop", Font::Body).Button;
-    p.ShareButton = MakeButton("Share", t, {0.5f, 0}, {110, 160}, {190, 64}, kPale, "Share", Font::Body, kInk).Button;
-    p.NextButton = MakeButton("Next", t, {0.5f, 0}, {0, 70}, {300, 80}, kBlue, "Next", Font::Title).Button;
+    p.ReplayButton = MakeButton("Replay", t, {0.5f, 0}, {-110, 160}, {190, 64}, Pale, "Replay", Font::Body, Ink).Button;
+    p.StopReplayButton = MakeButton("StopReplay", t, {0.5f, 0}, {-110, 160}, {190, 64}, Muted, "Stop", Font::Body).Button;
+    p.ShareButton = MakeButton("Share", t, {0.5f, 0}, {110, 160}, {190, 64}, Pale, "Share", Font::Body, Ink).Button;
+    p.NextButton = MakeButton("Next", t, {0.5f, 0}, {0, 70}, {300, 80}, Blue, "Next", Font::Title).Button;
 
     auto* guard = Stretch("TouchGuard", r);
     Fill(guard, Color::Clear());
@@ -367,13 +367,13 @@ UIMessageDialog* PlayScreenBuilder::CreateMessageDialog(Transform* canvas) {
     Transform* r = root->GetTransform();
     UIMessageDialog::Parts p;
     p.Canvas = root->GetComponent<engine::Canvas>();
-    auto* background = MakeButton("Background", r, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, kShade, "", 10).Button;
+    auto* background = MakeButton("Background", r, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Shade, "", 10).Button;
     background->GetGameObject()->GetComponent<engine::Image>()->SetSprite(nullptr);
     p.BackGroundButton = background;
     // The card grows with its message: band, text and buttons stack from the top, and whichever
     // of them a message leaves out takes no room.
     auto* panel = Rect("Panel", r, {0.5f, 0.5f}, {0, 0}, {460, 420});
-    Theme::AddCardFace(panel, kPaper);
+    Theme::AddCardFace(panel, Paper);
     Transform* t = panel->GetTransform();
     auto stacked = [](GameObject* object, float height) {
         object->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
@@ -383,26 +383,26 @@ UIMessageDialog* PlayScreenBuilder::CreateMessageDialog(Transform* canvas) {
         object->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
         return object;
     };
-    p.TopRegular = stacked(Rounded("TopRegular", t, {0.5f, 1}, {0, -40}, {460, 80}, kBlue, Theme::PanelTop), 80);
+    p.TopRegular = stacked(Rounded("TopRegular", t, {0.5f, 1}, {0, -40}, {460, 80}, Blue, Theme::PanelTop), 80);
     // The game's mark in the band, so a message without a title still reads as meant.
     Icon("Mark", p.TopRegular->GetTransform(), {0, 0.5f}, {44, 0}, 40, Icons::Gem);
-    p.TopShallow = stacked(Rounded("TopShallow", t, {0.5f, 1}, {0, -10}, {460, 20}, kBlue, Theme::PanelTop), 20);
-    p.BottomRegular = apart(Rounded("BottomRegular", t, {0.5f, 0}, {0, 14}, {380, 6}, kLine));
-    p.BottomShallow = apart(Rounded("BottomShallow", t, {0.5f, 0}, {0, 8}, {380, 4}, kLine));
+    p.TopShallow = stacked(Rounded("TopShallow", t, {0.5f, 1}, {0, -10}, {460, 20}, Blue, Theme::PanelTop), 20);
+    p.BottomRegular = apart(Rounded("BottomRegular", t, {0.5f, 0}, {0, 14}, {380, 6}, Line));
+    p.BottomShallow = apart(Rounded("BottomShallow", t, {0.5f, 0}, {0, 8}, {380, 4}, Line));
     auto* title = apart(Rect("Title", t, {0.5f, 1}, {0, -40}, {320, 70}));
-    p.TitleText = Label(title, "", Font::Button, kPaper);
+    p.TitleText = Label(title, "", Font::Button, Paper);
     auto* area = Rect("TextArea", t, {0.5f, 0.5f}, {0, 30}, {400, 170});
     p.TextArea = area;
     p.MessageText = area->AddComponent<Text>();
     p.MessageText->SetFontSize(Font::Body);
-    p.MessageText->SetColor(kInk);
+    p.MessageText->SetColor(Ink);
     p.MessageText->SetAlignment(TextAnchor::MiddleCenter);
     p.MessageText->SetRaycastTarget(false);
-    auto blue = MakeButton("Blue", t, {0.5f, 0}, {0, 70}, {280, 72}, kBlue, "", Font::Button);
+    auto blue = MakeButton("Blue", t, {0.5f, 0}, {0, 70}, {280, 72}, Blue, "", Font::Button);
     stacked(blue.Button->GetGameObject(), 72);
     p.BlueButton = blue.Button;
     p.BlueButtonText = blue.Label;
-    auto red = MakeButton("Red", t, {0.5f, 0}, {0, 70}, {280, 72}, kRed, "", Font::Button);
+    auto red = MakeButton("Red", t, {0.5f, 0}, {0, 70}, {280, 72}, Red, "", Font::Button);
     stacked(red.Button->GetGameObject(), 72);
     p.RedButton = red.Button;
     p.RedButtonText = red.Label;
@@ -428,10 +428,10 @@ UIMessageDialog* PlayScreenBuilder::CreateMessageDialog(Transform* canvas) {
 
 UINativeWaiting* PlayScreenBuilder::CreateNativeWaiting(Transform* canvas) {
     auto* root = Layer("UINativeWaiting", canvas, MessageOrder);
-    Fill(root, kShade);
+    Fill(root, Shade);
     auto* box = Rect("Box", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {280, 100});
-    Theme::AddCardFace(box, kPaper);
-    Label(box, "Please wait...", Font::Button, kInk);
+    Theme::AddCardFace(box, Paper);
+    Label(box, "Please wait...", Font::Button, Ink);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     auto* waiting = root->AddComponent<UINativeWaiting>();
     waiting->Bind(dialog);
@@ -440,15 +440,15 @@ UINativeWaiting* PlayScreenBuilder::CreateNativeWaiting(Transform* canvas) {
 
 UINetworkError* PlayScreenBuilder::CreateNetworkError(Transform* canvas) {
     auto* root = Layer("UINetworkError", canvas, DialogOrder);
-    Fill(root, kShade);
+    Fill(root, Shade);
     auto* panel = Rect("Panel", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {460, 340});
-    Theme::AddCardFace(panel, kPaper);
-    auto* title = Rounded("Title", panel->GetTransform(), {0.5f, 1}, {0, -40}, {460, 80}, kRed, Theme::PanelTop);
-    Label(title, "No connection", Font::Button, kPaper);
+    Theme::AddCardFace(panel, Paper);
+    auto* title = Rounded("Title", panel->GetTransform(), {0.5f, 1}, {0, -40}, {460, 80}, Red, Theme::PanelTop);
+    Label(title, "No connection", Font::Button, Paper);
     auto* message = Rect("Message", panel->GetTransform(), {0.5f, 0.5f}, {0, 20}, {400, 120});
-    Label(message, "The picture could not be loaded. Check the network and try again.", Font::Body, kInk);
-    auto retry = MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, kBlue, "Retry", Font::Button);
-    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, kPale, "Home", Font::Button, kInk);
+    Label(message, "The picture could not be loaded. Check the network and try again.", Font::Body, Ink);
+    auto retry = MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, Blue, "Retry", Font::Button);
+    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, Pale, "Home", Font::Button, Ink);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     auto* error = root->AddComponent<UINetworkError>();
     error->Bind(dialog, home.Button, retry.Button);
@@ -459,23 +459,23 @@ UIShortAdLabel* PlayScreenBuilder::CreateShortAdLabel(Transform* canvas) {
     auto* root = Layer("UIShortAdLabel", canvas, MessageOrder);
     auto* label = Rounded("Label", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {360, 80},
                           Color(0.1f, 0.12f, 0.16f, 0.85f), Theme::Panel);
-    Label(label, "A short ad is coming", Font::Button, kPaper);
+    Label(label, "A short ad is coming", Font::Button, Paper);
     return label->AddComponent<UIShortAdLabel>();
 }
 
 UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas) {
     auto* root = Layer("UISettingDialog", canvas, DialogOrder);
-    Fill(root, kShade);
+    Fill(root, Shade);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     dialog->SetBackButtonClosingEnabled(true);
     UISettingDialog::Parts p;
     p.Dialog = dialog;
     // The card grows with the rows shown (they differ at home and in play); hidden rows leave no gap.
     auto* panel = Rect("Panel", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 780});
-    Theme::AddCardFace(panel, kPaper);
+    Theme::AddCardFace(panel, Paper);
     Transform* t = panel->GetTransform();
-    auto* title = Rounded("Title", t, {0.5f, 1}, {0, -45}, {480, 90}, kBlue, Theme::PanelTop);
-    Label(title, "Settings", Font::Title, kPaper);
+    auto* title = Rounded("Title", t, {0.5f, 1}, {0, -45}, {480, 90}, Blue, Theme::PanelTop);
+    Label(title, "Settings", Font::Title, Paper);
     auto close = MakeButton("Close", t, {1, 1}, {-45, -45}, {56, 56}, Color(0, 0, 0, 0.18f), "", Font::Button);
     Icon("Icon", close.Button->GetTransform(), {0.5f, 0.5f}, {0, 1}, 28, Icons::Close);
     p.CloseButton = close.Button;
@@ -493,22 +493,22 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
 
     p.HapticToggle = SwitchRow("Haptic", rt, "Vibration");
     p.SoundToggle = SwitchRow("Sound", rt, "Sound");
-    p.Separator = Box("Separator", rt, {0.5f, 0.5f}, {0, 0}, {420, 3}, kLine);
+    p.Separator = Box("Separator", rt, {0.5f, 0.5f}, {0, 0}, {420, 3}, Line);
 
     auto* difficultyRow = Rect("Difficulty", rt, {0.5f, 0.5f}, {0, 0}, {420, 100});
     auto* caption = Rect("Caption", difficultyRow->GetTransform(), {0.5f, 1}, {0, -16}, {420, 32});
-    Label(caption, "Difficulty of the next level", Font::Small, kMuted, TextAnchor::MiddleLeft);
+    Label(caption, "Difficulty of the next level", Font::Small, Muted, TextAnchor::MiddleLeft);
     UIDifficultyToggle::Parts dp;
     const char* names[] = {"Normal", "Hard", "Expert"};
-    const Color colours[] = {kGreen, kHard, kExpert};
+    const Color colours[] = {Green, Hard, Expert};
     UIMyButton** buttons[] = {&dp.NormalButton, &dp.HardButton, &dp.ExpertButton};
     GameObject** actives[] = {&dp.NormalActive, &dp.HardActive, &dp.ExpertActive};
     for (int i = 0; i < 3; ++i) {
         auto choice = MakeButton(names[i], difficultyRow->GetTransform(), {0.5f, 0}, {-140.0f + 140 * i, 30},
-                                 {132, 56}, kPale, names[i], Font::Small, kInk);
+                                 {132, 56}, Pale, names[i], Font::Small, Ink);
         auto* active = Rounded("Active", choice.Button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {132, 56}, colours[i],
                                Theme::ButtonFace);
-        Label(active, names[i], Font::Small, kPaper);
+        Label(active, names[i], Font::Small, Paper);
         *buttons[i] = choice.Button;
         *actives[i] = active;
     }
@@ -518,16 +518,16 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
     p.RotationModeToggle = SwitchRow("RotationMode", rt, "Turn pieces (rotation)");
     p.GrayscaleModeToggle = SwitchRow("GrayscaleMode", rt, "Grayscale picture");
 
-    auto action = [&](const char* name, const std::string& text, Color color, Color ink = kPaper) {
+    auto action = [&](const char* name, const std::string& text, Color color, Color ink = Paper) {
         return MakeButton(name, rt, {0.5f, 0.5f}, {0, 0}, {420, 64}, color, text, Font::Body, ink).Button;
     };
-    p.RotationButton = action("Rotation", "Rotate screen", kPale, kInk);
-    p.PrivacyButton = action("Privacy", "Privacy settings", kPale, kInk);
-    p.ShareButton = action("Share", "Share", kPale, kInk);
-    p.SkipButton = action("Skip", "Skip level (watch an ad)", kGold, kInk);
-    p.RestartButton = action("Restart", "Restart", kBlue);
-    p.GiveUpButton = action("GiveUp", "Give up", kRed);
-    p.QuitGameButton = action("QuitGame", "Quit game", kRed);
+    p.RotationButton = action("Rotation", "Rotate screen", Pale, Ink);
+    p.PrivacyButton = action("Privacy", "Privacy settings", Pale, Ink);
+    p.ShareButton = action("Share", "Share", Pale, Ink);
+    p.SkipButton = action("Skip", "Skip level (watch an ad)", Gold, Ink);
+    p.RestartButton = action("Restart", "Restart", Blue);
+    p.GiveUpButton = action("GiveUp", "Give up", Red);
+    p.QuitGameButton = action("QuitGame", "Quit game", Red);
 
     auto* view = root->AddComponent<UISettingDialog>();
     view->Bind(p);
@@ -541,9 +541,9 @@ UIAdPlaceholderView* PlayScreenBuilder::CreateAdPlaceholder(Transform* canvas,
     UIAdPlaceholderView::Parts p;
     p.CanvasGroup = root->AddComponent<engine::CanvasGroup>();
     auto* title = Rect("Title", root->GetTransform(), {0.5f, 0.5f}, {0, 60}, {480, 80});
-    p.TitleText = Label(title, "Ad", Font::Heading, kPaper);
+    p.TitleText = Label(title, "Ad", Font::Heading, Paper);
     auto* countdown = Rect("Countdown", root->GetTransform(), {0.5f, 0.5f}, {0, -10}, {480, 50});
-    p.CountdownText = Label(countdown, "", Font::Button, kLine);
+    p.CountdownText = Label(countdown, "", Font::Button, Line);
     auto close = MakeButton("Close", root->GetTransform(), {1, 1}, {-50, -50}, {72, 72}, Color(1, 1, 1, 0.2f), "", 34);
     Icon("Icon", close.Button->GetTransform(), {0.5f, 0.5f}, {0, 1}, 36, Icons::Close);
     p.CloseButton = close.Button;

@@ -12,9 +12,8 @@ class SkinFrameController;
 
 // The play screens as the game scene has them: the shell's header, result, settings, message,
 // network-error and short-ad screens, the home's page header, the background and the board
-// frame, each found as the scene's singleton when used. A screen the scene lacks is skipped
-// and reads as closed. The skin screen and the event achievement dialog are not in the scene
-// yet and read as closed.
+// frame, each found as the scene's singleton when used. A screen the scene lacks (the skin
+// screen, the event achievement dialog) is skipped and reads as closed.
 class ShellPlayScreenPort : public PlayScreenPort {
 public:
     explicit ShellPlayScreenPort(SkinFrameController* frame = nullptr);

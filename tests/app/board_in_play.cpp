@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr int kLevel = 3;
-constexpr int kMoves = 5;
+constexpr int PlayedLevel = 3;
+constexpr int MovesMade = 5;
 
 void UseFolder(const std::string& data) {
     engine::Application::SetVersion(PUZZLE_VERSION);
@@ -61,20 +61,21 @@ int Seed() {
     engine::Texture2D::Install();
     Game::PlayPresentation::Install();
     auto& levels = Game::SaveData::LevelDataSaver::Instance();
-    for (int level = 1; level < kLevel; ++level) levels.Data().SetCompleted(level, Difficulty::Normal);
+    for (int level = 1; level < PlayedLevel; ++level) levels.Data().SetCompleted(level, Difficulty::Normal);
     levels.Save();
     auto& player = Game::SaveData::PlayerDataSaver::Instance();
-    player.Data().Level = kLevel;
+    player.Data().Level = PlayedLevel;
     player.Save();
 
-    auto building = Game::LevelBuilder::CreateLevel(kLevel, Difficulty::Normal, false, false, nullptr, std::nullopt);
+    auto building =
+        Game::LevelBuilder::CreateLevel(PlayedLevel, Difficulty::Normal, false, false, nullptr, std::nullopt);
     for (int i = 0; i < 2000 && !building.IsCompleted(); ++i) {
         engine::PlayerLoop::Tick(0.05);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     Game::Board* board = building.IsCompletedSuccessfully() ? building.GetResult().Get() : nullptr;
     if (!board) {
-        std::fprintf(stderr, "board_in_play: level %d could not be built\n", kLevel);
+        std::fprintf(stderr, "board_in_play: level %d could not be built\n", PlayedLevel);
         return 1;
     }
     Game::Piece* a = nullptr;
@@ -83,12 +84,12 @@ int Seed() {
         for (auto* q : board->Pieces())
             if (!a && p != q && p->IsMovable() && q->IsMovable() && p->PieceType() == q->PieceType()) a = p, b = q;
     if (!a) {
-        std::fprintf(stderr, "board_in_play: level %d has no two pieces to swap\n", kLevel);
+        std::fprintf(stderr, "board_in_play: level %d has no two pieces to swap\n", PlayedLevel);
         return 1;
     }
     board->SwapImmediately(a, b);
-    board->ApplyMoves(kMoves);
-    Game::LevelBuilder::SavePlayingData(board, Game::GameMode::Level, kLevel, Difficulty::Normal,
+    board->ApplyMoves(MovesMade);
+    Game::LevelBuilder::SavePlayingData(board, Game::GameMode::Level, PlayedLevel, Difficulty::Normal,
                                         Game::PuzzlePackKey{}, Game::EventKey{});
     engine::SceneManager::Reset();
     return 0;
@@ -101,9 +102,9 @@ int Check() {
         return 1;
     }
     const auto& data = saver.Data();
-    if (data.Level != kLevel || data.Moves != kMoves) {
+    if (data.Level != PlayedLevel || data.Moves != MovesMade) {
         std::fprintf(stderr, "board_in_play: the board in play is level %d with %d moves, not level %d with %d\n",
-                     data.Level, data.Moves, kLevel, kMoves);
+                     data.Level, data.Moves, PlayedLevel, MovesMade);
         return 1;
     }
     return 0;

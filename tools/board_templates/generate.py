@@ -36,7 +36,7 @@ STEMS = [
 ]
 
 
-# ----------------------------------------------------------------------------------- geometry
+# ---- geometry ----
 
 def area(poly):
     a = 0.0
@@ -173,7 +173,7 @@ def regular_polygon(cx, cz, radius, sides, phase):
              cz + radius * math.sin(phase + 2 * math.pi * k / sides)) for k in range(sides)]
 
 
-# ------------------------------------------------------------------------------------- pieces
+# ---- pieces ----
 
 class Piece:
     """One template piece in world coordinates; written relative to its position."""
@@ -264,7 +264,7 @@ def phase_offsets(n):
     return [(i / n, j / n) for i in range(n) for j in range(n)]
 
 
-# ----------------------------------------------------------------------------------- families
+# ---- families ----
 
 def square_board(cols, rows, fixed_names=()):
     w, d = WIDTH / cols, DEPTH / rows
@@ -467,7 +467,7 @@ def build(stem, shape, count):
     return write_template(stem, shape, count, pieces, angles, fixed_names)
 
 
-# ------------------------------------------------------------------------------------- output
+# ---- output ----
 
 def rnd(v):
     r = round(v, 5)

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr int Rate = 44100;
+constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 enum class Wave { Sine, Triangle, Soft };  // Soft: a sine with a little third harmonic
 
@@ -35,7 +35,7 @@ struct Clip {
     double Peak = 0.5;
 
     explicit Clip(double seconds, bool loop = false, double peak = 0.5)
-        : Samples(static_cast<std::size_t>(seconds * kRate), 0.0), Loop(loop), Peak(peak) {}
+        : Samples(static_cast<std::size_t>(seconds * Rate), 0.0), Loop(loop), Peak(peak) {}
 
     void Add(std::size_t index, double value) {
         if (Loop) Samples[index % Samples.size()] += value;
@@ -66,14 +66,14 @@ struct Note {
 };
 
 void AddNote(Clip& clip, const Note& n) {
-    const auto first = static_cast<std::size_t>(n.Start * kRate);
-    const auto count = static_cast<std::size_t>(n.Length * kRate);
+    const auto first = static_cast<std::size_t>(n.Start * Rate);
+    const auto count = static_cast<std::size_t>(n.Length * Rate);
     const double to = n.To > 0 ? n.To : n.From;
     double phase = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         const double frequency = n.From + (to - n.From) * (t / n.Length);
-        phase += kTwoPi * frequency / kRate;
+        phase += TwoPi * frequency / Rate;
         double envelope = std::exp(-t / n.Decay);
         if (t < n.Attack) envelope *= t / n.Attack;
         // A short release so a cut-off tail does not click.
@@ -107,13 +107,13 @@ private:
 // fall in loudness: a whoosh.
 void AddWhoosh(Clip& clip, double start, double length, double fromHz, double toHz, double gain, std::uint32_t seed) {
     Noise noise(seed);
-    const auto first = static_cast<std::size_t>(start * kRate);
-    const auto count = static_cast<std::size_t>(length * kRate);
+    const auto first = static_cast<std::size_t>(start * Rate);
+    const auto count = static_cast<std::size_t>(length * Rate);
     double low = 0, band = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const double x = static_cast<double>(i) / static_cast<double>(count);
         const double cutoff = fromHz + (toHz - fromHz) * x;
-        const double a = 1.0 - std::exp(-kTwoPi * cutoff / kRate);
+        const double a = 1.0 - std::exp(-TwoPi * cutoff / Rate);
         low += a * (noise.Next() - low);
         band += a * (low - band);
         const double envelope = std::sin(std::numbers::pi * x);
@@ -124,10 +124,10 @@ void AddWhoosh(Clip& clip, double start, double length, double fromHz, double to
 // A short percussive click: a burst of bright noise over a few milliseconds.
 void AddClick(Clip& clip, double start, double gain, std::uint32_t seed, double length = 0.012) {
     Noise noise(seed);
-    const auto first = static_cast<std::size_t>(start * kRate);
-    const auto count = static_cast<std::size_t>(length * kRate);
+    const auto first = static_cast<std::size_t>(start * Rate);
+    const auto count = static_cast<std::size_t>(length * Rate);
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
+        const double t = static_cast<double>(i) / Rate;
         clip.Add(first + i, gain * std::exp(-t / (length * 0.25)) * noise.Next());
     }
 }
@@ -322,8 +322,8 @@ void WriteWav(const fs::path& path, const Clip& clip) {
     u32(bytes, 16);
     u16(bytes, 1);  // PCM
     u16(bytes, 1);  // mono
-    u32(bytes, kRate);
-    u32(bytes, kRate * 2);
+    u32(bytes, Rate);
+    u32(bytes, Rate * 2);
     u16(bytes, 2);
     u16(bytes, 16);
     bytes += "data";

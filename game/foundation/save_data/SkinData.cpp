@@ -15,10 +15,10 @@ struct SkinRange {
     SkinKey Default;
 };
 
-constexpr SkinRange kBackgrounds{201, 298, SkinKey::Bg00};
-constexpr SkinRange kFrames{301, 398, SkinKey::FrameNone};
-constexpr SkinRange kTrails{401, 498, SkinKey::TrailNone};
-constexpr SkinRange kSuccessEffects{501, 598, SkinKey::SuccessEffect00};
+constexpr SkinRange Backgrounds{201, 298, SkinKey::Bg00};
+constexpr SkinRange Frames{301, 398, SkinKey::FrameNone};
+constexpr SkinRange Trails{401, 498, SkinKey::TrailNone};
+constexpr SkinRange SuccessEffects{501, 598, SkinKey::SuccessEffect00};
 
 bool IsInitiallySelected(SkinKey key) {
     const auto& initial = SkinData::InitialSelectedSkinDataMap();
@@ -63,24 +63,24 @@ SkinKey SkinData::GetSelectedInRange(int first, int last, SkinKey fallback) {
     return fallback;
 }
 
-SkinKey SkinData::GetSelectedBackground() { return GetSelectedInRange(kBackgrounds.First, kBackgrounds.Last, kBackgrounds.Default); }
-SkinKey SkinData::GetSelectedFrame() { return GetSelectedInRange(kFrames.First, kFrames.Last, kFrames.Default); }
-SkinKey SkinData::GetSelectedTrail() { return GetSelectedInRange(kTrails.First, kTrails.Last, kTrails.Default); }
+SkinKey SkinData::GetSelectedBackground() { return GetSelectedInRange(Backgrounds.First, Backgrounds.Last, Backgrounds.Default); }
+SkinKey SkinData::GetSelectedFrame() { return GetSelectedInRange(Frames.First, Frames.Last, Frames.Default); }
+SkinKey SkinData::GetSelectedTrail() { return GetSelectedInRange(Trails.First, Trails.Last, Trails.Default); }
 SkinKey SkinData::GetSelectedSuccessEffect() {
-    return GetSelectedInRange(kSuccessEffects.First, kSuccessEffects.Last, kSuccessEffects.Default);
+    return GetSelectedInRange(SuccessEffects.First, SuccessEffects.Last, SuccessEffects.Default);
 }
 
 void SkinData::SelectSkin(SkinKey key) {
     int value = static_cast<int>(key);
     auto within = [value](const SkinRange& range) { return value >= range.First && value <= range.Last; };
     SkinKey current;
-    if (within(kBackgrounds)) {
+    if (within(Backgrounds)) {
         current = GetSelectedBackground();
-    } else if (within(kFrames)) {
+    } else if (within(Frames)) {
         current = GetSelectedFrame();
-    } else if (within(kTrails)) {
+    } else if (within(Trails)) {
         current = GetSelectedTrail();
-    } else if (within(kSuccessEffects)) {
+    } else if (within(SuccessEffects)) {
         current = GetSelectedSuccessEffect();
     } else {
         engine::Log::Error("Current Selected Skin is not found.");

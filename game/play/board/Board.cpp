@@ -24,8 +24,8 @@ Board::InputControllerFactory& InputFactory() {
 
 ENGINE_ON_APPLICATION_LOAD("Game::Board input factory", [] { InputFactory() = nullptr; });
 
-constexpr float kRayStartHeight = 1.0f;
-constexpr float kSortTolerance = 0.1f;
+constexpr float RayStartHeight = 1.0f;
+constexpr float SortTolerance = 0.1f;
 
 }  // namespace
 
@@ -201,7 +201,7 @@ Piece* Board::RaycastPiece(const engine::Ray& ray, float maxDistance) const {
 }
 
 Piece* Board::RaycastPieceByPosition(const engine::Vector3& worldPosition) const {
-    engine::Ray ray{{worldPosition.x, kRayStartHeight, worldPosition.z}, engine::Vector3::Down()};
+    engine::Ray ray{{worldPosition.x, RayStartHeight, worldPosition.z}, engine::Vector3::Down()};
     return RaycastPiece(ray, _raycastDistance);
 }
 
@@ -218,8 +218,8 @@ void Board::SortPieces() {
         Piece* b = rb.Get();
         if (!a || !b) return a != nullptr && b == nullptr;
         engine::Vector3 pa = a->GetTransform()->Position(), pb = b->GetTransform()->Position();
-        if (std::fabs(pb.z - pa.z) > kSortTolerance) return pa.z > pb.z;
-        if (std::fabs(pa.x - pb.x) > kSortTolerance) return pa.x < pb.x;
+        if (std::fabs(pb.z - pa.z) > SortTolerance) return pa.z > pb.z;
+        if (std::fabs(pa.x - pb.x) > SortTolerance) return pa.x < pb.x;
         return false;
     });
 }

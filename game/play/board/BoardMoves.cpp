@@ -18,10 +18,10 @@ namespace Game {
 
 namespace {
 
-constexpr float kLowerHeight = 1.5f;
-constexpr float kUpperHeight = 2.0f;
-constexpr float kSlideBackHeight = 0.3f;
-constexpr float kValidDistanceSqr = 0.1f;
+constexpr float LowerHeight = 1.5f;
+constexpr float UpperHeight = 2.0f;
+constexpr float SlideBackHeight = 0.3f;
+constexpr float ValidDistanceSqr = 0.1f;
 
 bool Finished(const engine::Tween& tween) { return !tween.IsActive() || tween.IsComplete(); }
 
@@ -58,12 +58,12 @@ engine::Task<void> Board::SwapCoreAsync(engine::Ref<Piece> piece1, engine::Ref<P
     if (!p1 || !p2) throw engine::ArgumentNullException(!p1 ? "piece1" : "piece2");
     engine::CancellationToken boardToken = GetCancellationTokenOnDestroy();
 
-    p1->SetY(kUpperHeight);
-    p2->SetY(kLowerHeight);
+    p1->SetY(UpperHeight);
+    p2->SetY(LowerHeight);
     engine::Vector3 to1 = p2->CurrentTemplateInfo()->Position;
     engine::Vector3 to2 = p1->CurrentTemplateInfo()->Position;
-    engine::Tween move1 = engine::Tweens::Move(p1->GetTransform(), {to1.x, kUpperHeight, to1.z}, duration);
-    engine::Tween move2 = engine::Tweens::Move(p2->GetTransform(), {to2.x, kLowerHeight, to2.z}, duration);
+    engine::Tween move1 = engine::Tweens::Move(p1->GetTransform(), {to1.x, UpperHeight, to1.z}, duration);
+    engine::Tween move2 = engine::Tweens::Move(p2->GetTransform(), {to2.x, LowerHeight, to2.z}, duration);
     _swapAnimation1 = move1;
     _swapAnimation2 = move2;
     if (bFixAngle1) {
@@ -106,10 +106,10 @@ engine::Task<void> Board::CancelAsync(engine::Ref<Piece> piece, float duration) 
     Piece* p = piece.Get();
     if (!p) throw engine::ArgumentNullException("piece");
     engine::CancellationToken boardToken = GetCancellationTokenOnDestroy();
-    p->SetY(kSlideBackHeight);
+    p->SetY(SlideBackHeight);
     p->SetIsBusy(true);
     engine::Vector3 to = p->CurrentTemplateInfo()->Position;
-    engine::Tween move = engine::Tweens::Move(p->GetTransform(), {to.x, kSlideBackHeight, to.z}, duration);
+    engine::Tween move = engine::Tweens::Move(p->GetTransform(), {to.x, SlideBackHeight, to.z}, duration);
     engine::Task<void> landed = engine::WaitUntil([move] { return Finished(move); }, boardToken);
     co_await landed;
     if (Piece* q = piece.Get()) {
@@ -275,7 +275,7 @@ bool Board::IsValid(const std::optional<std::vector<SaveData::PieceData>>& piece
         float sameDistance = 0, anyDistance = 0;
         for (Piece* p : pieces) {
             float d = (p->InitialTemplateInfo()->Position - position).SqrMagnitude();
-            if (d > kValidDistanceSqr) continue;
+            if (d > ValidDistanceSqr) continue;
             if (p->PieceType() == type && (!same || d < sameDistance)) same = p, sameDistance = d;
             if (!any || d < anyDistance) any = p, anyDistance = d;
         }

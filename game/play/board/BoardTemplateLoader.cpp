@@ -20,7 +20,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kOutlineWidth = 0.04f;
+constexpr float OutlineWidth = 0.04f;
 
 engine::Vector2 ReadXZ(const nlohmann::json& value) { return {value.at(0).get<float>(), value.at(1).get<float>()}; }
 
@@ -51,7 +51,7 @@ std::shared_ptr<engine::Mesh> MakeLinedMesh(const engine::Mesh& mesh,
             float length = std::sqrt(d.x * d.x + d.y * d.y);
             if (length < 1e-6f) continue;
             // Loops run counter-clockwise round the piece (holes clockwise), so the inside is left.
-            engine::Vector2 inward = engine::Vector2{-d.y, d.x} * (kOutlineWidth / length);
+            engine::Vector2 inward = engine::Vector2{-d.y, d.x} * (OutlineWidth / length);
             int base = static_cast<int>(vertices.size());
             for (engine::Vector2 p : {a, b, b + inward, a + inward}) {
                 vertices.push_back({p.x, 0.001f, p.y});

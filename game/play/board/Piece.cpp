@@ -26,9 +26,9 @@ PieceHooks& Hooks() {
 
 ENGINE_ON_APPLICATION_LOAD("Game::Piece hooks", [] { Hooks() = PieceHooks{}; });
 
-constexpr float kMatchDistanceSqr = 0.1f;
-constexpr float kTurnHeight = 2.0f;
-constexpr float kAppearSeconds = 0.3f;
+constexpr float MatchDistanceSqr = 0.1f;
+constexpr float TurnHeight = 2.0f;
+constexpr float AppearSeconds = 0.3f;
 
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -158,7 +158,7 @@ PieceCollider* Piece::ActiveCollider() const {
 
 bool Piece::CalcMatch(const Piece& piece) const {
     engine::Vector3 d = piece.Position() - _initialTemplateInfo->Position;
-    return d.SqrMagnitude() <= kMatchDistanceSqr && piece.AngleIndex() == 0;
+    return d.SqrMagnitude() <= MatchDistanceSqr && piece.AngleIndex() == 0;
 }
 
 void Piece::UpdateMatch() {
@@ -201,7 +201,7 @@ void Piece::SetAnimationTrigger(const std::string& trigger) {
     if (trigger == "BeforeAppear") {
         visual->SetLocalScale({0.0f, 1.0f, 0.0f});
     } else if (trigger == "Appear") {
-        _lookAnimation = engine::Tweens::Scale(visual, engine::Vector3{1.0f, 1.0f, 1.0f}, kAppearSeconds);
+        _lookAnimation = engine::Tweens::Scale(visual, engine::Vector3{1.0f, 1.0f, 1.0f}, AppearSeconds);
     } else {
         visual->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
@@ -242,7 +242,7 @@ engine::Tween Piece::RotateToNext(float duration) {
     float target = list[static_cast<std::size_t>(i)];
     float current = CurrentAngle();
     float delta = target > current ? target - current : target + 360.0f - current;
-    SetY(kTurnHeight);
+    SetY(TurnHeight);
 
     engine::Transform* transform = GetTransform();
     engine::Ref<engine::Transform> handle(transform);

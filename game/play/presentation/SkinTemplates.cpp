@@ -19,9 +19,9 @@ namespace Game {
 namespace {
 
 // The picture area the boards cover, and how far the frame reaches past it.
-constexpr float kBoardHalfWidth = 5.0f;
-constexpr float kBoardHalfDepth = 7.5f;
-constexpr float kFrameHeight = -0.05f;
+constexpr float BoardHalfWidth = 5.0f;
+constexpr float BoardHalfDepth = 7.5f;
+constexpr float FrameHeight = -0.05f;
 
 engine::Color ReadColour(const nlohmann::json& json, const char* key, engine::Color fallback) {
     if (!json.contains(key)) return fallback;
@@ -49,7 +49,7 @@ engine::ParticleBurst::Settings ReadParticles(const nlohmann::json& p) {
 void AddQuad(engine::GameObject& root, const std::string& name, const engine::Rect& area, const engine::Color& colour,
              int order) {
     auto* object = engine::GameObject::Create(name, root.GetTransform());
-    object->GetTransform()->SetLocalPosition({0.0f, kFrameHeight, 0.0f});
+    object->GetTransform()->SetLocalPosition({0.0f, FrameHeight, 0.0f});
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     renderer->SetMesh(engine::Mesh::CreateQuadXZ(area));
     renderer->SetMaterial(std::make_shared<engine::Material>(nullptr, colour));
@@ -61,7 +61,7 @@ void BuildFrame(engine::GameObject& root, const nlohmann::json& json) {
     const float w = json.value("width", 0.35f);
     const engine::Color outer = ReadColour(json, "outer", {0.3f, 0.2f, 0.1f, 1});
     const engine::Color inner = ReadColour(json, "inner", {0.9f, 0.85f, 0.7f, 1});
-    const float x0 = -kBoardHalfWidth, x1 = kBoardHalfWidth, z0 = -kBoardHalfDepth, z1 = kBoardHalfDepth;
+    const float x0 = -BoardHalfWidth, x1 = BoardHalfWidth, z0 = -BoardHalfDepth, z1 = BoardHalfDepth;
     if (w > 0) {
         AddQuad(root, "Left", {x0 - w, z0 - w, w, (z1 - z0) + 2 * w}, outer, -1);
         AddQuad(root, "Right", {x1, z0 - w, w, (z1 - z0) + 2 * w}, outer, -1);

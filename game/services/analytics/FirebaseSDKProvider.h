@@ -1,8 +1,8 @@
 #pragma once
 
 // The cloud provider's analytics half: typed game events, the ad-revenue event and user
-// properties. Sign-in, crash reports, the file store and the document store belong to the same
-// provider and are not part of this class yet.
+// properties. The same provider's sign-in, file store and document store are
+// FirebaseCloudProvider's.
 
 #include <memory>
 #include <string>

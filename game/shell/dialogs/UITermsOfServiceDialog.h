@@ -8,7 +8,7 @@ namespace Game {
 class UIMyButton;
 class UISimpleDialog;
 
-// The terms of service notice with a continue button. No flow of the game shows it yet.
+// The terms of service notice with a continue button.
 class UITermsOfServiceDialog : public SceneSingleton<UITermsOfServiceDialog> {
 public:
     void Setup(UISimpleDialog* dialog, UIMyButton* continueButton);

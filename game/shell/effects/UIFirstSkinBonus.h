@@ -1,6 +1,6 @@
 #pragma once
 // The first-skin bonus: after a delay that swallows touches, a dialog whose get button flies
-// 300 gems to a target and closes half a second after the last one lands. Nothing opens it yet.
+// 300 gems to a target and closes half a second after the last one lands.
 #include <functional>
 
 #include "engine/async/CancellationToken.h"

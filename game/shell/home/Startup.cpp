@@ -11,6 +11,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/core/DeviceUtilities.h"
+#include "game/foundation/core/SceneNames.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/feedback/VibrationManager.h"
 #include "game/foundation/save_data/SaverBase.h"
@@ -217,7 +218,7 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     startup->SetProgress("Loading scene...");
     MaxTrackingSDKProvider::Generic::TrackAppOpen();
     // Loading "Game" destroys this object: nothing of it is touched afterwards.
-    auto loadingScene = hooks.LoadGameScene ? hooks.LoadGameScene() : engine::SceneManager::LoadSceneAsync("Game");
+    auto loadingScene = hooks.LoadGameScene ? hooks.LoadGameScene() : engine::SceneManager::LoadSceneAsync(GameSceneName);
     co_await loadingScene;
 }
 

@@ -10,12 +10,12 @@
 using namespace engine;
 
 namespace {
-const char* const kText = "00112233-4455-6677-8899-aabbccddeeff";
+const char* const Text = "00112233-4455-6677-8899-aabbccddeeff";
 }
 
 TEST(Guid, TextFormsAndParsing) {
-    Guid g = Guid::Parse(kText);
-    EXPECT_EQ(g.ToString(), kText);
+    Guid g = Guid::Parse(Text);
+    EXPECT_EQ(g.ToString(), Text);
     EXPECT_EQ(g.ToString("N"), "00112233445566778899aabbccddeeff");
     EXPECT_EQ(g.ToString("B"), "{00112233-4455-6677-8899-aabbccddeeff}");
     EXPECT_EQ(g.ToString("p"), "(00112233-4455-6677-8899-aabbccddeeff)");
@@ -35,7 +35,7 @@ TEST(Guid, TextFormsAndParsing) {
 }
 
 TEST(Guid, ByteArrayUsesMixedEndianFields) {
-    Guid g = Guid::Parse(kText);
+    Guid g = Guid::Parse(Text);
     std::array<std::uint8_t, 16> expected = {0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
                                              0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF};
     EXPECT_EQ(g.ToByteArray(), expected);

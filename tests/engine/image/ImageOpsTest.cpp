@@ -10,9 +10,9 @@ using namespace imagetest;
 
 namespace {
 
-const Color32 kRed{255, 0, 0, 255};
-const Color32 kBlue{0, 0, 255, 255};
-const Color32 kClear{0, 0, 0, 0};
+const Color32 Red{255, 0, 0, 255};
+const Color32 Blue{0, 0, 255, 255};
+const Color32 Clear{0, 0, 0, 0};
 
 // Six distinct pixels, 3 wide and 2 high:  a b c / d e f.
 const Color32 a{1, 0, 0, 255}, b{2, 0, 0, 255}, c{3, 0, 0, 255}, d{4, 0, 0, 255}, e{5, 0, 0, 255}, f{6, 0, 0, 255};
@@ -21,9 +21,9 @@ const Color32 a{1, 0, 0, 255}, b{2, 0, 0, 255}, c{3, 0, 0, 255}, d{4, 0, 0, 255}
 
 TEST(ImageOps, ResizeShrinksByAreaAverage) {
     // 2 x 2 cells shrink to one pixel each, exactly.
-    PixelImage checker = MakeChecker(8, 8, 2, kRed, kBlue);
+    PixelImage checker = MakeChecker(8, 8, 2, Red, Blue);
     PixelImage small = Resize(checker, 4, 4);
-    EXPECT_EQ(small.Pixels, MakeChecker(4, 4, 1, kRed, kBlue).Pixels);
+    EXPECT_EQ(small.Pixels, MakeChecker(4, 4, 1, Red, Blue).Pixels);
 
     // 3 -> 2 covers the middle pixel half by each output: 0,90,180 -> 30,150.
     PixelImage row = MakeImage(3, 1, {{0, 0, 0, 255}, {90, 90, 90, 255}, {180, 180, 180, 255}});
@@ -57,10 +57,10 @@ TEST(ImageOps, ResizeGrowsBilinearlyAndKeepsFlatColour) {
 
 TEST(ImageOps, ResizeWeighsColourByAlpha) {
     // A transparent neighbour must not darken the red: colour stays, alpha halves.
-    PixelImage edge = MakeImage(2, 1, {kRed, kClear});
+    PixelImage edge = MakeImage(2, 1, {Red, Clear});
     EXPECT_EQ(PixelAt(Resize(edge, 1, 1), 0, 0), (Color32{255, 0, 0, 128}));
-    PixelImage empty = MakeImage(2, 1, {kClear, Color32{90, 90, 90, 0}});
-    EXPECT_EQ(PixelAt(Resize(empty, 1, 1), 0, 0), kClear);
+    PixelImage empty = MakeImage(2, 1, {Clear, Color32{90, 90, 90, 0}});
+    EXPECT_EQ(PixelAt(Resize(empty, 1, 1), 0, 0), Clear);
 }
 
 TEST(ImageOps, CropCopiesTheRectangleOrRefusesOutside) {
@@ -77,7 +77,7 @@ TEST(ImageOps, CropCopiesTheRectangleOrRefusesOutside) {
              {INT_MAX, 0, 1, 1}}) {
         EXPECT_THROW(Crop(gradient, outside), ArgumentOutOfRangeException)
             << outside.X << "," << outside.Y << " " << outside.Width << "x" << outside.Height;
-        EXPECT_THROW(Fill(gradient, outside, kRed), ArgumentOutOfRangeException);
+        EXPECT_THROW(Fill(gradient, outside, Red), ArgumentOutOfRangeException);
     }
 }
 
@@ -112,8 +112,8 @@ TEST(ImageOps, FlipsAndQuarterTurns) {
 
 TEST(ImageOps, FillPaintsTheWholePictureOrARectangle) {
     PixelImage image(4, 3);
-    Fill(image, kBlue);
-    Fill(image, {1, 1, 2, 2}, kRed);
-    EXPECT_EQ(image.Pixels, MakeImage(4, 3, {kBlue, kBlue, kBlue, kBlue, kBlue, kRed, kRed, kBlue, kBlue, kRed, kRed, kBlue})
+    Fill(image, Blue);
+    Fill(image, {1, 1, 2, 2}, Red);
+    EXPECT_EQ(image.Pixels, MakeImage(4, 3, {Blue, Blue, Blue, Blue, Blue, Red, Red, Blue, Blue, Red, Red, Blue})
                                 .Pixels);
 }

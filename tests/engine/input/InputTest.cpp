@@ -68,36 +68,36 @@ TEST_P(InputSamplingTest, EachFrameSeesOneChangePerControlAndNothingIsLost) {
 }
 
 using S = ScriptedInputSource;
-const Vector2 kP{100, 200};
+const Vector2 Point{100, 200};
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, InputSamplingTest,
     ::testing::Values(
         SamplingCase{"pressHoldRelease",
-                     {[](S& s) { s.Press(kP); }, nullptr, nullptr, [](S& s) { s.Release(); }},
+                     {[](S& s) { s.Press(Point); }, nullptr, nullptr, [](S& s) { s.Release(); }},
                      {"DH", "H", "H", "U", "."}},
-        SamplingCase{"tapInsideOneFrame", {[](S& s) { s.Tap(kP); }}, {"DH", "U", "."}},
+        SamplingCase{"tapInsideOneFrame", {[](S& s) { s.Tap(Point); }}, {"DH", "U", "."}},
         SamplingCase{"twoTapsInsideOneFrame",
                      {[](S& s) {
-                         s.Tap(kP);
-                         s.Tap(kP);
+                         s.Tap(Point);
+                         s.Tap(Point);
                      }},
                      {"DH", "U", "DH", "U", "."}},
         SamplingCase{"releaseAndPressAgainInOneFrame",
-                     {[](S& s) { s.Press(kP); }, [](S& s) {
+                     {[](S& s) { s.Press(Point); }, [](S& s) {
                           s.Release();
-                          s.Press(kP);
+                          s.Press(Point);
                       }},
                      {"DH", "U", "DH", "H"}},
         // A late tap still waits behind the first one's release.
         SamplingCase{"tapWhileAnEarlierTapWaits",
-                     {[](S& s) { s.Tap(kP); }, [](S& s) { s.Tap(kP); }},
+                     {[](S& s) { s.Tap(Point); }, [](S& s) { s.Tap(Point); }},
                      {"DH", "U", "DH", "U", "."}},
-        SamplingCase{"tapOverFrames", {[](S& s) { s.TapOverFrames(kP, 2); }}, {"DH", "H", "U", "."}},
+        SamplingCase{"tapOverFrames", {[](S& s) { s.TapOverFrames(Point, 2); }}, {"DH", "H", "U", "."}},
         SamplingCase{"repeatedDownAndStrayUpAreIgnored",
                      {[](S& s) {
-                          s.Press(kP);
-                          s.Press(kP);
+                          s.Press(Point);
+                          s.Press(Point);
                       },
                       nullptr, [](S& s) {
                           s.Release();

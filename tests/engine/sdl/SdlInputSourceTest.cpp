@@ -9,20 +9,20 @@ namespace {
 
 // SDL's own numbers: buttons 1 left, 3 right, 4 the first extra; key codes are ASCII for
 // printable keys and 27 for Escape. (The tests see no SDL header.)
-constexpr int kLeft = 1, kRight = 3, kExtra = 4;
-constexpr int kEscape = 27, kCapsLock = (1 << 30) | 57;
+constexpr int Left = 1, Right = 3, Extra = 4;
+constexpr int Escape = 27, CapsLock = (1 << 30) | 57;
 
 TEST(SdlInputSourceTest, MouseBecomesTheBottomLeftPointerAndEscapeTheBackKey) {
     SdlInputSource source;
-    source.MouseButton(true, kLeft, 10, 0, false, 960);
+    source.MouseButton(true, Left, 10, 0, false, 960);
     source.MouseMotion(12, 959, false, 960);
-    source.MouseButton(false, kRight, 12, 959, false, 960);
-    source.MouseButton(true, kExtra, 1, 1, false, 960);  // no such button here
-    source.MouseButton(true, kLeft, 1, 1, true, 960);    // a touch's mouse copy
-    source.Key(true, kEscape, false);
-    source.Key(true, kEscape, true);  // auto-repeat
-    source.Key(false, kEscape, false);
-    source.Key(true, kCapsLock, false);
+    source.MouseButton(false, Right, 12, 959, false, 960);
+    source.MouseButton(true, Extra, 1, 1, false, 960);  // no such button here
+    source.MouseButton(true, Left, 1, 1, true, 960);    // a touch's mouse copy
+    source.Key(true, Escape, false);
+    source.Key(true, Escape, true);  // auto-repeat
+    source.Key(false, Escape, false);
+    source.Key(true, CapsLock, false);
 
     auto events = source.TakeEvents();
     ASSERT_EQ(events.size(), 5u);
@@ -44,7 +44,7 @@ TEST(SdlInputSourceTest, KeysMapByRange) {
     EXPECT_EQ(SdlInputSource::MapKey('0'), KeyCode::Alpha0);
     EXPECT_EQ(SdlInputSource::MapKey('9'), KeyCode::Alpha9);
     EXPECT_EQ(SdlInputSource::MapKey((1 << 30) | 69), KeyCode::F12);
-    EXPECT_FALSE(SdlInputSource::MapKey(kCapsLock));
+    EXPECT_FALSE(SdlInputSource::MapKey(CapsLock));
 }
 
 }  // namespace

@@ -62,36 +62,36 @@ protected:
     PixelImage _image;
 };
 
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Blue{0, 0, 255, 255};
+constexpr Color32 White{255, 255, 255, 255};
 
 TEST_F(SdlRenderBackendTest, ASpriteLandsOnItsRectangle) {
     Rect area(10, 20, 30, 40);
-    _list.AddQuad(area, Solid(kRed));
+    _list.AddQuad(area, Solid(Red));
     Render();
-    EXPECT_EQ(Pixel(10, 20), kRed);
-    EXPECT_EQ(Pixel(39, 59), kRed);
-    EXPECT_EQ(Pixel(25, 40), kRed);
-    EXPECT_EQ(Pixel(9, 40), kWhite);
-    EXPECT_EQ(Pixel(40, 40), kWhite);
-    EXPECT_EQ(Pixel(25, 19), kWhite);
-    EXPECT_EQ(Pixel(25, 60), kWhite);
+    EXPECT_EQ(Pixel(10, 20), Red);
+    EXPECT_EQ(Pixel(39, 59), Red);
+    EXPECT_EQ(Pixel(25, 40), Red);
+    EXPECT_EQ(Pixel(9, 40), White);
+    EXPECT_EQ(Pixel(40, 40), White);
+    EXPECT_EQ(Pixel(25, 19), White);
+    EXPECT_EQ(Pixel(25, 60), White);
 }
 
 TEST_F(SdlRenderBackendTest, UVsCountUpFromTheBottomOfThePicture) {
     // Top row red, bottom row blue (rows run top first in the picture).
     auto texture = std::make_shared<Texture2D>(4, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, y < 2 ? kRed : kBlue);
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, y < 2 ? Red : Blue);
     texture->Apply();
     _list.AddQuad({0, 0, 50, 100}, texture, {0, 0.5f, 1, 0.5f});  // the upper half of the picture
     _list.AddQuad({50, 0, 50, 100}, texture);                     // the whole picture
     Render();
-    EXPECT_EQ(Pixel(25, 10), kRed);
-    EXPECT_EQ(Pixel(25, 90), kRed);
-    EXPECT_EQ(Pixel(75, 90), kRed);
-    EXPECT_EQ(Pixel(75, 10), kBlue);
+    EXPECT_EQ(Pixel(25, 10), Red);
+    EXPECT_EQ(Pixel(25, 90), Red);
+    EXPECT_EQ(Pixel(75, 90), Red);
+    EXPECT_EQ(Pixel(75, 10), Blue);
 }
 
 TEST_F(SdlRenderBackendTest, AClipRectCutsAChildScrolledOutsideIt) {
@@ -100,11 +100,11 @@ TEST_F(SdlRenderBackendTest, AClipRectCutsAChildScrolledOutsideIt) {
     _list.PopClipRect();
     _list.AddRect({0, 0, 10, 10}, Color::Red());     // after the pop, unclipped
     Render();
-    EXPECT_EQ(Pixel(40, 50), kBlue);
-    EXPECT_EQ(Pixel(40, 59), kBlue);
-    EXPECT_EQ(Pixel(40, 60), kWhite);
-    EXPECT_EQ(Pixel(40, 80), kWhite);
-    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(40, 50), Blue);
+    EXPECT_EQ(Pixel(40, 59), Blue);
+    EXPECT_EQ(Pixel(40, 60), White);
+    EXPECT_EQ(Pixel(40, 80), White);
+    EXPECT_EQ(Pixel(5, 5), Red);
     EXPECT_EQ(InkOutside({20, 20, 40, 40}), 100);  // only the red square
 }
 
@@ -116,12 +116,12 @@ TEST_F(SdlRenderBackendTest, AnEmptyClipHidesEverythingUntilItIsPopped) {
     _list.AddRect({0, 0, 100, 100}, Color::Blue());
     _list.PopClipRect();
     Render();
-    EXPECT_EQ(Pixel(15, 15), kBlue);
+    EXPECT_EQ(Pixel(15, 15), Blue);
     EXPECT_EQ(InkOutside({10, 10, 20, 20}), 0);
 }
 
 TEST_F(SdlRenderBackendTest, AnAlphaTintedQuadBlendsOverWhatIsBelow) {
-    _list.AddQuad({0, 0, 50, 50}, Solid(kRed), {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
+    _list.AddQuad({0, 0, 50, 50}, Solid(Red), {0, 0, 1, 1}, Color(1, 1, 1, 0.5f));
     _list.AddRect({50, 0, 50, 50}, Color(0, 0, 1, 0.25f));
     Render();
     Color32 half = Pixel(25, 25);
@@ -181,19 +181,19 @@ TEST_F(SdlRenderBackendTest, ALongLineIsDrawnWhole) {
 }
 
 TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {
-    auto texture = Solid(kRed);
+    auto texture = Solid(Red);
     _list.AddQuad({0, 0, 50, 50}, texture);
     _list.AddQuad({50, 0, 50, 50}, texture, {0, 0, 1, 1}, Color::White(), /*grayscale*/ true);
     Render();
-    EXPECT_EQ(Pixel(25, 25), kRed);
+    EXPECT_EQ(Pixel(25, 25), Red);
     Color32 grey = Pixel(75, 25);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
 
-    texture->SetPixel(0, 0, kBlue);
-    texture->SetImage(Solid(kBlue)->Image());
+    texture->SetPixel(0, 0, Blue);
+    texture->SetImage(Solid(Blue)->Image());
     Render();
-    EXPECT_EQ(Pixel(25, 25), kBlue);
+    EXPECT_EQ(Pixel(25, 25), Blue);
 }
 
 class OrderedCanvas : public CanvasEmitter {
@@ -220,7 +220,7 @@ TEST_F(SdlRenderBackendTest, CanvasesDrawInSortOrder) {
     Renderer::UnregisterCanvasEmitter(&bottom);
     Renderer::UnregisterCanvasEmitter(&middle);
     ASSERT_TRUE(capture);
-    EXPECT_EQ(capture->GetPixel(30, 70), kRed);  // GetPixel counts rows from the top
+    EXPECT_EQ(capture->GetPixel(30, 70), Red);  // GetPixel counts rows from the top
     EXPECT_EQ(capture->GetPixel(80, 10), Color32(0, 0, 0, 255));  // no camera: black, as on screen
     EXPECT_EQ(_backend->LastList().Commands().size(), 3u);
 }

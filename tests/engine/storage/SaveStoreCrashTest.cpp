@@ -46,7 +46,7 @@ std::uint32_t Fnv1a(const std::string& text) {
     return hash;
 }
 
-constexpr int kSlots = 6;
+constexpr int Slots = 6;
 
 std::string SlotKey(int slot) { return "Slot" + std::to_string(slot); }
 
@@ -62,7 +62,7 @@ std::string SlotKey(int slot) { return "Slot" + std::to_string(slot); }
             p.Text[random() % p.Text.size()] = 'Z';
             p.Length = static_cast<std::int32_t>(p.Text.size());
             p.Hash = Fnv1a(p.Text);
-            store.Save(SlotKey(static_cast<int>(sequence % kSlots)), p);
+            store.Save(SlotKey(static_cast<int>(sequence % Slots)), p);
             if (sequence == firstSequence) {
                 char ready = 'r';
                 if (::write(readyFd, &ready, 1) != 1) ::_exit(3);
@@ -103,12 +103,12 @@ TEST_F(SaveStoreCrashTest, KilledMidSaveLeavesEveryKeyReadableAndComplete) {
 
         SaveStore store(_temp.Path());
         std::int64_t newest = 0;
-        for (int slot = 0; slot < kSlots; ++slot) {
+        for (int slot = 0; slot < Slots; ++slot) {
             if (!store.Exists(SlotKey(slot))) continue;
             Payload p = store.LoadOrDefault(SlotKey(slot), Payload{});
             EXPECT_EQ(p.Length, static_cast<std::int32_t>(p.Text.size())) << SlotKey(slot);
             EXPECT_EQ(p.Hash, Fnv1a(p.Text)) << SlotKey(slot);
-            EXPECT_EQ(p.Sequence % kSlots, slot);
+            EXPECT_EQ(p.Sequence % Slots, slot);
             newest = std::max(newest, p.Sequence);
         }
         // The save that finished before the child said so survived the kill.

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kCodes = {"en", "ja", "zh-Hans", "zh-TW", "de", "fr", "ko", "ru", "pt", "it", "es"};
+const std::vector<std::string> Codes = {"en", "ja", "zh-Hans", "zh-TW", "de", "fr", "ko", "ru", "pt", "it", "es"};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -77,7 +77,7 @@ TEST(LocalizationContentTest, TheTableHasLfLineEndsAndAColumnPerLanguage) {
 
     auto rows = Rows(table);
     std::vector<std::string> header = {"Key"};
-    header.insert(header.end(), kCodes.begin(), kCodes.end());
+    header.insert(header.end(), Codes.begin(), Codes.end());
     EXPECT_EQ(rows.at(0), header);
 
     std::set<std::string> seen;

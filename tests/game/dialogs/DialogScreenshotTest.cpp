@@ -24,9 +24,9 @@ using namespace Game;
 
 namespace {
 
-const Color kInk{0.16f, 0.2f, 0.27f, 1};
-const Color kBlue{0.2f, 0.45f, 0.85f, 1};
-const Color kPale{0.93f, 0.94f, 0.96f, 1};
+const Color Ink{0.16f, 0.2f, 0.27f, 1};
+const Color Blue{0.2f, 0.45f, 0.85f, 1};
+const Color Pale{0.93f, 0.94f, 0.96f, 1};
 
 class LevelGroupCell : public RecyclingListContent {
 public:
@@ -34,7 +34,7 @@ public:
     LevelGroupCell(const LevelGroupCell& other) : RecyclingListContent(other) {}
     ENGINE_CLONEABLE(LevelGroupCell)
     void Show(int index) override {
-        if (auto* image = GetComponent<Image>()) image->SetColor(index % 2 ? kPale : Color(0.85f, 0.89f, 0.95f, 1));
+        if (auto* image = GetComponent<Image>()) image->SetColor(index % 2 ? Pale : Color(0.85f, 0.89f, 0.95f, 1));
         auto* label = GetTransform()->Find("Label");
         if (label)
             label->GetGameObject()->GetComponent<Text>()->SetText("Levels " + std::to_string(index * 40 + 1) + " - " +
@@ -75,11 +75,11 @@ TEST_F(DialogScreenshotTest, ADialogWithButtonsTogglesAndAScrolledList) {
     auto* dialog = panel->AddComponent<UISimpleDialog>();
     Transform* p = panel->GetTransform();
     // Panel coordinates: the lower-left corner is the origin, 480 x 820.
-    auto* title = Box("TitleBar", p, {240, 775}, {480, 90}, kBlue);
+    auto* title = Box("TitleBar", p, {240, 775}, {480, 90}, Blue);
     Label(title, "Choose a level", 34, Color::White());
 
     auto* difficulty = MakeRect("DifficultyLabel", p, {240, 695}, {440, 40});
-    Label(difficulty, "Difficulty", 24, kInk, TextAnchor::MiddleLeft);
+    Label(difficulty, "Difficulty", 24, Ink, TextAnchor::MiddleLeft);
     auto* group = panel->AddComponent<ToggleGroup>();
     const char* names[] = {"Normal", "Hard", "Expert"};
     std::vector<UIMyToggle*> toggles;
@@ -87,17 +87,17 @@ TEST_F(DialogScreenshotTest, ADialogWithButtonsTogglesAndAScrolledList) {
         auto* toggle = MakeToggle(names[i], {90.0f + 150 * i, 640}, group, p);
         auto* object = toggle->GetGameObject();
         static_cast<RectTransform*>(object->GetTransform())->SetSizeDelta({140, 56});
-        object->GetComponent<Image>()->SetColor(kPale);
-        auto* check = Box("Check", object->GetTransform(), {70, 28}, {140, 56}, kBlue);
+        object->GetComponent<Image>()->SetColor(Pale);
+        auto* check = Box("Check", object->GetTransform(), {70, 28}, {140, 56}, Blue);
         toggle->Toggle()->SetCheckGraphic(check->GetComponent<Image>());
         toggle->Toggle()->SetTargetGraphic(object->GetComponent<Image>());
-        Label(object, names[i], 24, i == 1 ? Color::White() : kInk);
+        Label(object, names[i], 24, i == 1 ? Color::White() : Ink);
         toggles.push_back(toggle);
     }
 
     auto* listLabel = MakeRect("ListLabel", p, {240, 575}, {440, 40});
-    Label(listLabel, "Level groups", 24, kInk, TextAnchor::MiddleLeft);
-    auto* view = Box("Scroll", p, {240, 345}, {440, 400}, kPale);
+    Label(listLabel, "Level groups", 24, Ink, TextAnchor::MiddleLeft);
+    auto* view = Box("Scroll", p, {240, 345}, {440, 400}, Pale);
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
@@ -106,8 +106,8 @@ TEST_F(DialogScreenshotTest, ADialogWithButtonsTogglesAndAScrolledList) {
     scroll->SetContent(static_cast<RectTransform*>(content->GetTransform()));
     auto* list = view->AddComponent<RecyclingVerticalList>();
     list->SetScrollRect(scroll);
-    auto* cellTemplate = Box("Cell", view->GetTransform(), {0, 0}, {420, 70}, kPale);
-    Label(cellTemplate, "", 24, kInk);
+    auto* cellTemplate = Box("Cell", view->GetTransform(), {0, 0}, {420, 70}, Pale);
+    Label(cellTemplate, "", 24, Ink);
     cellTemplate->AddComponent<LevelGroupCell>();
     cellTemplate->SetActive(false);
     auto* provider = view->AddComponent<RecyclingListProvider>();
@@ -119,9 +119,9 @@ TEST_F(DialogScreenshotTest, ADialogWithButtonsTogglesAndAScrolledList) {
     auto* close = MakeButton("Close", {130, 70}, p);
     close->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.75f, 0.78f, 0.83f, 1));
     static_cast<RectTransform*>(close->GetTransform())->SetSizeDelta({200, 70});
-    Label(close->GetGameObject(), "Close", 28, kInk);
+    Label(close->GetGameObject(), "Close", 28, Ink);
     auto* play = MakeButton("Play", {350, 70}, p);
-    play->GetGameObject()->GetComponent<Image>()->SetColor(kBlue);
+    play->GetGameObject()->GetComponent<Image>()->SetColor(Blue);
     static_cast<RectTransform*>(play->GetTransform())->SetSizeDelta({200, 70});
     Label(play->GetGameObject(), "Play", 28, Color::White());
     dialog->SetCloseButtons(close->Button(), nullptr);

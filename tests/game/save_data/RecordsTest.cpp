@@ -292,7 +292,7 @@ TEST_F(RecordsTest, AnUploadedCopyIsValidForFourteenDaysToTheTick) {
     CustomPuzzleData puzzle("p.jpg", "Pieces_15_A", false);
     EXPECT_FALSE(puzzle.HasValidFileInWebStorage());
     puzzle.ChangeToUploadedState();
-    const DateTime uploaded(kNowTicks);
+    const DateTime uploaded(NowTicks);
     SetNow(uploaded.AddDays(14));
     EXPECT_TRUE(puzzle.HasValidFileInWebStorage());
     SetNow(uploaded.AddDays(14).AddTicks(1));

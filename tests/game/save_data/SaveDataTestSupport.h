@@ -27,7 +27,7 @@ private:
 // The engine fixture with the save store in a fresh folder and the clock pinned.
 class SaveDataTest : public enginetest::EngineTest {
 protected:
-    static constexpr std::int64_t kNowTicks = 638'600'000'000'000'000;  // 2024-09-24, UTC
+    static constexpr std::int64_t NowTicks = 638'600'000'000'000'000;  // 2024-09-24, UTC
 
     void SetUp() override;
     void TearDown() override;
@@ -44,7 +44,7 @@ protected:
     }
 
     TempFolder _temp;
-    std::int64_t _nowTicks = kNowTicks;
+    std::int64_t _nowTicks = NowTicks;
 };
 
 }  // namespace savedatatest

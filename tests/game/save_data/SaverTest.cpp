@@ -186,8 +186,8 @@ TEST_F(SaverTest, ANewRecordHasItsDefaultsAndIsNotStoredUntilSaved) {
     EXPECT_EQ(data.HintNum, 3);
     EXPECT_EQ(data.GemNum, 0);
     EXPECT_TRUE(data.IsFirstOpenDailyChallenge);
-    EXPECT_EQ(data.LifeFullRecoveryTime.Ticks(), kNowTicks);
-    EXPECT_EQ(data.UnlimitedLifeEndTime.Ticks(), kNowTicks);
+    EXPECT_EQ(data.LifeFullRecoveryTime.Ticks(), NowTicks);
+    EXPECT_EQ(data.UnlimitedLifeEndTime.Ticks(), NowTicks);
     EXPECT_EQ(data.DailyBonusLastReceivedAt, DateTime::MinValue());
     EXPECT_EQ(data.DailyChallengeLastClearAt, DateTime::MinValue());
     EXPECT_EQ(&data, &saver.Data()) << "loaded once, then cached";
@@ -235,7 +235,7 @@ TEST_F(SaverTest, AFieldMissingFromTheStoredTextKeepsItsDefault) {
     auto& data = PlayerDataSaver::Instance().Data();
     EXPECT_EQ(data.GemNum, 250);
     EXPECT_EQ(data.HintNum, 3);
-    EXPECT_FALSE(SaveStore::Default().Exists("PlayerData.corrupt." + std::to_string(kNowTicks)));
+    EXPECT_FALSE(SaveStore::Default().Exists("PlayerData.corrupt." + std::to_string(NowTicks)));
 }
 
 // The store turns read-only under a running game (a full or failing disk behaves the same).
@@ -335,7 +335,7 @@ TEST_F(SaverTest, ASecondQuarantineAtTheSameMomentKeepsTheFirstCopy) {
     SaveStore::Default().SaveRawText("EventData", "second");
     EventDataSaver::Instance().Data();
 
-    const std::string base = "EventData.corrupt." + std::to_string(kNowTicks);
+    const std::string base = "EventData.corrupt." + std::to_string(NowTicks);
     EXPECT_EQ(SaveStore::Default().LoadRawText(base), std::optional<std::string>("first"));
     EXPECT_EQ(SaveStore::Default().LoadRawText(base + ".1"), std::optional<std::string>("second"));
 }

@@ -21,13 +21,13 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kHalfWidth = 5.0f, kHalfDepth = 7.5f;
-constexpr float kTol = 1e-3f;
+constexpr float HalfWidth = 5.0f, HalfDepth = 7.5f;
+constexpr float Tol = 1e-3f;
 
 std::vector<Vector2> SortedPoints(std::vector<Vector2> points) {
     for (auto& p : points) {  // snap so that sorting is stable under tiny rounding
-        p.x = std::round(p.x / kTol) * kTol;
-        p.y = std::round(p.y / kTol) * kTol;
+        p.x = std::round(p.x / Tol) * Tol;
+        p.y = std::round(p.y / Tol) * Tol;
     }
     std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     return points;
@@ -37,7 +37,7 @@ bool SamePointSet(const std::vector<Vector2>& a, const std::vector<Vector2>& b) 
     if (a.size() != b.size()) return false;
     // Every point of a has a partner in b within tolerance (both small sets).
     for (Vector2 p : a)
-        if (std::none_of(b.begin(), b.end(), [&](Vector2 q) { return std::fabs(p.x - q.x) < kTol * 4 && std::fabs(p.y - q.y) < kTol * 4; }))
+        if (std::none_of(b.begin(), b.end(), [&](Vector2 q) { return std::fabs(p.x - q.x) < Tol * 4 && std::fabs(p.y - q.y) < Tol * 4; }))
             return false;
     return true;
 }
@@ -138,16 +138,16 @@ TEST_P(BoardTemplateContentTest, FollowsTheBoardRules) {
             area += 0.5 * std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
         }
     }
-    EXPECT_NEAR(minX, -kHalfWidth, kTol);
-    EXPECT_NEAR(maxX, kHalfWidth, kTol);
-    EXPECT_NEAR(minZ, -kHalfDepth, kTol);
-    EXPECT_NEAR(maxZ, kHalfDepth, kTol);
-    EXPECT_NEAR(area, 4 * kHalfWidth * kHalfDepth, 0.01);
+    EXPECT_NEAR(minX, -HalfWidth, Tol);
+    EXPECT_NEAR(maxX, HalfWidth, Tol);
+    EXPECT_NEAR(minZ, -HalfDepth, Tol);
+    EXPECT_NEAR(maxZ, HalfDepth, Tol);
+    EXPECT_NEAR(area, 4 * HalfWidth * HalfDepth, 0.01);
 
     // No gaps and no overlaps: every sample point lies in exactly one piece.
     int bad = 0;
-    for (float x = -kHalfWidth + 0.0137f; x < kHalfWidth; x += 0.1931f) {
-        for (float z = -kHalfDepth + 0.0291f; z < kHalfDepth; z += 0.1877f) {
+    for (float x = -HalfWidth + 0.0137f; x < HalfWidth; x += 0.1931f) {
+        for (float z = -HalfDepth + 0.0291f; z < HalfDepth; z += 0.1877f) {
             int covering = 0;
             for (const auto& p : pieces) {
                 Vector2 local{x - p.Position.x, z - p.Position.y};
@@ -168,8 +168,8 @@ TEST_P(BoardTemplateContentTest, FollowsTheBoardRules) {
         ASSERT_EQ(p.UVs.size(), p.Vertices.size()) << p.Name;
         for (std::size_t i = 0; i < p.Vertices.size(); ++i) {
             Vector2 w = p.Position + p.Vertices[i];
-            EXPECT_NEAR(p.UVs[i].x, (w.x + kHalfWidth) / (2 * kHalfWidth), 1e-4f) << p.Name;
-            EXPECT_NEAR(p.UVs[i].y, (w.y + kHalfDepth) / (2 * kHalfDepth), 1e-4f) << p.Name;
+            EXPECT_NEAR(p.UVs[i].x, (w.x + HalfWidth) / (2 * HalfWidth), 1e-4f) << p.Name;
+            EXPECT_NEAR(p.UVs[i].y, (w.y + HalfDepth) / (2 * HalfDepth), 1e-4f) << p.Name;
         }
     }
 
