@@ -288,9 +288,9 @@ TEST_P(StartupStoreTest, StartUpReachesHomeAfterOneNoticeAboutTheStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StartupStoreTest, ::testing::ValuesIn(StoreCases()),
-                         [](const auto& info) {
+                         [](const auto& testInfo) {
                              std::string name;
-                             for (char ch : std::string(info.param.Name))
+                             for (char ch : std::string(testInfo.param.Name))
                                  if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
                              return name;
                          });
