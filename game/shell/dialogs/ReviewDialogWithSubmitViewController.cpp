@@ -1,16 +1,11 @@
 #include "game/shell/dialogs/ReviewDialogWithSubmitViewController.h"
 
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/device/NativeUtils.h"
 
 namespace Ostrinel::ReviewDialog {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-
-}  // namespace
+using Game::SetActive;
 
 void ReviewDialogWithSubmitViewController::Setup(std::vector<ReviewStarView*> starViews,
                                                  ThanksMessageViewController* thanksMessageViewController,

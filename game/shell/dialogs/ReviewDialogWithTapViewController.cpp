@@ -2,9 +2,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/clients/device/LocalInAppReviewClient.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/ClientWait.h"
 
 namespace Ostrinel::ReviewDialog {
+
+using Game::SetActive;
 
 namespace {
 
@@ -14,10 +17,6 @@ std::shared_ptr<engine::IInAppReviewClient>& s_client() {
 }
 
 ENGINE_ON_APPLICATION_LOAD("Ostrinel::ReviewDialog client", [] { s_client().reset(); });
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
