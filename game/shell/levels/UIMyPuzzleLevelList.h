@@ -2,14 +2,14 @@
 
 // One puzzle pack's level list: the same level cells as the main list, opened at the pack's
 // current level. While the level start dialog is up the page leaves the back key to it.
-#include <array>
-#include <vector>
+#include <string>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/rx/Disposable.h"
 #include "game/foundation/catalogue/Enums.h"
 #include "game/foundation/core/SceneSingleton.h"
+#include "game/shell/levels/LevelCellGrid.h"
 
 namespace engine {
 class Image;
@@ -24,7 +24,7 @@ class UISimpleDialog;
 class UIMyPuzzleLevelList : public SceneSingleton<UIMyPuzzleLevelList> {
 public:
     enum class ResultType { None = 0, SelectLevel = 1, Back = 2 };
-    static constexpr int Columns = 5;
+    static constexpr int Columns = LevelCellGrid::Columns;
     struct Parts {
         UISimpleDialog* Dialog = nullptr;
         engine::Transform* Content = nullptr;
@@ -44,25 +44,18 @@ public:
     bool IsGrayScaleMode() const { return _isGrayScaleMode; }
     bool IsRotationMode() const { return _isRotationMode; }
     bool IsShow() const;
-    int CellCount() const { return static_cast<int>(_cells.size()); }
+    int CellCount() const { return _grid.Size(); }
     int FocusedLevel() const { return _focusedLevel; }
-    UIMyButton* CellButton(int level) const;
-    bool IsCellOpen(int level) const;
+    UIMyButton* CellButton(int level) const { return _grid.CellButton(level); }
+    bool IsCellOpen(int level) const { return _grid.IsCellOpen(level); }
     std::string StarText() const;
 
 private:
-    struct Cell {
-        engine::Ref<UIMyButton> Button;
-        engine::Ref<engine::Text> Text;
-        std::array<engine::Ref<engine::Image>, 3> Stars;
-        engine::Ref<engine::Image> Lock;
-        bool Open = false;
-    };
     static engine::Task<void> PickAsync(engine::Ref<UIMyPuzzleLevelList> self, int level, engine::CancellationToken ct);
     engine::Ref<UISimpleDialog> _dialog;
     engine::Ref<engine::Transform> _content;
     engine::Ref<engine::Text> _starText;
-    std::vector<Cell> _cells;
+    LevelCellGrid _grid;
     engine::CompositeDisposable _subscriptions;
     ResultType _result = ResultType::None;
     Game::PuzzlePackKey _puzzlePackKey = Game::PuzzlePackKey::None;
