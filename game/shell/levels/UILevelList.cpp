@@ -12,19 +12,6 @@
 
 namespace Game {
 
-void UILevelList::Setup(const Parts& parts) {
-    _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
-    _content = engine::Ref<engine::Transform>(parts.Content);
-    _starText = engine::Ref<engine::Text>(parts.StarText);
-    engine::Ref<UILevelList> self(this);
-    BindLevelPageBack(
-        parts.Dialog, parts.BackButton,
-        [self] {
-            if (auto* page = self.Get()) page->OnBackClick();
-        },
-        _subscriptions);
-}
-
 void UILevelList::Show(int groupNo, int focusLevel) {
     const int first = LevelGroup::GetLevelBegin(groupNo);
     const int n = LevelGroup::GetLevelEnd(groupNo) - first + 1;
@@ -57,10 +44,6 @@ void UILevelList::Show(int groupNo, int focusLevel) {
     if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
 }
 
-void UILevelList::Hide() {
-    if (auto* dialog = _dialog.Get()) dialog->Hide();
-}
-
 void UILevelList::OnClick(int level) {
     if (!_grid.IsCellOpen(level) || _picking || _result != ResultType::None) return;
     PickAsync(engine::Ref<UILevelList>(this), level, GetCancellationTokenOnDestroy()).Forget();
@@ -88,15 +71,6 @@ engine::Task<void> UILevelList::PickAsync(engine::Ref<UILevelList> self, int lev
         page->_selectedLevel = dialog->Level();
         page->_result = ResultType::SelectLevel;
     }
-}
-
-void UILevelList::OnBackClick() {
-    if (_result == ResultType::None && !_picking) _result = ResultType::Back;
-}
-
-bool UILevelList::IsShow() const {
-    auto* dialog = _dialog.Get();
-    return dialog && dialog->IsShow();
 }
 
 }  // namespace Game

@@ -13,19 +13,6 @@
 
 namespace Game {
 
-void UIMyPuzzleLevelList::Setup(const Parts& parts) {
-    _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
-    _content = engine::Ref<engine::Transform>(parts.Content);
-    _starText = engine::Ref<engine::Text>(parts.StarText);
-    engine::Ref<UIMyPuzzleLevelList> self(this);
-    BindLevelPageBack(
-        parts.Dialog, parts.BackButton,
-        [self] {
-            if (auto* page = self.Get()) page->OnBackClick();
-        },
-        _subscriptions);
-}
-
 void UIMyPuzzleLevelList::Show(Game::PuzzlePackKey key) {
     _puzzlePackKey = key;
     const int current = SaveData::PuzzlePackDataSaver::Instance().Data().GetCurrentLevel(key);
@@ -54,10 +41,6 @@ void UIMyPuzzleLevelList::Show(Game::PuzzlePackKey key) {
     _result = ResultType::None;
     _selectedDifficulty = Difficulty::Normal;
     if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
-}
-
-void UIMyPuzzleLevelList::Hide() {
-    if (auto* dialog = _dialog.Get()) dialog->Hide();
 }
 
 void UIMyPuzzleLevelList::OnClick(int level) {
@@ -98,15 +81,6 @@ engine::Task<void> UIMyPuzzleLevelList::PickAsync(engine::Ref<UIMyPuzzleLevelLis
         page->_isRotationMode = false;
         page->_result = ResultType::SelectLevel;
     }
-}
-
-void UIMyPuzzleLevelList::OnBackClick() {
-    if (_result == ResultType::None && !_picking) _result = ResultType::Back;
-}
-
-bool UIMyPuzzleLevelList::IsShow() const {
-    auto* dialog = _dialog.Get();
-    return dialog && dialog->IsShow();
 }
 
 std::string UIMyPuzzleLevelList::StarText() const {
