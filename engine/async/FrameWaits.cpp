@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// The loop's clocks: a leaf of engine/core that depends on nothing but engine/base.
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
@@ -125,6 +128,36 @@ Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token, P
 
 Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token, PlayerLoopTiming timing) {
     return MakeUntil(std::move(predicate), false, token, timing);
+}
+
+namespace {
+
+double ClockNow(DelayType clock) {
+    switch (clock) {
+        case DelayType::UnscaledDeltaTime:
+            return Time::UnscaledTime();
+        case DelayType::Realtime:
+            return Time::RealtimeSinceStartup();
+        case DelayType::DeltaTime:
+            break;
+    }
+    return Time::GameTime();
+}
+
+}  // namespace
+
+Task<bool> WaitUntilOrTimeout(std::function<bool()> done, double seconds, DelayType clock,
+                              CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    if (done()) co_return true;
+    const double start = ClockNow(clock);
+    // Built before the await: g++ 12 mishandles temporaries that live across one.
+    std::function<bool()> finished = [done, start, seconds, clock] {
+        return done() || ClockNow(clock) - start >= seconds;
+    };
+    auto waiting = WaitUntil(std::move(finished), token);
+    co_await waiting;
+    co_return done();
 }
 
 Task<void> Delay(float seconds, DelayType type, CancellationToken token) {

@@ -33,6 +33,12 @@ Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token = 
 Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
                      PlayerLoopTiming timing = PlayerLoopTiming::Update);
 
+// Checks `done` once per frame on the update step until it holds (true) or `seconds` have passed on
+// `clock` (false): game time stops with a time scale of 0, unscaled and real time do not. A token
+// already cancelled ends it as cancelled before `done` is asked; a later cancel ends it at once.
+Task<bool> WaitUntilOrTimeout(std::function<bool()> done, double seconds, DelayType clock,
+                              CancellationToken token = {});
+
 // A wait of `seconds` of game time (scaled) or real time. Zero or less completes at once.
 // Deltas add up in whole 100 ns ticks, so sums are exact: ten 0.01 s frames end a 0.1 s wait, and
 // three 1/30 s frames (333333 ticks each) fall just short of it. A float duration is taken as the

@@ -17,8 +17,12 @@ namespace {
 struct CountState {
     std::map<std::string, int> Counts;
     std::set<std::string> MissingMainLists;
-    std::function<std::int64_t()> PatternProvider;
 };
+
+std::function<std::int64_t()>& PatternProvider() {
+    static std::function<std::int64_t()> provider;
+    return provider;
+}
 
 CountState& State() {
     static CountState state;
@@ -45,12 +49,19 @@ std::string LevelCounts::EventListName(EventKey eventKey) {
 }
 
 void LevelCounts::SetLevelPatternProvider(std::function<std::int64_t()> provider) {
-    State().PatternProvider = std::move(provider);
+    PatternProvider() = std::move(provider);
 }
+
+std::int64_t LevelCounts::LevelPattern() {
+    const auto& provider = PatternProvider();
+    return provider ? provider() : 0;
+}
+
+int LevelCounts::RequireLevelNum() { return CountRows(LevelListName(LevelPattern())); }
 
 int LevelCounts::GetLevelNum() {
     auto& state = State();
-    const std::string name = LevelListName(state.PatternProvider ? state.PatternProvider() : 0);
+    const std::string name = LevelListName(LevelPattern());
     if (state.MissingMainLists.contains(name)) return 0;
     try {
         return CountRows(name);

@@ -1,39 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <vector>
+#include <utility>
+
+#include "engine/ui/events/Event.h"
 
 namespace Game {
 
-// A multicast callback list, raised in the order the handlers were added. A handler added or
-// removed while the event is being raised takes effect from the next raise.
+// The board's events are the engine's listener lists (raised in the order added; a listener
+// added while one is raised first hears the next raise). They keep the short names the board's
+// callers use.
 template <class... Args>
-class BoardEvent {
+class BoardEvent : public engine::Event<Args...> {
 public:
-    using Handler = std::function<void(Args...)>;
-
-    int Add(Handler handler) {
-        _handlers.push_back({++_nextId, std::move(handler)});
-        return _nextId;
-    }
-    void Remove(int id) {
-        std::erase_if(_handlers, [id](const Entry& e) { return e.Id == id; });
-    }
-    void Clear() { _handlers.clear(); }
-    bool Empty() const { return _handlers.empty(); }
-
-    void Invoke(Args... args) const {
-        auto handlers = _handlers;
-        for (const auto& e : handlers) e.Fn(args...);
-    }
-
-private:
-    struct Entry {
-        int Id;
-        Handler Fn;
-    };
-    std::vector<Entry> _handlers;
-    int _nextId = 0;
+    int Add(std::function<void(Args...)> handler) { return this->AddListener(std::move(handler)); }
+    void Clear() { this->RemoveAllListeners(); }
 };
 
 }  // namespace Game

@@ -29,6 +29,12 @@ void Selection() { VibrationManager::Haptic(HapticType::Selection); }
 bool PressedThisFrame() { return engine::Input::GetMouseButtonDown(0); }
 bool ReleasedThisFrame() { return engine::Input::GetMouseButtonUp(0); }
 
+// The one swap rule, for drags and taps alike: another piece of the same kind that is not yet in
+// its place.
+bool CanSwap(const Piece* piece, const Piece* target) {
+    return piece && target && target != piece && target->PieceType() == piece->PieceType() && !target->IsMatch();
+}
+
 }  // namespace
 
 bool BoardInputController::IsPointerOverUI() {
@@ -198,7 +204,7 @@ void BoardInputController::UpdateDrag(float) {
     } else if (hit != target) {
         if (target) target->PlayIdle();
         _pieceDraggingTarget = engine::Ref<Piece>(hit);
-        if (hit->PieceType() == piece->PieceType() && !hit->IsMatch()) hit->PlayDown();
+        if (CanSwap(piece, hit)) hit->PlayDown();
     }
     if (ReleasedThisFrame()) {
         Change(State::None);
@@ -217,7 +223,7 @@ engine::Task<void> BoardInputController::ExitDragAsync(engine::CancellationToken
         SetTrail(piece, false);
         piece->SetColliderEnabled(true);
     }
-    if (piece && target && target->PieceType() == piece->PieceType() && !target->IsMatch()) {
+    if (CanSwap(piece, target)) {
         Selection();
         target->PlayIdle();
         Swap(engine::Ref<BoardInputController>(this), _piece, _pieceDraggingTarget, SwappingSec).Forget();
@@ -267,7 +273,7 @@ void BoardInputController::UpdateTap(float) {
 engine::Task<void> BoardInputController::ExitTapAsync(engine::CancellationToken) {
     Piece* piece = _piece.Get();
     Piece* target = _pieceTappingTarget.Get();
-    if (piece && target && target != piece && target->PieceType() == piece->PieceType() && !target->IsMatch()) {
+    if (CanSwap(piece, target)) {
         Selection();
         PlaySound(&AudioMap::Tap);
         Swap(engine::Ref<BoardInputController>(this), _piece, _pieceTappingTarget, SwappingSec).Forget();

@@ -17,7 +17,7 @@
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
 #include "game/play/board/PieceTemplate.h"
-#include "game/services/hub/RemoteSettings.h"
+#include "game/foundation/levels/LevelCounts.h"
 
 namespace Game {
 
@@ -101,7 +101,7 @@ const LevelBuilder::LevelData& LevelBuilder::RowOf(const std::vector<LevelData>&
 PictureLoader& LevelBuilder::GetPictureLoader() { return *S().Pictures; }
 
 const std::vector<LevelBuilder::LevelData>& LevelBuilder::MainLevels() {
-    const std::int64_t pattern = RemoteSettings::GetLevelPattern();
+    const std::int64_t pattern = LevelCounts::LevelPattern();
     return S().LevelLoader.Load(pattern, pattern, LevelListFormat());
 }
 const std::vector<LevelBuilder::LevelData>& LevelBuilder::DailyChallengeLevels() {
@@ -117,11 +117,12 @@ const std::vector<LevelBuilder::LevelData>& LevelBuilder::EventLevels(EventKey k
     return S().EventLevelLoaderMap[key].Load(0, 0, EventFormat(key));
 }
 
-int LevelBuilder::GetLevelNum() { return static_cast<int>(MainLevels().size()); }
-int LevelBuilder::GetDailyChallengeNum() { return static_cast<int>(DailyChallengeLevels().size()); }
-int LevelBuilder::GetPuzzlePackLevelNum(PuzzlePackKey key) { return static_cast<int>(PuzzlePackLevels(key).size()); }
-int LevelBuilder::GetEventLevelNum(EventKey key) { return static_cast<int>(EventLevels(key).size()); }
-int LevelBuilder::GetAnniversaryLimitedNum() { return static_cast<int>(AnniversaryLimitedLevels().size()); }
+// The counts are LevelCounts': the rows it counts are the rows these lists parse into.
+int LevelBuilder::GetLevelNum() { return LevelCounts::RequireLevelNum(); }
+int LevelBuilder::GetDailyChallengeNum() { return LevelCounts::GetDailyChallengeNum(); }
+int LevelBuilder::GetPuzzlePackLevelNum(PuzzlePackKey key) { return LevelCounts::GetPuzzlePackLevelNum(key); }
+int LevelBuilder::GetEventLevelNum(EventKey key) { return LevelCounts::GetEventLevelNum(key); }
+int LevelBuilder::GetAnniversaryLimitedNum() { return LevelCounts::GetAnniversaryLimitedNum(); }
 
 std::string LevelBuilder::GetRecommendedBoardTemplateName(int level, Difficulty difficulty) {
     const auto& row = RowOf(MainLevels(), level, "main levels");

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/async/CancellationToken.h"
+#include "engine/async/FrameWaits.h"
 #include "engine/async/Task.h"
 
 namespace Game {
@@ -15,6 +16,9 @@ inline constexpr double ClientTimeoutSeconds = 30.0;
 
 // Checks `done` once per frame on the update step until it holds (true) or `seconds` of unscaled
 // time have passed (false). Cancellation ends it as cancelled.
-engine::Task<bool> WaitForClientAsync(std::function<bool()> done, double seconds, engine::CancellationToken token = {});
+inline engine::Task<bool> WaitForClientAsync(std::function<bool()> done, double seconds,
+                                             engine::CancellationToken token = {}) {
+    return engine::WaitUntilOrTimeout(std::move(done), seconds, engine::DelayType::UnscaledDeltaTime, token);
+}
 
 }  // namespace Game

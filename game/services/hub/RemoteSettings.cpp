@@ -1,6 +1,7 @@
 #include "game/services/hub/RemoteSettings.h"
 
 #include "game/foundation/core/Logging.h"
+#include "game/foundation/levels/LevelCounts.h"
 #include "game/services/hub/SDKProvider.h"
 
 namespace Game {
@@ -12,6 +13,13 @@ ByteBrewSDKProvider& ByteBrew() { return SDKProvider::Instance().ByteBrew(); }
 engine::IRemoteValueFeed* Feed() {
     return dynamic_cast<engine::IRemoteValueFeed*>(SDKProvider::Instance().Clients().EventAnalytics.get());
 }
+
+// The main level list follows the A/B group: the level counts, and through them the builder,
+// ask for it whenever they pick the list.
+const bool s_levelPatternWired = [] {
+    LevelCounts::SetLevelPatternProvider([] { return static_cast<std::int64_t>(RemoteSettings::GetLevelPattern()); });
+    return true;
+}();
 
 }  // namespace
 

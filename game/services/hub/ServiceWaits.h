@@ -17,8 +17,10 @@ inline constexpr double StartupWaitTimeoutSeconds = 5.0;
 
 // Waits, checking once per frame on the update step, until `done` holds or `seconds` of game time
 // have passed. True when `done` held. Cancellation ends it as cancelled.
-engine::Task<bool> WaitUntilOrTimeoutAsync(std::function<bool()> done, double seconds,
-                                           engine::CancellationToken token = {});
+inline engine::Task<bool> WaitUntilOrTimeoutAsync(std::function<bool()> done, double seconds,
+                                                  engine::CancellationToken token = {}) {
+    return engine::WaitUntilOrTimeout(std::move(done), seconds, engine::DelayType::DeltaTime, token);
+}
 
 // Waits for `task` for at most `seconds` of game time. True when it ended in time (its failure is
 // then rethrown); false after the time-out, when a later failure goes to the unobserved handler.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/shell/dialogs/ReviewDialogWiring.h"
 #include "game/shell/dialogs/ReviewStarView.h"
 #include "game/shell/dialogs/ThanksMessageViewController.h"
 
@@ -34,18 +35,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void AddButtonHandlers();
-    void RemoveAllHandlers();
-
-    std::vector<engine::Ref<ReviewStarView>> _starViews;
-    engine::Ref<ThanksMessageViewController> _thanksMessageViewController;
-    engine::Ref<engine::GameObject> _starDialogRoot;
-    engine::Ref<engine::GameObject> _dialogRoot;
-    engine::Ref<engine::Button> _submitButton;
-    engine::Ref<engine::Button> _cancelButton;
+    ReviewDialogWiring _wiring;
     int _thresholdStarCount = 3;
     int _lastIndex = 0;
-    bool _handlersAdded = false;
 };
 
 }  // namespace Ostrinel::ReviewDialog

@@ -2,9 +2,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/clients/device/LocalInAppReviewClient.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/ClientWait.h"
 
 namespace Ostrinel::ReviewDialog {
+
+using Game::SetActive;
 
 namespace {
 
@@ -14,10 +17,6 @@ std::shared_ptr<engine::IInAppReviewClient>& s_client() {
 }
 
 ENGINE_ON_APPLICATION_LOAD("Ostrinel::ReviewDialog client", [] { s_client().reset(); });
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 
 }  // namespace
 
@@ -37,56 +36,29 @@ void ReviewDialogWithTapViewController::Setup(std::vector<ReviewStarView*> starV
                                               engine::GameObject* starDialogRoot, engine::GameObject* dialogRoot,
                                               engine::Button* noThanksButton, engine::GameObject* background,
                                               int thresholdStarCount) {
-    RemoveAllHandlers();
-    _starViews.clear();
-    for (auto* star : starViews) _starViews.emplace_back(star);
-    _thanksMessageViewController = engine::Ref<ThanksMessageViewController>(thanksMessageViewController);
-    _starDialogRoot = engine::Ref<engine::GameObject>(starDialogRoot);
-    _dialogRoot = engine::Ref<engine::GameObject>(dialogRoot);
-    _noThanksButton = engine::Ref<engine::Button>(noThanksButton);
+    _wiring.Bind(std::move(starViews), thanksMessageViewController, starDialogRoot, dialogRoot, [this] { HideDialog(); },
+                 {{noThanksButton, [this] { HideDialog(); }}});
     _background = engine::Ref<engine::GameObject>(background);
     _thresholdStarCount = thresholdStarCount;
-    if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) AddCloseHandlers();
+    if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) _wiring.AddHandlers();
 }
 
-void ReviewDialogWithTapViewController::AddCloseHandlers() {
-    if (_closeHandlersAdded) return;
-    _closeHandlersAdded = true;
-    if (auto* thanks = _thanksMessageViewController.Get()) thanks->AddListener([this] { HideDialog(); });
-    if (auto* button = _noThanksButton.Get()) button->OnClick().AddListener([this] { HideDialog(); });
-}
+void ReviewDialogWithTapViewController::OnEnable() { _wiring.AddHandlers(); }
 
-void ReviewDialogWithTapViewController::RemoveAllHandlers() {
-    for (auto& star : _starViews)
-        if (auto* view = star.Get()) view->RemoveAllListeners();
-    if (auto* thanks = _thanksMessageViewController.Get()) thanks->RemoveAllListeners();
-    if (auto* button = _noThanksButton.Get()) button->OnClick().RemoveAllListeners();
-    _closeHandlersAdded = false;
-}
-
-void ReviewDialogWithTapViewController::OnEnable() { AddCloseHandlers(); }
-
-void ReviewDialogWithTapViewController::OnDisable() { RemoveAllHandlers(); }
+void ReviewDialogWithTapViewController::OnDisable() { _wiring.RemoveAllHandlers(); }
 
 void ReviewDialogWithTapViewController::ShowDialog() {
     SetActive(_background, true);
-    SetActive(_dialogRoot, true);
-    SetActive(_starDialogRoot, true);
-    if (auto* thanks = _thanksMessageViewController.Get()) thanks->ToggleMessageView(false);
-    for (std::size_t i = 0; i < _starViews.size(); ++i) {
-        auto* star = _starViews[i].Get();
-        if (!star) continue;
-        star->SetStarSprite(false);
-        star->RemoveAllListeners();
-        const int index = static_cast<int>(i);
-        star->AddListener([this, index] { TaskOnClick(index); });
-    }
+    _wiring.SetDialogActive(true);
+    _wiring.SetStarDialogActive(true);
+    _wiring.ToggleThanks(false);
+    _wiring.ResetStars([this](int index) { TaskOnClick(index); });
 }
 
 void ReviewDialogWithTapViewController::TaskOnClick(int index) {
     if (index > _thresholdStarCount - 1) OpenReviewImpl().Forget();
-    if (auto* thanks = _thanksMessageViewController.Get()) thanks->ToggleMessageView(true);
-    SetActive(_starDialogRoot, false);
+    _wiring.ToggleThanks(true);
+    _wiring.SetStarDialogActive(false);
 }
 
 engine::Task<bool> ReviewDialogWithTapViewController::OpenReviewImpl() {
@@ -118,8 +90,8 @@ engine::Task<bool> ReviewDialogWithTapViewController::RunReviewFlow(
 
 void ReviewDialogWithTapViewController::HideDialog() {
     if (OnClose) OnClose();
-    SetActive(_starDialogRoot, false);
-    SetActive(_dialogRoot, false);
+    _wiring.SetStarDialogActive(false);
+    _wiring.SetDialogActive(false);
     SetActive(_background, false);
 }
 

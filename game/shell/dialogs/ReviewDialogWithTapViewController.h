@@ -13,6 +13,7 @@
 #include "engine/clients/device/InAppReviewClient.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/core/SceneSingleton.h"
+#include "game/shell/dialogs/ReviewDialogWiring.h"
 #include "game/shell/dialogs/ReviewStarView.h"
 #include "game/shell/dialogs/ThanksMessageViewController.h"
 
@@ -46,18 +47,11 @@ protected:
 private:
     static engine::Task<bool> RunReviewFlow(engine::Ref<ReviewDialogWithTapViewController> self,
                                             std::shared_ptr<engine::IInAppReviewClient> client);
-    void AddCloseHandlers();
-    void RemoveAllHandlers();
 
-    std::vector<engine::Ref<ReviewStarView>> _starViews;
-    engine::Ref<ThanksMessageViewController> _thanksMessageViewController;
-    engine::Ref<engine::GameObject> _starDialogRoot;
-    engine::Ref<engine::GameObject> _dialogRoot;
-    engine::Ref<engine::Button> _noThanksButton;
+    ReviewDialogWiring _wiring;
     engine::Ref<engine::GameObject> _background;
     int _thresholdStarCount = 3;
     bool _requestingOpenReview = false;
-    bool _closeHandlersAdded = false;
 };
 
 }  // namespace Ostrinel::ReviewDialog

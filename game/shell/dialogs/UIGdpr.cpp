@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/device/NativeUtils.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIToggle.h"
@@ -11,10 +12,6 @@
 namespace Game {
 
 namespace {
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void ReplaceTitleName(engine::Text* text, const std::string& productName) {
     if (!text) return;

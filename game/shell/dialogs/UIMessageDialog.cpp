@@ -5,24 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/foundation/core/Logging.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIPanelAnimator.h"
 #include "game/shell/controls/UISimpleDialog.h"
 
 namespace Game {
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-void SetActive(const engine::Ref<UIMyButton>& button, bool active) {
-    if (auto* b = button.Get()) b->GetGameObject()->SetActive(active);
-}
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (auto* t = text.Get()) t->SetText(value);
-}
-}  // namespace
 
 void UIMessageDialog::Bind(const Parts& p) {
     _dialog = engine::Ref<UISimpleDialog>(p.Dialog);

@@ -1,16 +1,11 @@
 #include "game/shell/dialogs/UIPictureRatingButton.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-}  // namespace
 
 void UIPictureRatingButton::Bind(const Parts& p) {
     _likeButton = engine::Ref<UIMyButton>(p.LikeButton);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -15,15 +16,6 @@
 namespace Game {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-void SetActive(const engine::Ref<UIMyButton>& button, bool active) {
-    if (auto* b = button.Get()) b->GetGameObject()->SetActive(active);
-}
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (auto* t = text.Get()) t->SetText(std::move(value));
-}
 engine::Vector3 PositionOf(const engine::Ref<engine::RectTransform>& rect) {
     auto* r = rect.Get();
     return r ? r->Position() : engine::Vector3();

@@ -1,6 +1,7 @@
 #include "game/shell/dialogs/UISettingDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -8,16 +9,6 @@
 #include "game/shell/controls/UIToggle.h"
 
 namespace Game {
-
-namespace {
-void SetActive(const engine::Ref<UIMyButton>& button, bool active) {
-    if (auto* b = button.Get()) b->GetGameObject()->SetActive(active);
-}
-template <class T>
-void SetObjectActive(const engine::Ref<T>& component, bool active) {
-    if (auto* c = component.Get()) c->GetGameObject()->SetActive(active);
-}
-}  // namespace
 
 void UISettingDialog::Bind(const Parts& p) {
     _parts = p;
@@ -90,7 +81,7 @@ void UISettingDialog::Show(bool bHaptic, bool bSound, bool bShare, bool bQuitGam
     // The level skip is paid with a rewarded ad.
     if (bSkip)
         if (auto* skip = _skipButton.Get()) skip->SetInteractable(ShellHooks::IsRewardReady());
-    SetObjectActive(_difficultyToggle, bDifficulty);
+    SetActive(_difficultyToggle, bDifficulty);
     if (bDifficulty)
         if (auto* toggle = _difficultyToggle.Get()) toggle->Set(difficulty);
     if (auto* separator = _separator.Get()) separator->SetActive(bSeparator);
@@ -98,8 +89,8 @@ void UISettingDialog::Show(bool bHaptic, bool bSound, bool bShare, bool bQuitGam
 }
 
 void UISettingDialog::SetModeSwitches(bool bShown, bool isRotationMode, bool isGrayscaleMode) {
-    SetObjectActive(_rotationModeToggle, bShown);
-    SetObjectActive(_grayscaleModeToggle, bShown);
+    SetActive(_rotationModeToggle, bShown);
+    SetActive(_grayscaleModeToggle, bShown);
     if (!bShown) return;
     if (auto* toggle = _rotationModeToggle.Get()) toggle->Set(isRotationMode);
     if (auto* toggle = _grayscaleModeToggle.Get()) toggle->Set(isGrayscaleMode);

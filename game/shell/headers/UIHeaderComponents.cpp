@@ -8,24 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game {
-
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
-void SetActive(const engine::Ref<UIMyButton>& button, bool active) {
-    if (auto* b = button.Get()) b->GetGameObject()->SetActive(active);
-}
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-    if (auto* t = text.Get()) t->SetText(std::move(value));
-}
-}  // namespace
 
 void UIHeaderComponents::Bind(const Parts& p) {
     _parts = p;

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
@@ -17,9 +18,6 @@ namespace {
 template <class T>
 engine::Ref<T> RefOf(T* p) {
     return engine::Ref<T>(p);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
 }
 }  // namespace
 

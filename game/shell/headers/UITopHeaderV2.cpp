@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -14,9 +15,6 @@
 namespace Game {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
-}
 std::string GemString(int gem) { return engine::Format("{0:#,0}", gem); }
 }  // namespace
 

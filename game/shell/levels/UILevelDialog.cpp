@@ -16,7 +16,7 @@ namespace Game {
 
 namespace {
 
-constexpr std::array<Difficulty, 3> kDifficulties{Difficulty::Normal, Difficulty::Hard, Difficulty::Expert};
+constexpr std::array<Difficulty, 3> Difficulties{Difficulty::Normal, Difficulty::Hard, Difficulty::Expert};
 
 int RewardOf(Difficulty difficulty) {
     switch (difficulty) {
@@ -33,10 +33,10 @@ void UILevelDialog::Setup(const Parts& parts) {
     _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
     _levelText = engine::Ref<engine::Text>(parts.LevelText);
     engine::Ref<UILevelDialog> self(this);
-    for (std::size_t i = 0; i < kDifficulties.size(); ++i) {
+    for (std::size_t i = 0; i < Difficulties.size(); ++i) {
         _buttons[i] = engine::Ref<UIMyButton>(parts.Rows[i].Button);
         _labels[i] = engine::Ref<engine::Text>(parts.Rows[i].Label);
-        const Difficulty difficulty = kDifficulties[i];
+        const Difficulty difficulty = Difficulties[i];
         if (parts.Rows[i].Button)
             _subscriptions.Add(parts.Rows[i].Button->OnTapObservable().Subscribe([self, difficulty](const engine::Unit&) {
                 if (auto* dialog = self.Get()) dialog->OnClick(difficulty);
@@ -49,8 +49,8 @@ void UILevelDialog::ShowWith(int level, Rules rules) {
     _level = level;
     _result = ResultType::None;
     if (auto* text = _levelText.Get()) text->SetText(engine::Format(LocalizationManager::Instance().Get("COMMON_LEVEL"), level));
-    for (std::size_t i = 0; i < kDifficulties.size(); ++i) {
-        const Difficulty difficulty = kDifficulties[i];
+    for (std::size_t i = 0; i < Difficulties.size(); ++i) {
+        const Difficulty difficulty = Difficulties[i];
         auto& row = _rows[i];
         row.Reward = RewardOf(difficulty);
         row.CanPlay = rules.IsOpen(level, difficulty);

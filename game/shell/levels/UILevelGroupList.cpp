@@ -6,6 +6,7 @@
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/shell/controls/RecyclingListProvider.h"
+#include "game/shell/levels/LevelCellGrid.h"
 #include "game/shell/levels/UILevelGroupListContent.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -17,16 +18,12 @@ void UILevelGroupList::Setup(const Parts& parts) {
     _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
     _provider = engine::Ref<RecyclingListProvider>(parts.Provider);
     engine::Ref<UILevelGroupList> self(this);
-    if (parts.Dialog) {
-        parts.Dialog->SetIsClosingCallHideMethod(false);
-        parts.Dialog->OnClose = [self] {
+    BindLevelPageBack(
+        parts.Dialog, parts.BackButton,
+        [self] {
             if (auto* page = self.Get()) page->OnBackClick();
-        };
-    }
-    if (parts.BackButton)
-        _subscriptions.Add(parts.BackButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
-            if (auto* page = self.Get()) page->OnBackClick();
-        }));
+        },
+        _subscriptions);
 }
 
 void UILevelGroupList::Show(int targetGroupNo) {

@@ -88,6 +88,48 @@ TEST_F(FrameWaitsTest, WaitUntilFirstTestsAtTheNextUpdate) {
     EXPECT_EQ(*whileDone, 4);
 }
 
+TEST_F(FrameWaitsTest, WaitUntilOrTimeoutGivesUpByItsOwnClock) {
+    // A paused game (time scale 0) stops game time only: the other clocks still time out.
+    Time::SetTimeScale(0.0f);
+    auto game = WaitUntilOrTimeout([] { return false; }, 0.1, DelayType::DeltaTime);
+    auto unscaled = WaitUntilOrTimeout([] { return false; }, 0.1, DelayType::UnscaledDeltaTime);
+    auto real = WaitUntilOrTimeout([] { return false; }, 0.1, DelayType::Realtime);
+    _frames.Step(1, 0.05);
+    EXPECT_FALSE(unscaled.IsCompleted());
+    _frames.Step(1, 0.05);
+    ASSERT_TRUE(unscaled.IsCompleted() && real.IsCompleted());
+    EXPECT_FALSE(unscaled.GetResult());
+    EXPECT_FALSE(real.GetResult());
+    _frames.Step(10, 0.05);
+    EXPECT_FALSE(game.IsCompleted());
+    Time::SetTimeScale(1.0f);
+    _frames.Step(2, 0.05);
+    ASSERT_TRUE(game.IsCompleted());
+    EXPECT_FALSE(game.GetResult());
+
+    // Done in time: true on the frame it holds, asked first before any frame.
+    bool ready = false;
+    auto answered = WaitUntilOrTimeout([&] { return ready; }, 1.0, DelayType::UnscaledDeltaTime);
+    _frames.Step(2, 0.05);
+    ready = true;
+    _frames.Step(1, 0.05);
+    ASSERT_TRUE(answered.IsCompleted());
+    EXPECT_TRUE(answered.GetResult());
+    auto already = WaitUntilOrTimeout([] { return true; }, 1.0, DelayType::DeltaTime);
+    ASSERT_TRUE(already.IsCompleted());
+    EXPECT_TRUE(already.GetResult());
+
+    // A cancelled token wins over an answer already there, and a cancel ends a pending wait.
+    auto cancelled = WaitUntilOrTimeout([] { return true; }, 1.0, DelayType::DeltaTime, CancellationToken::Canceled());
+    EXPECT_TRUE(cancelled.IsCanceled());
+    cancelled.MarkObserved();
+    CancellationTokenSource source;
+    auto pending = WaitUntilOrTimeout([] { return false; }, 1.0, DelayType::DeltaTime, source.Token());
+    source.Cancel();
+    EXPECT_TRUE(pending.IsCanceled());
+    pending.MarkObserved();
+}
+
 TEST_F(FrameWaitsTest, CancellingAWaitEndsItAtOnce) {
     CancellationTokenSource source;
     auto frame = std::make_shared<int>(-1);

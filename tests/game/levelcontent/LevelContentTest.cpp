@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Utf.h"
+#include "game/foundation/levels/LevelCounts.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/pictures/PictureDeliverySettings.h"
 #include "game/play/pictures/PictureSource.h"
@@ -33,33 +36,58 @@ struct ListCase {
     std::string Name;
     bool HasDifficulties = true;
     std::function<engine::Task<LevelBuilder::BoardRef>(int lv, Game::Difficulty d)> Build;
+    // What the progress records count for the list, and what the builder says it holds.
+    std::function<int()> Count;
+    std::function<int()> BuilderCount;
 };
 
 std::vector<ListCase> AllLists() {
+    using Game::LevelCounts;
     std::vector<ListCase> lists;
     for (int pattern : {0, 1})
-        lists.push_back({"Levels_" + std::to_string(pattern), true, [](int lv, Game::Difficulty d) {
+        lists.push_back({"Levels_" + std::to_string(pattern), true,
+                         [](int lv, Game::Difficulty d) {
                              return LevelBuilder::CreateLevel(lv, d, false, false, nullptr, std::nullopt);
-                         }});
-    lists.push_back({"DailyChallenge_0", false, [](int lv, Game::Difficulty) {
+                         },
+                         [] { return LevelCounts::GetLevelNum(); }, [] { return LevelBuilder::GetLevelNum(); }});
+    lists.push_back({"DailyChallenge_0", false,
+                     [](int lv, Game::Difficulty) {
                          return LevelBuilder::CreateDailyChallenge(lv, false, false, nullptr, std::nullopt);
-                     }});
-    lists.push_back({"AnniversaryLimited_0", false, [](int lv, Game::Difficulty) {
+                     },
+                     [] { return LevelCounts::GetDailyChallengeNum(); },
+                     [] { return LevelBuilder::GetDailyChallengeNum(); }});
+    lists.push_back({"AnniversaryLimited_0", false,
+                     [](int lv, Game::Difficulty) {
                          return LevelBuilder::CreateAnniversaryLimited(lv, false, false, nullptr, std::nullopt);
-                     }});
+                     },
+                     [] { return LevelCounts::GetAnniversaryLimitedNum(); },
+                     [] { return LevelBuilder::GetAnniversaryLimitedNum(); }});
     for (auto key : engine::EnumValues<Game::PuzzlePackKey>())
         if (key != Game::PuzzlePackKey::None)
-            lists.push_back({"PuzzlePack_" + engine::EnumName(key) + "_0", true, [key](int lv, Game::Difficulty d) {
+            lists.push_back({"PuzzlePack_" + engine::EnumName(key) + "_0", true,
+                             [key](int lv, Game::Difficulty d) {
                                  return LevelBuilder::CreatePuzzlePackLevel(lv, d, key, false, false, nullptr,
                                                                             std::nullopt);
-                             }});
+                             },
+                             [key] { return LevelCounts::GetPuzzlePackLevelNum(key); },
+                             [key] { return LevelBuilder::GetPuzzlePackLevelNum(key); }});
     for (auto key : engine::EnumValues<Game::EventKey>())
         if (key != Game::EventKey::None)
-            lists.push_back({"Event_" + engine::EnumName(key) + "_0", true, [key](int lv, Game::Difficulty d) {
+            lists.push_back({"Event_" + engine::EnumName(key) + "_0", true,
+                             [key](int lv, Game::Difficulty d) {
                                  return LevelBuilder::CreateEventLevel(lv, d, key, false, false, nullptr,
                                                                        std::nullopt);
-                             }});
+                             },
+                             [key] { return LevelCounts::GetEventLevelNum(key); },
+                             [key] { return LevelBuilder::GetEventLevelNum(key); }});
     return lists;
+}
+
+// The main lists follow the A/B group: "sltdiff" plays pattern 1, every other group pattern 0.
+void SelectMainList(const std::string& listName) {
+    Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey, listName == "Levels_1"
+                                                                           ? std::optional<std::string>("sltdiff")
+                                                                           : std::nullopt);
 }
 
 class LevelContentTest : public playtest::PlayTest {
@@ -101,14 +129,39 @@ TEST_F(LevelContentTest, EveryPictureIsShippedOrOnTheDeliveryNetwork) {
     for (const auto& name : shipped) EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
 }
 
+TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
+    // Every level list shipped, every main-list pattern among them, is in the table.
+    const std::regex levelList(R"((Levels|DailyChallenge|AnniversaryLimited|PuzzlePack_\w+|Event_\w+)_\d+\.txt)");
+    std::set<std::string> listed;
+    for (const auto& list : AllLists()) listed.insert(list.Name + ".txt");
+    int shipped = 0;
+    for (const auto& entry : fs::directory_iterator(PUZZLE_CONTENT_DIR)) {
+        const std::string file = entry.path().filename().string();
+        if (!std::regex_match(file, levelList)) continue;
+        ++shipped;
+        EXPECT_TRUE(listed.contains(file)) << file << " is a level list the table does not name";
+    }
+    EXPECT_EQ(shipped, static_cast<int>(listed.size()));
+
+    for (const auto& list : AllLists()) {
+        SCOPED_TRACE(list.Name);
+        const auto rows = LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
+        if (engine::StartsWith(list.Name, "Levels_")) {
+            SelectMainList(list.Name);
+            EXPECT_EQ(Game::LevelCounts::LevelListName(Game::LevelCounts::LevelPattern()), list.Name);
+        }
+        EXPECT_GT(rows.size(), 0u);
+        EXPECT_EQ(list.Count(), static_cast<int>(rows.size()));
+        EXPECT_EQ(list.BuilderCount(), static_cast<int>(rows.size()));
+    }
+}
+
 TEST_F(LevelContentTest, EveryRowOfEveryListBuildsAtEveryDifficulty) {
     int boards = 0;
     for (const auto& list : AllLists()) {
         const auto rows = LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
         const bool main = engine::StartsWith(list.Name, "Levels_");
-        if (main) Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey,
-                                                       list.Name == "Levels_1" ? std::optional<std::string>("sltdiff")
-                                                                               : std::nullopt);
+        if (main) SelectMainList(list.Name);
         for (int lv = 1; lv <= static_cast<int>(rows.size()); ++lv) {
             for (auto difficulty : {Game::Difficulty::Normal, Game::Difficulty::Hard, Game::Difficulty::Expert}) {
                 if (!list.HasDifficulties && difficulty != Game::Difficulty::Normal) continue;
