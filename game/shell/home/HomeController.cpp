@@ -449,7 +449,7 @@ engine::Task<void> HomeController::EnterMyPuzzleLevelListAsync(Self self, engine
 engine::Task<void> HomeController::EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct) {
     auto* home = self.Get();
     if (!home) co_return;
-    engine::Log::Warning("HomeController: the " + engine::EnumName(state) + " screen is not built yet");
+    engine::Log::Warning("HomeController: the " + engine::EnumName(state) + " screen is not in this scene");
     if (auto* footer = UITopFooter::Instance()) {
         if (state == State::DailyChallenge) footer->TurnOnDailyChallengeToggle();
         if (state == State::MyPuzzle) footer->TurnOnMyPuzzleToggle();
@@ -471,7 +471,7 @@ engine::Task<void> HomeController::EnterPendingTabAsync(Self self, State state, 
 engine::Task<void> HomeController::EnterPendingPageAsync(Self self, State state, engine::CancellationToken) {
     auto* home = self.Get();
     if (!home) co_return;
-    home->UnhandledResult("the " + engine::EnumName(state) + " screen is not built yet");
+    home->UnhandledResult("the " + engine::EnumName(state) + " screen is not in this scene");
 }
 
 engine::Task<void> HomeController::ExitAsync(Self self, State state, engine::CancellationToken) {

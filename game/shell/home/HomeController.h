@@ -63,7 +63,7 @@ public:
         std::function<bool()> LeftForHome;
     };
     void SetPlayPort(PlayPort port);
-    // Screens that other screens' owners provide; until they are wired these log.
+    // Screens that other screens' owners provide, set by the scene assembly; one left unset logs.
     std::function<void()> OpenSettings;
     std::function<void(const std::string&)> ShowMessageAndClose;
     // The daily challenge's own reminder, scheduled once the player allows notifications.
@@ -118,8 +118,8 @@ private:
     static engine::Task<void> EnterLevelListAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterPlayingGameAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterMyPuzzleLevelListAsync(Self self, engine::CancellationToken ct);
-    // The tab pages of screens still to come: the tab turns; the tab bar and the back key (to the
-    // top page) are the ways out.
+    // The tab pages that have no screen in the scene: the tab turns; the tab bar and the back key
+    // (to the top page) are the ways out.
     static engine::Task<void> EnterPendingTabAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> EnterPendingPageAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> DailyNotificationSettingCore(Self self, bool isLevelProceeded, bool fromPlayingGame,
@@ -138,7 +138,7 @@ private:
     FooterMenuClickType _footerMenuClickType = FooterMenuClickType::None;
     bool _bInterruptLumadex = false;
     Game::Difficulty _lastSettingDifficulty = Game::Difficulty::Normal;
-    // The back key of a tab whose page is still to come: below every page and dialog, so it
+    // The back key of a tab that has no page: below every page and dialog, so it
     // hears only a press nothing else takes.
     engine::Ref<engine::BackKeyReceiver> _tabBackKey;
     bool _tabBackPressed = false;
