@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/clients/ads/FakeBidderClient.h"
+#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
+#include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/render/Texture2D.h"
-#include "engine/clients/ads/FakeAdMediationClient.h"
-#include "engine/clients/attribution/FakeAttributionClient.h"
-#include "engine/clients/ads/FakeBidderClient.h"
-#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
-#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
-#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
-#include "engine/clients/attribution/FakeSocialClient.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/services/hub/SDKProvider.h"
 

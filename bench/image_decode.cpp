@@ -27,7 +27,8 @@ const std::vector<std::uint8_t>& PhotoJpeg() {
                 int grain = static_cast<int>(seed >> 28) - 8;
                 double ripple = 40.0 * std::sin(x * 0.013) * std::cos(y * 0.021);
                 std::uint8_t* p = image.At(x, y);
-                p[0] = static_cast<std::uint8_t>(std::clamp(x * 200 / Width + 20 + grain + static_cast<int>(ripple), 0, 255));
+                p[0] = static_cast<std::uint8_t>(
+                    std::clamp(x * 200 / Width + 20 + grain + static_cast<int>(ripple), 0, 255));
                 p[1] = static_cast<std::uint8_t>(std::clamp(y * 200 / Height + 30 + grain, 0, 255));
                 p[2] = static_cast<std::uint8_t>(std::clamp(128 + static_cast<int>(ripple) - grain, 0, 255));
                 p[3] = 255;
@@ -52,8 +53,8 @@ void BM_BareTjDecompress2(benchmark::State& state) {
     tjhandle handle = tjInitDecompress();
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Width) * Height * 4);
     for (auto _ : state) {
-        if (tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels.data(), Width, 0,
-                          Height, TJPF_RGBA, 0) != 0) {
+        if (tjDecompress2(handle, jpeg.data(), static_cast<unsigned long>(jpeg.size()), pixels.data(), Width, 0, Height,
+                          TJPF_RGBA, 0) != 0) {
             state.SkipWithError(tjGetErrorStr2(handle));
             break;
         }

@@ -11,8 +11,8 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/storage/FileSystem.h"
-#include "game/play/level/LevelBuilder.h"
 #include "game/play/board/Board.h"
+#include "game/play/level/LevelBuilder.h"
 
 namespace {
 

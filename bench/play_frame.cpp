@@ -9,10 +9,10 @@
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
-#include "game/play/board/BoardInputController.h"
-#include "game/play/presentation/CameraController.h"
-#include "game/play/level/LevelBuilder.h"
 #include "game/play/board/Board.h"
+#include "game/play/board/BoardInputController.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/CameraController.h"
 
 namespace {
 

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     cli.add_flag("--version", showVersion, "Print the version and exit");
     cli.add_flag("--headless", headless, "Run without a window (for tests and tools)");
-    cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     CLI11_PARSE(cli, argc, argv);

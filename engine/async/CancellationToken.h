@@ -69,8 +69,7 @@ public:
     // dropped as soon as this source is cancelled or disposed, so long-lived parents don't collect
     // registrations from short-lived children.
     static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& parent);
-    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a,
-                                                           const CancellationToken& b);
+    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& a, const CancellationToken& b);
 
     CancellationToken Token() const { return CancellationToken(_state); }
     bool IsCancellationRequested() const;

@@ -134,20 +134,16 @@ namespace {
 
 double ClockNow(DelayType clock) {
     switch (clock) {
-        case DelayType::UnscaledDeltaTime:
-            return Time::UnscaledTime();
-        case DelayType::Realtime:
-            return Time::RealtimeSinceStartup();
-        case DelayType::DeltaTime:
-            break;
+        case DelayType::UnscaledDeltaTime: return Time::UnscaledTime();
+        case DelayType::Realtime: return Time::RealtimeSinceStartup();
+        case DelayType::DeltaTime: break;
     }
     return Time::GameTime();
 }
 
 }  // namespace
 
-Task<bool> WaitUntilOrTimeout(std::function<bool()> done, double seconds, DelayType clock,
-                              CancellationToken token) {
+Task<bool> WaitUntilOrTimeout(std::function<bool()> done, double seconds, DelayType clock, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (done()) co_return true;
     const double start = ClockNow(clock);

@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <optional>
-#include <algorithm>
+#include <sstream>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -24,8 +24,7 @@ std::uint32_t ReadU32(const std::string& b, std::size_t at) {
 }
 
 std::uint16_t ReadU16(const std::string& b, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      static_cast<unsigned char>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
 }
 
 std::uint64_t ReadU64(const std::string& b, std::size_t at) {
@@ -123,8 +122,7 @@ std::shared_ptr<AudioClip> AudioClip::FromOgg(std::string name, std::string byte
         for (std::size_t at = bytes.size() >= 27 ? bytes.size() - 27 : 0; at > 0; --at) {
             if (TagAt(bytes, at, "OggS")) {
                 std::uint64_t granule = ReadU64(bytes, at + 6);
-                if (granule != ~std::uint64_t{0})
-                    length = static_cast<float>(static_cast<double>(granule) / frequency);
+                if (granule != ~std::uint64_t{0}) length = static_cast<float>(static_cast<double>(granule) / frequency);
                 break;
             }
         }

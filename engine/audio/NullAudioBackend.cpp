@@ -59,18 +59,11 @@ std::vector<AudioVoiceId> NullAudioBackend::SoundingVoices() const {
     std::vector<AudioVoiceId> sounding;
     for (const auto& call : _calls) {
         switch (call.Kind) {
-            case AudioCallKind::Play:
-                sounding.push_back(call.Voice);
-                break;
+            case AudioCallKind::Play: sounding.push_back(call.Voice); break;
             case AudioCallKind::Stop:
-            case AudioCallKind::Release:
-                std::erase(sounding, call.Voice);
-                break;
-            case AudioCallKind::StopAll:
-                sounding.clear();
-                break;
-            default:
-                break;
+            case AudioCallKind::Release: std::erase(sounding, call.Voice); break;
+            case AudioCallKind::StopAll: sounding.clear(); break;
+            default: break;
         }
     }
     return sounding;

@@ -6,13 +6,23 @@
 
 namespace engine {
 
-enum class AudioCallKind { Play, Stop, Pause, Resume, SetVolume, Release, SetListenerVolume, SetListenerPaused, StopAll };
+enum class AudioCallKind {
+    Play,
+    Stop,
+    Pause,
+    Resume,
+    SetVolume,
+    Release,
+    SetListenerVolume,
+    SetListenerPaused,
+    StopAll
+};
 
 // One call the engine made on the backend, with the frame and real time it came in.
 struct AudioBackendCall {
     AudioCallKind Kind;
-    AudioVoiceId Voice = 0;                  // 0 for listener calls and StopAll
-    std::shared_ptr<const AudioClip> Clip;   // Play only
+    AudioVoiceId Voice = 0;                 // 0 for listener calls and StopAll
+    std::shared_ptr<const AudioClip> Clip;  // Play only
     AudioVoiceKind VoiceKind = AudioVoiceKind::Source;
     bool Loop = false;
     float Volume = 0.0f;  // Play, SetVolume, SetListenerVolume
@@ -20,7 +30,7 @@ struct AudioBackendCall {
     float Pitch = 1.0f;
     bool Paused = false;  // SetListenerPaused
     int Frame = 0;
-    double Time = 0.0;    // unscaled seconds since start
+    double Time = 0.0;  // unscaled seconds since start
 };
 
 // The default backend: no device, every call recorded, so tests and headless runs can see what

@@ -78,7 +78,8 @@ std::int64_t DateToTicks(int year, int month, int day) {
 
 std::int64_t TimeToTicks(int hour, int minute, int second) {
     if (hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60) {
-        throw ArgumentOutOfRangeException("", "Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException("",
+                                          "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     }
     return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
@@ -111,7 +112,8 @@ using namespace datetime_detail;
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : _ticks(ticks), _kind(kind) {
     if (ticks < MinTicks || ticks > MaxTicks) {
-        throw ArgumentOutOfRangeException("ticks", "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeException("ticks",
+                                          "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     }
 }
 
@@ -222,14 +224,17 @@ std::int64_t ScaledTicks(double value, std::int64_t scale) {
 
 }  // namespace
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMillisecond)); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMillisecond));
+}
 DateTime DateTime::AddSeconds(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerSecond)); }
 DateTime DateTime::AddMinutes(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerMinute)); }
 DateTime DateTime::AddHours(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerHour)); }
 DateTime DateTime::AddDays(double value) const { return AddTicks(ScaledTicks(value, TimeSpan::TicksPerDay)); }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) throw ArgumentOutOfRangeException("months", "Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000)
+        throw ArgumentOutOfRangeException("months", "Months value must be between +/-120000.");
     int y, m, d;
     DatePart(y, m, d);
     int index = m - 1 + months;
@@ -263,7 +268,8 @@ DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {
     constexpr std::int64_t minSeconds = -UnixEpochTicks / TimeSpan::TicksPerSecond;
     constexpr std::int64_t maxSeconds = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
     if (seconds < minSeconds || seconds > maxSeconds) {
-        throw ArgumentOutOfRangeException("seconds", "Valid values are between -62135596800 and 253402300799, inclusive.");
+        throw ArgumentOutOfRangeException("seconds",
+                                          "Valid values are between -62135596800 and 253402300799, inclusive.");
     }
     return DateTime(Raw{}, UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
@@ -272,7 +278,8 @@ DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t minMs = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
     constexpr std::int64_t maxMs = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
     if (milliseconds < minMs || milliseconds > maxMs) {
-        throw ArgumentOutOfRangeException("milliseconds", "Valid values are between -62135596800000 and 253402300799999, inclusive.");
+        throw ArgumentOutOfRangeException("milliseconds",
+                                          "Valid values are between -62135596800000 and 253402300799999, inclusive.");
     }
     return DateTime(Raw{}, UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
 }

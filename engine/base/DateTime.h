@@ -79,7 +79,9 @@ public:
     friend TimeSpan operator*(TimeSpan a, double factor);
     friend TimeSpan operator*(double factor, TimeSpan a) { return a * factor; }
     friend TimeSpan operator/(TimeSpan a, double divisor);
-    friend double operator/(TimeSpan a, TimeSpan b) { return static_cast<double>(a._ticks) / static_cast<double>(b._ticks); }
+    friend double operator/(TimeSpan a, TimeSpan b) {
+        return static_cast<double>(a._ticks) / static_cast<double>(b._ticks);
+    }
     TimeSpan& operator+=(TimeSpan o) { return *this = *this + o; }
     TimeSpan& operator-=(TimeSpan o) { return *this = *this - o; }
     friend constexpr bool operator==(TimeSpan a, TimeSpan b) = default;

@@ -124,9 +124,9 @@ using namespace datetime_detail;
 namespace {
 
 constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* MonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* DayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* DayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
@@ -153,14 +153,18 @@ std::string_view ExpandStandardFormat(std::string_view format) {
         case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'g': return "MM/dd/yyyy HH:mm";
         case 'G': return "MM/dd/yyyy HH:mm:ss";
-        case 'M': case 'm': return "MMMM dd";
-        case 'O': case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
-        case 'R': case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 'M':
+        case 'm': return "MMMM dd";
+        case 'O':
+        case 'o': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'R':
+        case 'r': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
         case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
         case 't': return "HH:mm";
         case 'T': return "HH:mm:ss";
         case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'Y': case 'y': return "yyyy MMMM";
+        case 'Y':
+        case 'y': return "yyyy MMMM";
         default: throw FormatException();
     }
 }
@@ -198,15 +202,10 @@ bool ParseSpecifier(Cursor& in, char spec, int count, ParsedFields& f) {
         case 'd':
             if (count <= 2) return digits(f.day);
             return in.Name(count == 3 ? DayAbbreviations : DayNames, 7, f.dayOfWeek);
-        case 'h':
-            f.twelveHour = true;
-            return count <= 2 && digits(f.hour);
-        case 'H':
-            return count <= 2 && digits(f.hour);
-        case 'm':
-            return count <= 2 && digits(f.minute);
-        case 's':
-            return count <= 2 && digits(f.second);
+        case 'h': f.twelveHour = true; return count <= 2 && digits(f.hour);
+        case 'H': return count <= 2 && digits(f.hour);
+        case 'm': return count <= 2 && digits(f.minute);
+        case 's': return count <= 2 && digits(f.second);
         case 'f':
         case 'F': {
             if (count > 7) return false;
@@ -221,9 +220,12 @@ bool ParseSpecifier(Cursor& in, char spec, int count, ParsedFields& f) {
         }
         case 't': {
             char c = in.Peek();
-            if (c == 'A' || c == 'a') f.ampm = 0;
-            else if (c == 'P' || c == 'p') f.ampm = 1;
-            else return false;
+            if (c == 'A' || c == 'a')
+                f.ampm = 0;
+            else if (c == 'P' || c == 'p')
+                f.ampm = 1;
+            else
+                return false;
             ++in.pos;
             if (count >= 2) {
                 char m = in.Peek();
@@ -244,8 +246,7 @@ bool ParseSpecifier(Cursor& in, char spec, int count, ParsedFields& f) {
             f.hasOffset = present;
             return true;
         }
-        default:
-            return in.Literal(spec);
+        default: return in.Literal(spec);
     }
 }
 
@@ -344,16 +345,22 @@ std::string DateTime::ToString(std::string_view format) const {
         std::size_t next = i + static_cast<std::size_t>(count);
         switch (c) {
             case 'y':
-                if (count <= 2) AppendPadded(out, year % 100, count);
-                else AppendPadded(out, year, count);
+                if (count <= 2)
+                    AppendPadded(out, year % 100, count);
+                else
+                    AppendPadded(out, year, count);
                 break;
             case 'M':
-                if (count <= 2) AppendPadded(out, month, count);
-                else out += count == 3 ? MonthAbbreviations[month - 1] : MonthNames[month - 1];
+                if (count <= 2)
+                    AppendPadded(out, month, count);
+                else
+                    out += count == 3 ? MonthAbbreviations[month - 1] : MonthNames[month - 1];
                 break;
             case 'd':
-                if (count <= 2) AppendPadded(out, day, count);
-                else out += (count == 3 ? DayAbbreviations : DayNames)[static_cast<int>(DayOfWeek())];
+                if (count <= 2)
+                    AppendPadded(out, day, count);
+                else
+                    out += (count == 3 ? DayAbbreviations : DayNames)[static_cast<int>(DayOfWeek())];
                 break;
             case 'h': {
                 int h = Hour() % 12;
@@ -364,28 +371,24 @@ std::string DateTime::ToString(std::string_view format) const {
             case 'm': AppendPadded(out, Minute(), std::min(count, 2)); break;
             case 's': AppendPadded(out, Second(), std::min(count, 2)); break;
             case 'f':
-            case 'F':
-                AppendFraction(out, _ticks, count, c == 'F');
-                break;
+            case 'F': AppendFraction(out, _ticks, count, c == 'F'); break;
             case 't':
-                if (count == 1) out += Hour() < 12 ? 'A' : 'P';
-                else out += Hour() < 12 ? "AM" : "PM";
+                if (count == 1)
+                    out += Hour() < 12 ? 'A' : 'P';
+                else
+                    out += Hour() < 12 ? "AM" : "PM";
                 break;
             case 'K':
-                if (_kind == DateTimeKind::Utc) out += 'Z';
-                else if (_kind == DateTimeKind::Local) AppendOffset(out, offsetTicks(), 3);
+                if (_kind == DateTimeKind::Utc)
+                    out += 'Z';
+                else if (_kind == DateTimeKind::Local)
+                    AppendOffset(out, offsetTicks(), 3);
                 next = i + 1;
                 break;
-            case 'z':
-                AppendOffset(out, offsetTicks(), std::min(count, 3));
-                break;
-            case 'g':
-                out += "A.D.";
-                break;
+            case 'z': AppendOffset(out, offsetTicks(), std::min(count, 3)); break;
+            case 'g': out += "A.D."; break;
             case '\'':
-            case '"':
-                next = ReadQuoted(pattern, i, out);
-                break;
+            case '"': next = ReadQuoted(pattern, i, out); break;
             case '\\':
                 if (i + 1 >= pattern.size()) throw FormatException();
                 out += pattern[i + 1];
@@ -422,10 +425,17 @@ bool DateTime::TryParse(std::string_view text, DateTime& result) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     static constexpr std::string_view patterns[] = {
-        "yyyy-MM-dd'T'HH:mm:ss.FFFFFFFK", "yyyy-MM-dd'T'HH:mm:ssK", "yyyy-MM-dd'T'HH:mmK",
-        "yyyy-MM-dd HH:mm:ss.FFFFFFFK",   "yyyy-MM-dd HH:mm:ssK",   "yyyy-MM-dd HH:mmK",
-        "yyyy-MM-dd",                     "M/d/yyyy H:mm:ss",       "M/d/yyyy h:mm:ss tt",
-        "M/d/yyyy H:mm",                  "M/d/yyyy",
+        "yyyy-MM-dd'T'HH:mm:ss.FFFFFFFK",
+        "yyyy-MM-dd'T'HH:mm:ssK",
+        "yyyy-MM-dd'T'HH:mmK",
+        "yyyy-MM-dd HH:mm:ss.FFFFFFFK",
+        "yyyy-MM-dd HH:mm:ssK",
+        "yyyy-MM-dd HH:mmK",
+        "yyyy-MM-dd",
+        "M/d/yyyy H:mm:ss",
+        "M/d/yyyy h:mm:ss tt",
+        "M/d/yyyy H:mm",
+        "M/d/yyyy",
     };
     for (std::string_view pattern : patterns) {
         if (ParseWithFormat(text, pattern, result)) return true;

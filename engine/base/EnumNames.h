@@ -45,22 +45,21 @@
 #define ENGINE_ENUM_DETAIL_STRINGIFY(...) ENGINE_ENUM_DETAIL_STRINGIFY_(__VA_ARGS__)
 #define ENGINE_ENUM_DETAIL_STRINGIFY_(...) std::string_view(#__VA_ARGS__)
 
-#define ENGINE_ENUM_DETAIL_TABLE(Type, valueMacro, nameMacro, ...)                                   \
-    [[maybe_unused]] constexpr auto EngineEnumTable(Type*) {                                          \
-        constexpr Type values[] = {ENGINE_PP_FOR_EACH(valueMacro, Type, __VA_ARGS__)};                \
-        constexpr std::string_view names[] = {ENGINE_PP_FOR_EACH(nameMacro, Type, __VA_ARGS__)};      \
-        return ::engine::detail::EnumTable<Type, std::size(values)>{std::to_array(values),            \
-                                                                    std::to_array(names)};            \
+#define ENGINE_ENUM_DETAIL_TABLE(Type, valueMacro, nameMacro, ...)                                                \
+    [[maybe_unused]] constexpr auto EngineEnumTable(Type*) {                                                      \
+        constexpr Type values[] = {ENGINE_PP_FOR_EACH(valueMacro, Type, __VA_ARGS__)};                            \
+        constexpr std::string_view names[] = {ENGINE_PP_FOR_EACH(nameMacro, Type, __VA_ARGS__)};                  \
+        return ::engine::detail::EnumTable<Type, std::size(values)>{std::to_array(values), std::to_array(names)}; \
     }
 
 #define ENGINE_ENUM_NAMES(Type, ...) \
     ENGINE_ENUM_DETAIL_TABLE(Type, ENGINE_ENUM_DETAIL_VALUE, ENGINE_ENUM_DETAIL_NAME, __VA_ARGS__)
 
-#define ENGINE_ENUM(Type, Underlying, ...) \
+#define ENGINE_ENUM(Type, Underlying, ...)        \
     enum class Type : Underlying { __VA_ARGS__ }; \
     ENGINE_ENUM_NAMES(Type, __VA_ARGS__)
 
-#define ENGINE_ENUM_VALUES(Type, Underlying, ...)                                              \
+#define ENGINE_ENUM_VALUES(Type, Underlying, ...)                                                         \
     enum class Type : Underlying { ENGINE_PP_FOR_EACH(ENGINE_ENUM_DETAIL_DECL_PAIR, Type, __VA_ARGS__) }; \
     ENGINE_ENUM_DETAIL_TABLE(Type, ENGINE_ENUM_DETAIL_VALUE_PAIR, ENGINE_ENUM_DETAIL_NAME_PAIR, __VA_ARGS__)
 

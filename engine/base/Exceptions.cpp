@@ -15,10 +15,8 @@ ArgumentException::ArgumentException(const std::string& message, std::string par
 ArgumentNullException::ArgumentNullException(std::string paramName)
     : ArgumentException("Value cannot be null.", std::move(paramName)) {}
 
-ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName,
-                                                         const std::string& message)
-    : ArgumentException(message.empty() ? "Specified argument was out of the range of valid values."
-                                        : message,
+ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string paramName, const std::string& message)
+    : ArgumentException(message.empty() ? "Specified argument was out of the range of valid values." : message,
                         std::move(paramName)) {}
 
 std::string ExceptionTypeName(const std::exception& e) { return DemangledTypeName(typeid(e)); }
@@ -26,8 +24,8 @@ std::string ExceptionTypeName(const std::exception& e) { return DemangledTypeNam
 std::string DemangledTypeName(const std::type_info& type) {
     const char* mangled = type.name();
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          &std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 

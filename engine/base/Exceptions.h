@@ -56,8 +56,7 @@ public:
 
 class TimeoutException : public Exception {
 public:
-    explicit TimeoutException(const std::string& message = "The operation has timed out.")
-        : Exception(message) {}
+    explicit TimeoutException(const std::string& message = "The operation has timed out.") : Exception(message) {}
 };
 
 // Input/output failure: a file or the save store could not be read or written.

@@ -254,13 +254,15 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
                 break;
             case '%': scaleAdjust += 2; break;
             case '\\': ++i; break;
-            case '\'': case '"': {
+            case '\'':
+            case '"': {
                 std::size_t close = section.find(c, i + 1);
                 if (close == std::string_view::npos) throw FormatException(BadFormat);
                 i = close;
                 break;
             }
-            case 'E': case 'e': {
+            case 'E':
+            case 'e': {
                 std::size_t end;
                 bool sign;
                 int minDigits;
@@ -281,8 +283,10 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
     }
     if (decimalPos < 0) decimalPos = digitCount;
     if (thousandPos >= 0) {
-        if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
-        else thousandSeps = true;
+        if (thousandPos == decimalPos)
+            scaleAdjust -= thousandCount * 3;
+        else
+            thousandSeps = true;
     }
     if (!n.IsZero()) n.scale += scaleAdjust;
     RoundDigits(n, scientific ? digitCount : n.scale + digitCount - decimalPos);
@@ -312,7 +316,8 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
     for (std::size_t i = 0; i < section.size(); ++i) {
         char c = section[i];
         switch (c) {
-            case '#': case '0': {
+            case '#':
+            case '0': {
                 char ch;
                 if (adjust < 0) {
                     ++adjust;
@@ -344,21 +349,20 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
                     decimalWritten = true;
                 }
                 break;
-            case ',':
-                break;
-            case '%':
-                out += '%';
-                break;
+            case ',': break;
+            case '%': out += '%'; break;
             case '\\':
                 if (i + 1 < section.size()) out += section[++i];
                 break;
-            case '\'': case '"': {
+            case '\'':
+            case '"': {
                 std::size_t close = section.find(c, i + 1);
                 out.append(section.substr(i + 1, close - i - 1));
                 i = close;
                 break;
             }
-            case 'E': case 'e': {
+            case 'E':
+            case 'e': {
                 std::size_t end;
                 bool sign;
                 int minDigits;
@@ -371,9 +375,7 @@ std::string CustomSection(Decimal n, std::string_view section, bool writeSign, s
                 }
                 break;
             }
-            default:
-                out += c;
-                break;
+            default: out += c; break;
         }
     }
     return out;
@@ -421,14 +423,16 @@ std::string FormatNumber(const NumberArg& arg, std::string_view format, std::str
     int precision = -1;
     if (format.size() > 1) precision = std::atoi(std::string(format.substr(1)).c_str());
     switch (letter) {
-        case 'D': case 'd': {
+        case 'D':
+        case 'd': {
             if (!arg.isIntegral) throw FormatException(BadSpecifier);
             std::string digits = FixedText(Decimal{false, n.digits, n.scale, true}, 0, {});
             std::string out = n.negative ? "-" : "";
             for (int i = static_cast<int>(digits.size()); i < precision; ++i) out += '0';
             return out + digits;
         }
-        case 'X': case 'x': {
+        case 'X':
+        case 'x': {
             if (!arg.isIntegral) throw FormatException(BadSpecifier);
             const char* hex = letter == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
             std::uint64_t v = arg.bitsForHex;
@@ -441,22 +445,27 @@ std::string FormatNumber(const NumberArg& arg, std::string_view format, std::str
             for (int i = static_cast<int>(digits.size()); i < precision; ++i) out += '0';
             return out + digits;
         }
-        case 'N': case 'n': case 'F': case 'f': {
+        case 'N':
+        case 'n':
+        case 'F':
+        case 'f': {
             int decimals = precision < 0 ? 2 : precision;
             Decimal r = n;
             RoundDigits(r, r.scale + decimals);
             return FixedText(r, decimals, (letter == 'N' || letter == 'n') ? group : std::string_view());
         }
-        case 'P': case 'p': {
+        case 'P':
+        case 'p': {
             int decimals = precision < 0 ? 2 : precision;
             Decimal r = n;
             if (!r.IsZero()) r.scale += 2;
             RoundDigits(r, r.scale + decimals);
             return FixedText(r, decimals, group) + " %";
         }
-        case 'E': case 'e':
-            return ScientificText(n, precision < 0 ? 6 : precision, letter);
-        case 'G': case 'g': {
+        case 'E':
+        case 'e': return ScientificText(n, precision < 0 ? 6 : precision, letter);
+        case 'G':
+        case 'g': {
             char e = letter == 'G' ? 'E' : 'e';
             if (precision <= 0) {
                 if (arg.isIntegral) return FixedText(n, 0, {});
@@ -464,11 +473,11 @@ std::string FormatNumber(const NumberArg& arg, std::string_view format, std::str
             }
             return GeneralText(n, precision, e);
         }
-        case 'R': case 'r':
+        case 'R':
+        case 'r':
             if (arg.isIntegral) return FixedText(n, 0, {});
             return GeneralText(n, std::max(static_cast<int>(n.digits.size()), arg.isFloat ? 7 : 15), 'E');
-        default:
-            throw FormatException(BadSpecifier);
+        default: throw FormatException(BadSpecifier);
     }
 }
 
@@ -515,15 +524,13 @@ std::string FormatArg::ToString(std::string_view format, std::string_view groupS
             }
             return FormatNumber(arg, format, groupSeparator);
         }
-        case Type::Bool:
-            return _signed ? "True" : "False";
+        case Type::Bool: return _signed ? "True" : "False";
         case Type::Char: {
             std::string out;
             out += static_cast<char>(_signed);
             return out;
         }
-        case Type::String:
-            return std::string(_text);
+        case Type::String: return std::string(_text);
         case Type::Enum: {
             bool isNumber = false;
             if (format.empty() || format == "G" || format == "g" || format == "F" || format == "f") {
@@ -537,14 +544,12 @@ std::string FormatArg::ToString(std::string_view format, std::string_view groupS
                 std::uint64_t raw = _enumUnsigned ? _unsigned : static_cast<std::uint64_t>(_signed);
                 return IntegerHex(raw, _bits, format == "X", _bits / 4);
             }
-            throw FormatException("Format String can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");
+            throw FormatException(
+                "Format String can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");
         }
-        case Type::DateTime:
-            return format.empty() ? _dateTime.ToString() : _dateTime.ToString(format);
-        case Type::TimeSpan:
-            return format.empty() ? _timeSpan.ToString() : _timeSpan.ToString(format);
-        case Type::Custom:
-            return _toString(_object, format);
+        case Type::DateTime: return format.empty() ? _dateTime.ToString() : _dateTime.ToString(format);
+        case Type::TimeSpan: return format.empty() ? _timeSpan.ToString() : _timeSpan.ToString(format);
+        case Type::Custom: return _toString(_object, format);
     }
     return {};
 }
@@ -635,8 +640,18 @@ std::string_view GroupSeparatorForLanguage(std::string_view languageCode) {
         std::string_view separator;
     };
     static constexpr Entry table[] = {
-        {"en", ","}, {"ja", ","}, {"zh", ","}, {"ko", ","}, {"th", ","},
-        {"de", "."}, {"es", "."}, {"it", "."}, {"pt", "."}, {"nl", "."}, {"id", "."}, {"tr", "."},
+        {"en", ","},
+        {"ja", ","},
+        {"zh", ","},
+        {"ko", ","},
+        {"th", ","},
+        {"de", "."},
+        {"es", "."},
+        {"it", "."},
+        {"pt", "."},
+        {"nl", "."},
+        {"id", "."},
+        {"tr", "."},
         {"fr", "\xE2\x80\xAF"},  // narrow no-break space
         {"ru", "\xC2\xA0"},      // no-break space
         {"pl", "\xC2\xA0"},

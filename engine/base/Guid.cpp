@@ -35,10 +35,13 @@ Guid Guid::NewGuid() {
 
 std::string Guid::ToString(std::string_view format) const {
     char kind = format.empty() ? 'D' : format[0];
-    if (format.size() > 1) throw FormatException("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
+    if (format.size() > 1)
+        throw FormatException(
+            "Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
     if (kind >= 'a' && kind <= 'z') kind = static_cast<char>(kind - 'a' + 'A');
     if (kind != 'D' && kind != 'N' && kind != 'B' && kind != 'P') {
-        throw FormatException("Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
+        throw FormatException(
+            "Format string can be only \"D\", \"d\", \"N\", \"n\", \"P\", \"p\", \"B\", \"b\", \"X\" or \"x\".");
     }
     static constexpr char hex[] = "0123456789abcdef";
     std::string out;
@@ -57,7 +60,8 @@ std::string Guid::ToString(std::string_view format) const {
 std::optional<Guid> Guid::TryParse(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    if (text.size() == 38 && ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
+    if (text.size() == 38 &&
+        ((text.front() == '{' && text.back() == '}') || (text.front() == '(' && text.back() == ')'))) {
         text = text.substr(1, 36);
     }
     bool hyphens;

@@ -44,9 +44,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     for (auto& sink : sinks) sink->Write(level, message);
 }
 
-void Log::Exception(const std::exception& e) {
-    Write(LogLevel::Exception, ExceptionTypeName(e) + ": " + e.what());
-}
+void Log::Exception(const std::exception& e) { Write(LogLevel::Exception, ExceptionTypeName(e) + ": " + e.what()); }
 
 void Log::Exception(const std::exception_ptr& e) { Write(LogLevel::Exception, DescribeException(e)); }
 
@@ -106,9 +104,8 @@ bool CaptureLogSink::Contains(const std::string& text) const {
 
 bool CaptureLogSink::Contains(LogLevel level, const std::string& text) const {
     std::lock_guard lock(_mutex);
-    return std::any_of(_entries.begin(), _entries.end(), [&](const Entry& e) {
-        return e.Level == level && e.Text.find(text) != std::string::npos;
-    });
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [&](const Entry& e) { return e.Level == level && e.Text.find(text) != std::string::npos; });
 }
 
 void CaptureLogSink::Clear() {

@@ -33,9 +33,7 @@ int HexDigit(char c) {
 
 // ---- Mathf ----
 
-float Mathf::LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 float Mathf::SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
@@ -122,9 +120,7 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sqr);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
 
 Vector3 Vector3::Reflect(const Vector3& direction, const Vector3& normal) {
     return direction - 2.0f * Dot(normal, direction) * normal;
@@ -156,12 +152,12 @@ std::optional<Color> Color::ParseHtmlString(std::string_view text) {
             std::uint32_t rgb;
         };
         static constexpr Named names[] = {
-            {"red", 0xff0000},     {"cyan", 0x00ffff},  {"blue", 0x0000ff},    {"darkblue", 0x0000a0},
-            {"lightblue", 0xadd8e6}, {"purple", 0x800080}, {"yellow", 0xffff00}, {"lime", 0x00ff00},
-            {"fuchsia", 0xff00ff}, {"white", 0xffffff}, {"silver", 0xc0c0c0},  {"grey", 0x808080},
-            {"gray", 0x808080},    {"black", 0x000000}, {"orange", 0xffa500},  {"brown", 0xa52a2a},
-            {"maroon", 0x800000},  {"green", 0x008000}, {"olive", 0x808000},   {"navy", 0x000080},
-            {"teal", 0x008080},    {"aqua", 0x00ffff},  {"magenta", 0xff00ff},
+            {"red", 0xff0000},       {"cyan", 0x00ffff},   {"blue", 0x0000ff},    {"darkblue", 0x0000a0},
+            {"lightblue", 0xadd8e6}, {"purple", 0x800080}, {"yellow", 0xffff00},  {"lime", 0x00ff00},
+            {"fuchsia", 0xff00ff},   {"white", 0xffffff},  {"silver", 0xc0c0c0},  {"grey", 0x808080},
+            {"gray", 0x808080},      {"black", 0x000000},  {"orange", 0xffa500},  {"brown", 0xa52a2a},
+            {"maroon", 0x800000},    {"green", 0x008000},  {"olive", 0x808000},   {"navy", 0x000080},
+            {"teal", 0x008080},      {"aqua", 0x00ffff},   {"magenta", 0xff00ff},
         };
         std::string lower(text);
         for (char& c : lower) {
@@ -208,8 +204,8 @@ std::string Color::ToHtmlStringRGBA() const {
 
 std::string Color::ToString() const {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(r),
-                  static_cast<double>(g), static_cast<double>(b), static_cast<double>(a));
+    std::snprintf(buffer, sizeof buffer, "RGBA(%.3f, %.3f, %.3f, %.3f)", static_cast<double>(r), static_cast<double>(g),
+                  static_cast<double>(b), static_cast<double>(a));
     return buffer;
 }
 
@@ -476,8 +472,7 @@ Minors ComputeMinors(const Matrix4x4& a) {
 }
 
 double DeterminantOf(const Minors& k) {
-    return k.s[0] * k.c[5] - k.s[1] * k.c[4] + k.s[2] * k.c[3] + k.s[3] * k.c[2] - k.s[4] * k.c[1] +
-           k.s[5] * k.c[0];
+    return k.s[0] * k.c[5] - k.s[1] * k.c[4] + k.s[2] * k.c[3] + k.s[3] * k.c[2] - k.s[4] * k.c[1] + k.s[5] * k.c[0];
 }
 
 }  // namespace

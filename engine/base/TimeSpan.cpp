@@ -28,13 +28,14 @@ std::int64_t CheckedAdd(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : TimeSpan(0, hours, minutes, seconds, 0) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     // Wide enough that no int input overflows before the range check.
     __int128 total = (static_cast<__int128>(days) * 3600 * 24 + static_cast<__int128>(hours) * 3600 +
-                      static_cast<__int128>(minutes) * 60 + seconds) * 1000 + milliseconds;
+                      static_cast<__int128>(minutes) * 60 + seconds) *
+                         1000 +
+                     milliseconds;
     total *= TicksPerMillisecond;
     if (total > INT64_MAX || total < INT64_MIN) throw ArgumentOutOfRangeException("", TimeSpanTooLong);
     _ticks = static_cast<std::int64_t>(total);
@@ -47,12 +48,15 @@ TimeSpan TimeSpan::FromSeconds(double value) { return FromDouble(value, TicksPer
 TimeSpan TimeSpan::FromMilliseconds(double value) { return FromDouble(value, TicksPerMillisecond); }
 
 TimeSpan TimeSpan::Duration() const {
-    if (_ticks == INT64_MIN) throw OverflowException("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (_ticks == INT64_MIN)
+        throw OverflowException(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(_ticks < 0 ? -_ticks : _ticks);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (_ticks == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (_ticks == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-_ticks);
 }
 
@@ -64,9 +68,7 @@ TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     return TimeSpan(r);
 }
 
-TimeSpan operator*(TimeSpan a, double factor) {
-    return FromDouble(static_cast<double>(a._ticks) * factor, 1);
-}
+TimeSpan operator*(TimeSpan a, double factor) { return FromDouble(static_cast<double>(a._ticks) * factor, 1); }
 
 TimeSpan operator/(TimeSpan a, double divisor) {
     if (std::isnan(divisor)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
@@ -133,22 +135,24 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 i += static_cast<std::size_t>(count);
                 break;
             }
-            case 'h': case 'm': case 's': {
+            case 'h':
+            case 'm':
+            case 's': {
                 int count = RepeatCount(format, i);
                 if (count > 2) throw FormatException();
                 AppendPadded(out, c == 'h' ? hours : (c == 'm' ? minutes : seconds), count);
                 i += static_cast<std::size_t>(count);
                 break;
             }
-            case 'f': case 'F': {
+            case 'f':
+            case 'F': {
                 int count = RepeatCount(format, i);
                 AppendFraction(out, fraction, count, c == 'F');
                 i += static_cast<std::size_t>(count);
                 break;
             }
-            case '\'': case '"':
-                i = ReadQuoted(format, i, out);
-                break;
+            case '\'':
+            case '"': i = ReadQuoted(format, i, out); break;
             case '\\':
                 if (i + 1 >= format.size()) throw FormatException();
                 out += format[i + 1];
@@ -158,12 +162,14 @@ std::string TimeSpan::ToString(std::string_view format) const {
                 if (i + 1 >= format.size() || format[i + 1] == '%') throw FormatException();
                 ++i;
                 break;
-            case ':': case '.': case ' ': case '-':
+            case ':':
+            case '.':
+            case ' ':
+            case '-':
                 out += c;
                 ++i;
                 break;
-            default:
-                throw FormatException();
+            default: throw FormatException();
         }
     }
     return out;
@@ -203,15 +209,16 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
         }
         if (!in.AtEnd() || hours > 23 || minutes > 59 || seconds > 59) return false;
     }
-    std::int64_t ticks = days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
-                         seconds * TicksPerSecond + fraction;
+    std::int64_t ticks =
+        days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
     result = TimeSpan(negative ? -ticks : ticks);
     return true;
 }
 
 TimeSpan TimeSpan::Parse(std::string_view text) {
     TimeSpan result;
-    if (!TryParse(text, result)) throw FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
+    if (!TryParse(text, result))
+        throw FormatException("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
     return result;
 }
 

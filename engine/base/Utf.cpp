@@ -259,17 +259,27 @@ std::string Utf16Substring(std::string_view utf8, int startIndex, int length) {
     if (length < 0 || startIndex > size - length) {
         throw ArgumentOutOfRangeException("length", "Index and length must refer to a location within the string.");
     }
-    return Utf16ToUtf8(std::u16string_view(units).substr(static_cast<std::size_t>(startIndex),
-                                                         static_cast<std::size_t>(length)));
+    return Utf16ToUtf8(
+        std::u16string_view(units).substr(static_cast<std::size_t>(startIndex), static_cast<std::size_t>(length)));
 }
 
 bool IsWhiteSpace(char32_t c) {
     switch (c) {
-        case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
-        case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-            return true;
-        default:
-            return c >= 0x2000 && c <= 0x200A;
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x85:
+        case 0xA0:
+        case 0x1680:
+        case 0x2028:
+        case 0x2029:
+        case 0x202F:
+        case 0x205F:
+        case 0x3000: return true;
+        default: return c >= 0x2000 && c <= 0x200A;
     }
 }
 

@@ -49,10 +49,10 @@ public:
 // At namespace scope: registers `fn` as an on-load reset when the program starts.
 #define ENGINE_ON_APPLICATION_LOAD_CAT2(a, b) a##b
 #define ENGINE_ON_APPLICATION_LOAD_CAT(a, b) ENGINE_ON_APPLICATION_LOAD_CAT2(a, b)
-#define ENGINE_ON_APPLICATION_LOAD(name, fn)                                                  \
-    static const bool ENGINE_ON_APPLICATION_LOAD_CAT(s_onLoadReset_, __LINE__) = [] {         \
-        ::engine::Application::RegisterOnLoadReset(name, fn);                                 \
-        return true;                                                                          \
+#define ENGINE_ON_APPLICATION_LOAD(name, fn)                                          \
+    static const bool ENGINE_ON_APPLICATION_LOAD_CAT(s_onLoadReset_, __LINE__) = [] { \
+        ::engine::Application::RegisterOnLoadReset(name, fn);                         \
+        return true;                                                                  \
     }()
 
 }  // namespace engine

@@ -46,8 +46,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                                         "' needs its own ENGINE_CLONEABLE to be copied.");
         copy->AddComponentInstance(std::move(clone));
     }
-    for (Transform* child : original->_transform->Children())
-        Instantiate(child->GetGameObject(), copy->_transform);
+    for (Transform* child : original->_transform->Children()) Instantiate(child->GetGameObject(), copy->_transform);
     copy->SetActive(original->_activeSelf);
     return copy;
 }
@@ -113,8 +112,7 @@ void GameObject::AddComponentInstance(std::shared_ptr<Component> component) {
     }
 }
 
-void GameObject::VisitHierarchy(bool includeInactive,
-                                const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::VisitHierarchy(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     if (IsDestroyed() || (!includeInactive && !ActiveInHierarchy())) return;
     if (!visit(*this)) return;
     if (!_transform) return;
@@ -139,8 +137,7 @@ void GameObject::DestroyNow() {
     auto keep = shared_from_this();
     if (_transform) {
         auto children = _transform->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            (*it)->GetGameObject()->DestroyNow();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->GetGameObject()->DestroyNow();
     }
     auto components = _components;
     for (auto& component : components) component->RunDestroy();

@@ -52,8 +52,7 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto& s = S();
     auto builder = s.Builders.find(name);
     if (builder == s.Builders.end())
-        throw ArgumentException("Scene '" + name + "' couldn't be loaded because it was never registered.",
-                                "name");
+        throw ArgumentException("Scene '" + name + "' couldn't be loaded because it was never registered.", "name");
     auto build = builder->second;
     if (mode == LoadSceneMode::Single) {
         auto old = std::move(s.Loaded);

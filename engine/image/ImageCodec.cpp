@@ -218,11 +218,13 @@ void CheckImageSize(ImageSize size, const ImageLimits& limits) {
         throw ImageFormatException("The picture declares an empty size (" + std::to_string(size.Width) + " x " +
                                    std::to_string(size.Height) + ").");
     if (size.Width > limits.MaxSide || size.Height > limits.MaxSide)
-        throw ImageFormatException("The picture is " + std::to_string(size.Width) + " x " + std::to_string(size.Height) +
-                                   " pixels; the largest side allowed is " + std::to_string(limits.MaxSide) + ".");
+        throw ImageFormatException("The picture is " + std::to_string(size.Width) + " x " +
+                                   std::to_string(size.Height) + " pixels; the largest side allowed is " +
+                                   std::to_string(limits.MaxSide) + ".");
     if (std::int64_t{size.Width} * size.Height > limits.MaxPixels)
-        throw ImageFormatException("The picture is " + std::to_string(size.Width) + " x " + std::to_string(size.Height) +
-                                   " pixels; at most " + std::to_string(limits.MaxPixels) + " pixels are allowed.");
+        throw ImageFormatException("The picture is " + std::to_string(size.Width) + " x " +
+                                   std::to_string(size.Height) + " pixels; at most " +
+                                   std::to_string(limits.MaxPixels) + " pixels are allowed.");
 }
 
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes) {
@@ -257,7 +259,8 @@ PixelImage DecodeJpeg(std::span<const std::uint8_t> bytes, const ImageLimits& li
     // rather than hand back a picture that is partly invented.
     if (tjDecompress2(tj.handle, bytes.data(), static_cast<unsigned long>(bytes.size()), image.Pixels.data(), width, 0,
                       height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0)
-        throw ImageFormatException("The JPEG picture is damaged, truncated or of a kind we cannot read: " + TjError(tj.handle) + ".");
+        throw ImageFormatException(
+            "The JPEG picture is damaged, truncated or of a kind we cannot read: " + TjError(tj.handle) + ".");
     return image;
 }
 
@@ -268,7 +271,8 @@ PixelImage DecodePng(std::span<const std::uint8_t> bytes, const ImageLimits& lim
     state.data = bytes.data();
     state.size = bytes.size();
     PngReadCleanup cleanup{state};
-    if (!PngBeginRead(&state)) throw ImageFormatException(std::string("Not a readable PNG picture: ") + state.error + ".");
+    if (!PngBeginRead(&state))
+        throw ImageFormatException(std::string("Not a readable PNG picture: ") + state.error + ".");
     // libpng caps each side at a million by default, so the sides fit an int.
     CheckImageSize({static_cast<int>(std::min<std::uint32_t>(state.width, INT_MAX)),
                     static_cast<int>(std::min<std::uint32_t>(state.height, INT_MAX))},

@@ -15,15 +15,16 @@ namespace {
 void CheckRectInside(const PixelImage& image, PixelRect rect) {
     if (rect.Width <= 0 || rect.Height <= 0 || rect.X < 0 || rect.Y < 0 || rect.X > image.Width - rect.Width ||
         rect.Y > image.Height - rect.Height)
-        throw ArgumentOutOfRangeException(
-            "rect", "The rectangle (" + std::to_string(rect.X) + ", " + std::to_string(rect.Y) + ", " +
-                        std::to_string(rect.Width) + " x " + std::to_string(rect.Height) + ") is empty or not inside the " +
-                        std::to_string(image.Width) + " x " + std::to_string(image.Height) + " picture.");
+        throw ArgumentOutOfRangeException("rect", "The rectangle (" + std::to_string(rect.X) + ", " +
+                                                      std::to_string(rect.Y) + ", " + std::to_string(rect.Width) +
+                                                      " x " + std::to_string(rect.Height) +
+                                                      ") is empty or not inside the " + std::to_string(image.Width) +
+                                                      " x " + std::to_string(image.Height) + " picture.");
 }
 
 // For each output index, the source indices it reads and their weights (summing to 1).
 struct AxisWeights {
-    std::vector<int> start;   // per output index, offset into `source` and `weight`
+    std::vector<int> start;  // per output index, offset into `source` and `weight`
     std::vector<int> source;
     std::vector<float> weight;
 };
@@ -67,9 +68,7 @@ AxisWeights BuildAxisWeights(int sourceSize, int targetSize) {
     return axis;
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
-}
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))); }
 
 }  // namespace
 
@@ -164,8 +163,9 @@ PixelImage Rotate90(const PixelImage& image, int times) {
     PixelImage result = turns == 2 ? PixelImage(w, h) : PixelImage(h, w);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            std::uint8_t* out = turns == 1 ? result.At(h - 1 - y, x) : turns == 2 ? result.At(w - 1 - x, h - 1 - y)
-                                                                                  : result.At(y, w - 1 - x);
+            std::uint8_t* out = turns == 1   ? result.At(h - 1 - y, x)
+                                : turns == 2 ? result.At(w - 1 - x, h - 1 - y)
+                                             : result.At(y, w - 1 - x);
             std::memcpy(out, image.At(x, y), 4);
         }
     return result;

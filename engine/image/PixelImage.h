@@ -12,7 +12,8 @@ struct PixelImage {
     std::vector<std::uint8_t> Pixels;  // Width * Height * 4 bytes
 
     PixelImage() = default;
-    PixelImage(int width, int height) : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height * 4) {}
+    PixelImage(int width, int height)
+        : Width(width), Height(height), Pixels(static_cast<std::size_t>(width) * height * 4) {}
 
     bool Empty() const { return Width <= 0 || Height <= 0; }
     std::uint8_t* At(int x, int y) { return &Pixels[(static_cast<std::size_t>(y) * Width + x) * 4]; }

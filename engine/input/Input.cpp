@@ -49,9 +49,7 @@ int KeyIndex(KeyCode key) {
 // must wait for the next frame.
 bool Apply(const InputEvent& e, InputState& s) {
     switch (e.Type) {
-        case InputEventType::PointerMove:
-            s.Position = e.Position;
-            return true;
+        case InputEventType::PointerMove: s.Position = e.Position; return true;
         case InputEventType::PointerDown:
         case InputEventType::PointerUp: {
             if (e.Button < 0 || e.Button >= ButtonCount) return true;  // a button we do not track

@@ -14,8 +14,8 @@ enum class InputEventType { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp 
 // coordinates converts: y = height - 1 - windowY).
 struct InputEvent {
     InputEventType Type = InputEventType::PointerMove;
-    Vector2 Position;         // pointer events
-    int Button = 0;           // PointerDown/PointerUp: 0 left (or the finger), 1 right, 2 middle
+    Vector2 Position;             // pointer events
+    int Button = 0;               // PointerDown/PointerUp: 0 left (or the finger), 1 right, 2 middle
     KeyCode Key = KeyCode::None;  // KeyDown/KeyUp
 
     static InputEvent PointerDown(Vector2 position, int button = 0) {
@@ -24,7 +24,9 @@ struct InputEvent {
     static InputEvent PointerUp(Vector2 position, int button = 0) {
         return {InputEventType::PointerUp, position, button, KeyCode::None};
     }
-    static InputEvent PointerMove(Vector2 position) { return {InputEventType::PointerMove, position, 0, KeyCode::None}; }
+    static InputEvent PointerMove(Vector2 position) {
+        return {InputEventType::PointerMove, position, 0, KeyCode::None};
+    }
     static InputEvent KeyDown(KeyCode key) { return {InputEventType::KeyDown, {}, 0, key}; }
     static InputEvent KeyUp(KeyCode key) { return {InputEventType::KeyUp, {}, 0, key}; }
 };

@@ -14,7 +14,8 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::Attach() {
 
 std::vector<InputEvent> ScriptedInputSource::TakeEvents() {
     std::vector<InputEvent> due;
-    auto firstLater = std::find_if(_queue.begin(), _queue.end(), [this](const Scheduled& s) { return s.Sample > _samples; });
+    auto firstLater =
+        std::find_if(_queue.begin(), _queue.end(), [this](const Scheduled& s) { return s.Sample > _samples; });
     for (auto it = _queue.begin(); it != firstLater; ++it) due.push_back(it->Event);
     _queue.erase(_queue.begin(), firstLater);
     ++_samples;
@@ -27,7 +28,9 @@ void ScriptedInputSource::Add(long long sample, InputEvent event) {
     _queue.insert(at, Scheduled{sample, event});
 }
 
-void ScriptedInputSource::Press(Vector2 position, int button) { Add(_samples, InputEvent::PointerDown(position, button)); }
+void ScriptedInputSource::Press(Vector2 position, int button) {
+    Add(_samples, InputEvent::PointerDown(position, button));
+}
 void ScriptedInputSource::Move(Vector2 position) { Add(_samples, InputEvent::PointerMove(position)); }
 void ScriptedInputSource::Release(int button) { ReleaseAt(_lastPosition, button); }
 void ScriptedInputSource::ReleaseAt(Vector2 position, int button) {
@@ -60,7 +63,8 @@ void ScriptedInputSource::DragOverFrames(Vector2 from, Vector2 to, int frames) {
     frames = std::max(1, frames);
     Schedule(0, InputEvent::PointerDown(from));
     for (int i = 1; i < frames; ++i)
-        Schedule(i, InputEvent::PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))));
+        Schedule(i,
+                 InputEvent::PointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))));
     Schedule(frames, InputEvent::PointerMove(to));
     Schedule(frames, InputEvent::PointerUp(to));
 }

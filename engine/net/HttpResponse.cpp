@@ -5,7 +5,6 @@
 
 namespace engine {
 
-
 const char* HttpMethodName(HttpMethod method) {
     switch (method) {
         case HttpMethod::Get: return "GET";

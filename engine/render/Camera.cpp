@@ -65,7 +65,8 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    return {ScreenToWorldPoint({screen.x, screen.y, _near}), (GetTransform()->Rotation() * Vector3::Forward()).Normalized()};
+    return {ScreenToWorldPoint({screen.x, screen.y, _near}),
+            (GetTransform()->Rotation() * Vector3::Forward()).Normalized()};
 }
 
 float Camera::ViewDepth(const Vector3& world) const {

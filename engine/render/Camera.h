@@ -40,7 +40,10 @@ public:
     void SetBackgroundColor(const Color& colour) { _background = colour; }
     float NearClipPlane() const { return _near; }
     float FarClipPlane() const { return _far; }
-    void SetClipPlanes(float nearPlane, float farPlane) { _near = nearPlane; _far = farPlane; }
+    void SetClipPlanes(float nearPlane, float farPlane) {
+        _near = nearPlane;
+        _far = farPlane;
+    }
 
     // With a target texture the camera draws into it each frame instead of onto the screen.
     const std::shared_ptr<Texture2D>& TargetTexture() const { return _target; }

@@ -25,8 +25,7 @@ void DrawList::Clear() {
 void DrawList::AddClear(const Color& colour) { _commands.emplace_back(DrawClear{colour}); }
 
 void DrawList::AddTriangles(DrawTriangles triangles) {
-    if (triangles.Indices.size() % 3 != 0)
-        throw ArgumentException("Triangle indices come in threes", "triangles");
+    if (triangles.Indices.size() % 3 != 0) throw ArgumentException("Triangle indices come in threes", "triangles");
     for (int index : triangles.Indices)
         if (index < 0 || static_cast<std::size_t>(index) >= triangles.Vertices.size())
             throw ArgumentOutOfRangeException("triangles", "A triangle index is past the vertices");

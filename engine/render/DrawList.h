@@ -35,7 +35,7 @@ struct DrawTriangles {
     std::shared_ptr<const Texture2D> Texture;  // nullptr: vertex colours only
     bool Grayscale = false;                    // sample the texture's grey copy
     std::vector<DrawVertex> Vertices;
-    std::vector<int> Indices;                   // three per triangle, into Vertices
+    std::vector<int> Indices;  // three per triangle, into Vertices
 };
 
 // A textured quad: sprites and images, possibly rotated or scaled, hence four corners.
@@ -110,7 +110,10 @@ public:
     // The size of the target the list was built for.
     int Width() const { return _width; }
     int Height() const { return _height; }
-    void SetSize(int width, int height) { _width = width; _height = height; }
+    void SetSize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
 
 private:
     std::vector<DrawCommand> _commands;

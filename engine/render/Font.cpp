@@ -84,8 +84,7 @@ std::vector<std::string> Font::WrapLines(std::string_view utf8, float size, floa
     return out;
 }
 
-std::vector<TextLine> Font::LayoutLines(std::string_view utf8, float size, const Rect& rect,
-                                        TextAnchor anchor) const {
+std::vector<TextLine> Font::LayoutLines(std::string_view utf8, float size, const Rect& rect, TextAnchor anchor) const {
     auto lines = SplitLines(utf8);
     const float lineHeight = LineHeight(size);
     const float total = lineHeight * static_cast<float>(lines.size());

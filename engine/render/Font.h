@@ -25,7 +25,7 @@ enum class TextAnchor {
 // One laid-out line: its text and the box it occupies (y up, like every draw-list coordinate).
 struct TextLine {
     std::string Text;
-    Rect Box;                   // x = start of the pen, width = advance, height = line height
+    Rect Box;                    // x = start of the pen, width = advance, height = line height
     std::size_t ByteOffset = 0;  // where the line starts in the laid-out string
 };
 

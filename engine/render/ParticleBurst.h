@@ -21,9 +21,9 @@ public:
     struct Settings {
         int Count = 30;
         float Lifetime = 1.0f;
-        float Speed = 3.0f;          // world units per second
-        float SpeedVariation = 0.5f; // each particle's speed is Speed * (1 +- this)
-        float StartSize = 0.3f;      // world units
+        float Speed = 3.0f;           // world units per second
+        float SpeedVariation = 0.5f;  // each particle's speed is Speed * (1 +- this)
+        float StartSize = 0.3f;       // world units
         float EndSize = 0.1f;
         Color StartColour = Color::White();
         Color EndColour{1, 1, 1, 0};

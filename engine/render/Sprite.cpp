@@ -4,8 +4,7 @@
 
 namespace engine {
 
-Sprite::Sprite(std::shared_ptr<Texture2D> texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit,
-               Vector4 border)
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, const Rect& rect, Vector2 pivot, float pixelsPerUnit, Vector4 border)
     : Object(texture ? texture->Name() : std::string()),
       _texture(std::move(texture)),
       _rect(rect),

@@ -21,7 +21,10 @@ public:
     void SetMinVertexDistance(float distance) { _minVertexDistance = distance; }
     const Color& StartColour() const { return _startColour; }
     const Color& EndColour() const { return _endColour; }
-    void SetColours(const Color& start, const Color& end) { _startColour = start; _endColour = end; }
+    void SetColours(const Color& start, const Color& end) {
+        _startColour = start;
+        _endColour = end;
+    }
     bool Emitting() const { return _emitting; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
 

@@ -93,8 +93,11 @@ public:
     Observable<T> Where(std::function<bool(const T&)> predicate) const {
         auto source = *this;
         return Observable<T>([source, predicate](detail::ObserverPtr<T> down) {
-            auto up = detail::MakeObserver<T>([down, predicate](const T& v) { if (predicate(v)) down->Next(v); },
-                                              [down] { down->Complete(); });
+            auto up = detail::MakeObserver<T>(
+                [down, predicate](const T& v) {
+                    if (predicate(v)) down->Next(v);
+                },
+                [down] { down->Complete(); });
             return source.Forward(up);
         });
     }

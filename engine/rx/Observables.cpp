@@ -80,7 +80,8 @@ std::shared_ptr<RxTimer> ScheduleRxTimer(std::int64_t due, std::int64_t period, 
     timer->Period = period;
     timer->Unscaled = unscaled;
     timer->Fire = std::move(fire);
-    timer->StartFrame = FrameScheduler::InsideFrame() ? FrameScheduler::CurrentFrame() + 1 : FrameScheduler::CurrentFrame();
+    timer->StartFrame =
+        FrameScheduler::InsideFrame() ? FrameScheduler::CurrentFrame() + 1 : FrameScheduler::CurrentFrame();
     T().Timers.push_back(timer);
     EnsureInstalled();
     return timer;

@@ -93,7 +93,8 @@ struct SdlAudioBackend::Impl {
     void DropUnusedChunks() {
         for (auto it = Chunks.begin(); it != Chunks.end();) {
             bool playing = false;
-            for (int c = 0; c < Channels && !playing; ++c) playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
+            for (int c = 0; c < Channels && !playing; ++c)
+                playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
             if (it->second.Clip.expired() && !playing) {
                 Mix_FreeChunk(it->second.Chunk);
                 it = Chunks.erase(it);
@@ -199,8 +200,10 @@ void SdlAudioBackend::SetListenerVolume(float volume) {
 void SdlAudioBackend::SetListenerPaused(bool paused) {
     _impl->ListenerPaused = paused;
     for (auto& [id, v] : _impl->Voices) {
-        if (paused) Mix_Pause(v.Channel);
-        else if (!v.Paused) Mix_Resume(v.Channel);
+        if (paused)
+            Mix_Pause(v.Channel);
+        else if (!v.Paused)
+            Mix_Resume(v.Channel);
     }
 }
 

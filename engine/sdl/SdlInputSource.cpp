@@ -19,10 +19,8 @@ std::optional<int> MapButton(Uint8 button) {
 
 std::optional<KeyCode> SdlInputSource::MapKey(int key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     switch (key) {
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_AC_BACK: return KeyCode::Escape;
@@ -54,11 +52,8 @@ void SdlInputSource::Feed(const SDL_Event& event, int windowHeight) {
             MouseMotion(event.motion.x, event.motion.y, event.motion.which == SDL_TOUCH_MOUSEID, windowHeight);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            Key(event.type == SDL_KEYDOWN, event.key.keysym.sym, event.key.repeat != 0);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: Key(event.type == SDL_KEYDOWN, event.key.keysym.sym, event.key.repeat != 0); break;
+        default: break;
     }
 }
 

@@ -85,8 +85,9 @@ private:
         if (DrawAxisAligned(q, texture, colour)) return;
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i)
-            vertices[i] = {ToScreen(q.Corners[static_cast<std::size_t>(i)]), colour,
-                           SDL_FPoint{q.UVs[static_cast<std::size_t>(i)].x, 1.0f - q.UVs[static_cast<std::size_t>(i)].y}};
+            vertices[i] = {
+                ToScreen(q.Corners[static_cast<std::size_t>(i)]), colour,
+                SDL_FPoint{q.UVs[static_cast<std::size_t>(i)].x, 1.0f - q.UVs[static_cast<std::size_t>(i)].y}};
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
     }
@@ -312,7 +313,8 @@ void SdlRenderBackend::Present(const DrawList& list) {
 }
 
 std::optional<PixelImage> SdlRenderBackend::RenderToImage(const DrawList& list) {
-    if (list.Width() <= 0 || list.Height() <= 0) return PixelImage(std::max(0, list.Width()), std::max(0, list.Height()));
+    if (list.Width() <= 0 || list.Height() <= 0)
+        return PixelImage(std::max(0, list.Width()), std::max(0, list.Height()));
     OffscreenTarget* target = _impl->Target(list.Width(), list.Height());
     if (!target) {
         Log::Warning(std::string("No off-screen renderer: ") + SDL_GetError());
@@ -327,7 +329,8 @@ std::optional<PixelImage> SdlRenderBackend::RenderToImage(const DrawList& list) 
     SDL_Surface* s = target->Surface;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
-        std::memcpy(image.At(0, y), static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+        std::memcpy(image.At(0, y),
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
                     static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     return image;

@@ -75,7 +75,9 @@ std::string SdlTtfFont::FamilyName() const {
     return name ? name : "";
 }
 
-float SdlTtfFont::LineHeight(float size) const { return static_cast<float>(TTF_FontLineSkip(Face(0, PixelSize(size)))); }
+float SdlTtfFont::LineHeight(float size) const {
+    return static_cast<float>(TTF_FontLineSkip(Face(0, PixelSize(size))));
+}
 
 float SdlTtfFont::Ascent(float size) const { return static_cast<float>(TTF_FontAscent(Face(0, PixelSize(size)))); }
 

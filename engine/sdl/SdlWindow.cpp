@@ -64,8 +64,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
     int width = options.Width;
     int height = options.Height;
     if (!options.Headless) FitToDisplay(width, height);
-    _impl->Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     width, height, flags);
+    _impl->Window =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!_impl->Window) {
         std::string error = SDL_GetError();
         SDL_Quit();

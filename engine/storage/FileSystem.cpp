@@ -96,7 +96,7 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& path) {
         if (errno == ENOENT) return std::nullopt;
         ThrowIO("Could not open", path, errno);
     }
-    struct stat info {};
+    struct stat info{};
     if (::fstat(file.Get(), &info) != 0) ThrowIO("Could not read", path, errno);
     if (S_ISDIR(info.st_mode)) ThrowIO("Could not read", path, EISDIR);
     std::string bytes;
@@ -137,12 +137,12 @@ void FileSystem::MoveFile(const std::string& from, const std::string& to) {
 }
 
 bool FileSystem::FileExists(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool FileSystem::DirectoryExists(const std::string& path) {
-    struct stat info {};
+    struct stat info{};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -53,8 +53,8 @@ template <class T>
 struct JsonValue;
 
 template <class T>
-concept JsonRecord = std::is_class_v<T> &&
-    requires(nlohmann::json& out, const nlohmann::json& in, const T& record, T& target) {
+concept JsonRecord =
+    std::is_class_v<T> && requires(nlohmann::json& out, const nlohmann::json& in, const T& record, T& target) {
         ToJson(out, record);
         FromJson(in, target);
     };
@@ -272,8 +272,7 @@ template <class T, std::size_t N>
 struct JsonValue<T[N]> : json_detail::FixedArrayValue<T, N, T[N]> {};
 
 template <json_detail::MapKey K, class V, class Compare, class Allocator>
-struct JsonValue<std::map<K, V, Compare, Allocator>>
-    : json_detail::MapValue<std::map<K, V, Compare, Allocator>> {};
+struct JsonValue<std::map<K, V, Compare, Allocator>> : json_detail::MapValue<std::map<K, V, Compare, Allocator>> {};
 
 template <json_detail::MapKey K, class V, class Hash, class Equal, class Allocator>
 struct JsonValue<std::unordered_map<K, V, Hash, Equal, Allocator>>

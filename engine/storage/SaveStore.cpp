@@ -103,9 +103,12 @@ void MoveNoReplace(const std::string& from, const std::string& to) {
     int error = errno;
     if (error == EINVAL || error == ENOSYS) {
         // A file system without the no-replace flag: check, then rename.
-        if (AnythingAt(to)) error = EEXIST;
-        else if (std::rename(from.c_str(), to.c_str()) == 0) return;
-        else error = errno;
+        if (AnythingAt(to))
+            error = EEXIST;
+        else if (std::rename(from.c_str(), to.c_str()) == 0)
+            return;
+        else
+            error = errno;
     }
     throw IOException("Could not move '" + from + "' to '" + to + "': " + std::strerror(error));
 }
@@ -189,9 +192,9 @@ struct SaveStore::Impl {
 
     [[noreturn]] void Fail(const std::string& what, int code) const {
         std::string reason = Db() ? sqlite3_errmsg(Db()) : sqlite3_errstr(code);
-        throw StoreError("Save store '" + Path + "': could not " + what + ": " + reason + " (code " +
-                             std::to_string(code) + ")",
-                         code);
+        throw StoreError(
+            "Save store '" + Path + "': could not " + what + ": " + reason + " (code " + std::to_string(code) + ")",
+            code);
     }
 
     void Check(int code, const std::string& what) const {
@@ -256,7 +259,8 @@ SaveStore::SaveStore(OpenPath, const std::string& path, SaveStoreOptions options
     s.Options = options;
     const bool readOnly = options.ReadOnly || medium == Medium::ImmutableFile;
     s.Mode = medium == Medium::Memory ? SaveStoreMode::InMemory
-                                      : readOnly ? SaveStoreMode::ReadOnly : SaveStoreMode::ReadWrite;
+             : readOnly               ? SaveStoreMode::ReadOnly
+                                      : SaveStoreMode::ReadWrite;
     bool existed = false;
     std::string name = path;
     int flags = SQLITE_OPEN_EXRESCODE;
@@ -290,9 +294,8 @@ SaveStore::SaveStore(OpenPath, const std::string& path, SaveStoreOptions options
     // The first statement reads the header, so an unreadable or foreign file fails here, at open.
     // A file that holds no save table (one cut to nothing, or another program's database) is not
     // this store either.
-    if (existed &&
-        s.QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'SaveData'",
-                    "read its tables") != "1")
+    if (existed && s.QueryText("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'SaveData'",
+                               "read its tables") != "1")
         throw StoreError("Save store '" + path + "': could not open: the file holds no save table", SQLITE_NOTADB);
     if (s.Mode != SaveStoreMode::ReadOnly) {
         // Tables first, in one ordinary transaction, so a new file is never left without them.
@@ -314,16 +317,19 @@ SaveStore::SaveStore(OpenPath, const std::string& path, SaveStoreOptions options
     }
     s.Check(sqlite3_db_config(s.Db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr), "set its journal");
     // SQLite opens a file it may not write read-only without a word.
-    if (s.Mode == SaveStoreMode::ReadWrite && sqlite3_db_readonly(s.Db(), "main") == 1) s.Mode = SaveStoreMode::ReadOnly;
+    if (s.Mode == SaveStoreMode::ReadWrite && sqlite3_db_readonly(s.Db(), "main") == 1)
+        s.Mode = SaveStoreMode::ReadOnly;
 
     s.Prepare(s.Select, "SELECT value FROM SaveData WHERE key = ?1");
-    s.Prepare(s.Upsert,
-              "INSERT INTO SaveData (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    s.Prepare(
+        s.Upsert,
+        "INSERT INTO SaveData (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     s.Prepare(s.Exists, "SELECT 1 FROM SaveData WHERE key = ?1");
     s.Prepare(s.Delete, "DELETE FROM SaveData WHERE key = ?1");
     s.Prepare(s.PreferenceSelect, "SELECT value FROM Preferences WHERE key = ?1");
-    s.Prepare(s.PreferenceUpsert,
-              "INSERT INTO Preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    s.Prepare(
+        s.PreferenceUpsert,
+        "INSERT INTO Preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     s.Prepare(s.PreferenceExists, "SELECT 1 FROM Preferences WHERE key = ?1");
     s.Prepare(s.PreferenceDelete, "DELETE FROM Preferences WHERE key = ?1");
 }
@@ -335,7 +341,8 @@ std::unique_ptr<SaveStore> SaveStore::OpenForPlay(const std::string& folder, Sav
     auto inMemory = [&](const std::string& reason, bool damaged) {
         Log::Error("Save store '" + path +
                    "' could not be opened or created: progress is kept in memory only and is lost when the game "
-                   "closes. (" + reason + ")");
+                   "closes. (" +
+                   reason + ")");
         auto store = std::unique_ptr<SaveStore>(new SaveStore(OpenPath{}, path, options, Medium::Memory));
         store->_impl->ReplacedDamagedFile = damaged;
         return store;

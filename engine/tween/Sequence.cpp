@@ -135,7 +135,8 @@ private:
         } else {
             for (std::size_t i = _items.size(); i-- > 0 && Active;) {
                 auto child = _items[i].Tween;
-                if (child && child->Started) child->GotoTimeline(std::max<TweenTicks>(0, time - _items[i].Start), false);
+                if (child && child->Started)
+                    child->GotoTimeline(std::max<TweenTicks>(0, time - _items[i].Start), false);
             }
         }
     }

@@ -30,18 +30,42 @@ public:
     Sequence& Insert(double atSeconds, const Tween& tween);
     Sequence& InsertCallback(double atSeconds, TweenCallback callback);
 
-    Sequence& SetDelay(double seconds) { Tween::SetDelay(seconds); return *this; }
-    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) { Tween::SetLoops(count, type); return *this; }
-    Sequence& SetUpdate(bool unscaledTime) { Tween::SetUpdate(unscaledTime); return *this; }
-    Sequence& SetAutoKill(bool autoKill) { Tween::SetAutoKill(autoKill); return *this; }
-    Sequence& SetTarget(const void* target) { Tween::SetTarget(target); return *this; }
+    Sequence& SetDelay(double seconds) {
+        Tween::SetDelay(seconds);
+        return *this;
+    }
+    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(count, type);
+        return *this;
+    }
+    Sequence& SetUpdate(bool unscaledTime) {
+        Tween::SetUpdate(unscaledTime);
+        return *this;
+    }
+    Sequence& SetAutoKill(bool autoKill) {
+        Tween::SetAutoKill(autoKill);
+        return *this;
+    }
+    Sequence& SetTarget(const void* target) {
+        Tween::SetTarget(target);
+        return *this;
+    }
     Sequence& SetLink(GameObject* object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) {
         Tween::SetLink(object, behaviour);
         return *this;
     }
-    Sequence& OnComplete(TweenCallback callback) { Tween::OnComplete(std::move(callback)); return *this; }
-    Sequence& OnUpdate(TweenCallback callback) { Tween::OnUpdate(std::move(callback)); return *this; }
-    Sequence& OnKill(TweenCallback callback) { Tween::OnKill(std::move(callback)); return *this; }
+    Sequence& OnComplete(TweenCallback callback) {
+        Tween::OnComplete(std::move(callback));
+        return *this;
+    }
+    Sequence& OnUpdate(TweenCallback callback) {
+        Tween::OnUpdate(std::move(callback));
+        return *this;
+    }
+    Sequence& OnKill(TweenCallback callback) {
+        Tween::OnKill(std::move(callback));
+        return *this;
+    }
 
 private:
     detail::SequenceCore& Core() const;

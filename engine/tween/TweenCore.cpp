@@ -107,7 +107,7 @@ void TweenCore::Goto(TweenTicks position, bool fireCallbacks) {
 void TweenCore::FinishCompletion(bool fireCallbacks) {
     _completionPending = false;
     if (fireCallbacks) Invoke(OnCompleteFn);
-    if (!Active) return;  // killed from OnComplete: the kill has resolved the awaits
+    if (!Active) return;     // killed from OnComplete: the kill has resolved the awaits
     if (!Completed) return;  // restarted from OnComplete
     if (AutoKill && !Nested)
         Kill(false);

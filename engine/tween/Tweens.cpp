@@ -55,9 +55,7 @@ Tween Tweens::Scale(Transform* transform, float endValue, double duration) {
     return Scale(transform, Vector3{endValue, endValue, endValue}, duration);
 }
 
-Sequence Tweens::CreateSequence() {
-    return detail::MakeSequence();
-}
+Sequence Tweens::CreateSequence() { return detail::MakeSequence(); }
 
 int Tweens::Kill(const void* target, bool complete) {
     int count = 0;

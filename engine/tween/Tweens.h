@@ -22,8 +22,8 @@ class Tweens {
 public:
     // From the getter's value when the tween starts (after its delay) to `endValue`.
     template <TweenValue T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                    T endValue, double duration) {
+    static Tween To(std::type_identity_t<std::function<T()>> getter,
+                    std::type_identity_t<std::function<void(T)>> setter, T endValue, double duration) {
         auto core = std::make_shared<detail::ValueTweenCore<T>>();
         core->Getter = std::move(getter);
         core->Setter = std::move(setter);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/events/Event.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/events/Event.h"
 
 namespace engine {
 

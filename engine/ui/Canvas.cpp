@@ -8,11 +8,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/events/EventSystem.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine {
 

@@ -24,7 +24,7 @@ std::array<Vector2, 4> ScreenCorners(const RectTransform& rect, const Rect& loca
 }
 
 void EmitPieceImpl(DrawList& list, const RectTransform& rect, const Rect& local, const Rect& uv,
-               std::shared_ptr<const Texture2D> texture, const Color& colour) {
+                   std::shared_ptr<const Texture2D> texture, const Color& colour) {
     if (local.width <= 0 || local.height <= 0) return;
     auto corners = ScreenCorners(rect, local);
     if (!texture && AxisAligned(corners)) {
@@ -44,7 +44,9 @@ void EmitPieceImpl(DrawList& list, const RectTransform& rect, const Rect& local,
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* Graphic::GetCanvas() const {
+    return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void Graphic::CrossFadeColor(const Color& target, float duration) {
     _tintFrom = _tint;

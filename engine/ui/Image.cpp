@@ -64,7 +64,7 @@ void Image::Emit(DrawList& list, const GraphicContext& context) const {
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
                 EmitRectPiece(list, *rect, Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]),
-                          Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), texture, colour);
+                              Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1]), texture, colour);
         return;
     }
     if (_preserveAspect) local = PreserveAspectIn(local, rect->Pivot(), _sprite->TextureRect().Size());

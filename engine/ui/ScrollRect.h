@@ -2,9 +2,9 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/Event.h"
 #include "engine/ui/events/EventHandlers.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

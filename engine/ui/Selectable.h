@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/events/EventHandlers.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/events/Event.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/events/Event.h"
 
 namespace engine {
 

@@ -17,27 +17,27 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
-#include "game/play/pictures/CustomPuzzlePictureLoader.h"
-#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
-#include "game/foundation/feedback/AudioManager.h"
-#include "game/foundation/feedback/AudioMap.h"
 #include "game/foundation/core/DeviceUtilities.h"
 #include "game/foundation/core/GameUtils.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/presentation/CameraController.h"
 #include "game/play/GameControllerResultHelper.h"
 #include "game/play/InterstirialInPuzzleTimer.h"
 #include "game/play/NullPlayScreenPort.h"
-#include "game/play/level/LevelBuilder.h"
-#include "game/play/presentation/ObjectTemplateMap.h"
-#include "game/play/presentation/PieceConfetti.h"
 #include "game/play/PlayPorts.h"
-#include "game/play/presentation/SkinFrameController.h"
-#include "game/play/presentation/UITutorial.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/pictures/CustomPuzzlePictureLoader.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/presentation/ObjectTemplateMap.h"
+#include "game/play/presentation/PieceConfetti.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/play/presentation/UITutorial.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/ShareController.h"
 
@@ -50,7 +50,6 @@ namespace {
 
 constexpr float InPuzzleAdIntervalSec = 180.0f;
 constexpr int InPuzzleAdMinMatchedPieces = 15;
-
 
 void PlayFix(bool all) {
     if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(all ? map->FixAll() : map->Fix());
@@ -144,8 +143,8 @@ void GameController::BuildStateMachine() {
     };
     _sm->RegisterAction(State::None, nullptr, nullptr, nullptr, nullptr);
     _sm->RegisterAction(State::LoadLevel, enter(&GameController::EnterLoadLevel), nullptr, nullptr, nullptr);
-    _sm->RegisterAction(State::InGame, enter(&GameController::EnterInGame), [this](float dt) { UpdateInGame(dt); },
-                        nullptr, nullptr);
+    _sm->RegisterAction(
+        State::InGame, enter(&GameController::EnterInGame), [this](float dt) { UpdateInGame(dt); }, nullptr, nullptr);
     _sm->RegisterAction(State::Result, enter(&GameController::EnterResult), nullptr, nullptr, nullptr);
     _sm->RegisterAction(State::Hint, enter(&GameController::EnterHint), nullptr, nullptr, nullptr);
     _sm->RegisterAction(State::ReloadConfirm, enter(&GameController::EnterReloadConfirm), nullptr, nullptr, nullptr);

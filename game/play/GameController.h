@@ -38,7 +38,16 @@ public:
         LevelSkip = 10,
         TransitionCustomPuzzle = 11,
     };
-    enum class MenuClickType : int { None = 0, Hint = 1, Reload = 2, Skin = 3, Setting = 4, GiveUp = 5, Home = 6, LevelSkip = 7 };
+    enum class MenuClickType : int {
+        None = 0,
+        Hint = 1,
+        Reload = 2,
+        Skin = 3,
+        Setting = 4,
+        GiveUp = 5,
+        Home = 6,
+        LevelSkip = 7
+    };
 
     using LevelInfoPtr = std::shared_ptr<const LevelInfo>;
 

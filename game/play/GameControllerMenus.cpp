@@ -109,8 +109,8 @@ engine::Task<void> GameController::EnterSkin(engine::CancellationToken) {
 engine::Task<void> GameController::EnterSetting(engine::CancellationToken) {
     auto ct = RunToken();
     _menuClickType = MenuClickType::None;
-    bool canSkip = _levelInfo->GameMode() == GameMode::Level &&
-                   _levelInfo->Level() == PlayerDataSaver::Instance().Data().Level;
+    bool canSkip =
+        _levelInfo->GameMode() == GameMode::Level && _levelInfo->Level() == PlayerDataSaver::Instance().Data().Level;
     auto screens = _screens;
     screens->SettingShow(false, canSkip);
     engine::Ref<GameController> self(this);

@@ -10,6 +10,8 @@
 #include "engine/storage/SaveStore.h"
 #include "game/foundation/catalogue/AnniversaryLevelBonus.h"
 #include "game/foundation/catalogue/Global.h"
+#include "game/foundation/levels/LevelCounts.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/DailyChallengeDataSaver.h"
@@ -17,10 +19,8 @@
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
-#include "game/foundation/levels/LevelCounts.h"
-#include "game/play/level/LevelGroup.h"
-#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayPorts.h"
+#include "game/play/level/LevelGroup.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace Game {
@@ -89,8 +89,7 @@ std::pair<int, int> GameControllerResultHelper::GiveResultRewardStar(const Level
                          ? 0
                          : 1;
             break;
-        default:
-            break;
+        default: break;
     }
     auto& player = PlayerDataSaver::Instance().Data();
     int own = player.StarNum;
@@ -150,8 +149,7 @@ bool GameControllerResultHelper::ProceedLevel(const LevelInfo& levelInfo, float 
             advanced = levelInfo.Level() == current;
             break;
         }
-        case GameMode::CustomPuzzle:
-            break;
+        case GameMode::CustomPuzzle: break;
         case GameMode::AnniversaryLimited:
             // As with the daily challenge, only the next limited level is ever offered.
             AnniversaryDataSaver::Instance().Data().LimitedLevel += 1;
@@ -164,8 +162,7 @@ bool GameControllerResultHelper::ProceedLevel(const LevelInfo& levelInfo, float 
             advanced = levelInfo.Level() == current;
             break;
         }
-        default:
-            throw engine::ArgumentOutOfRangeException("GameMode");
+        default: throw engine::ArgumentOutOfRangeException("GameMode");
     }
     player.CompleteNum += 1;
     Analytics::CompleteNum(player.CompleteNum);

@@ -4,10 +4,10 @@
 
 #include "engine/core/Application.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/play/level/HomePuzzle.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/SDKProvider.h"
-#include "game/play/level/HomePuzzle.h"
 
 namespace Game {
 
@@ -34,18 +34,24 @@ PlayPorts PlayPorts::Real() {
     PlayPorts s;
     s.IsAbKey = [](AbKeys key, AbKeys orKey1, AbKeys orKey2) { return RemoteSettings::IsAbKey(key, orKey1, orKey2); };
     s.GetRemoteValueInt = [](RemoteConfigKey key) { return RemoteSettings::GetRemoteValueInt(key); };
-    s.IsAbPattern = [](AbPattern pattern) { return SDKProvider::Instance().FirebaseRemoteConfig().IsAbPattern(pattern); };
+    s.IsAbPattern = [](AbPattern pattern) {
+        return SDKProvider::Instance().FirebaseRemoteConfig().IsAbPattern(pattern);
+    };
     s.ShowBanner = [] { AdManager::Instance().ShowBanner(); };
     s.HideBanner = [] { AdManager::Instance().HideBanner(); };
     s.IsInterstitialReady = [](std::optional<int> level) { return AdManager::Instance().IsInterstitialReady(level); };
-    s.ShowInterstitialAsync = [](std::optional<int> level) { return AdManager::Instance().ShowInterstitialAsync(level); };
+    s.ShowInterstitialAsync = [](std::optional<int> level) {
+        return AdManager::Instance().ShowInterstitialAsync(level);
+    };
     s.ShowRewardAsync = [](int level, std::string logName) {
         return AdManager::Instance().ShowRewardAsync(level, std::move(logName));
     };
     // Nothing in the game scene answers the review prompt or the daily reminder: asking does nothing.
     s.ShowReviewDialog = [] {};
     s.RegisterDailyChallengeNotification = [] {};
-    s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) { return HomePuzzle::ReachedHomePuzzle(groupNo, difficulty); };
+    s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) {
+        return HomePuzzle::ReachedHomePuzzle(groupNo, difficulty);
+    };
     s.IsOpenAnniversary = [] { return AnniversaryUtils::IsOpenAnniversary(); };
     s.ShareUrl = [] { return std::string(); };
     s.DeeplinkURL = []() -> std::optional<std::string> { return std::nullopt; };

@@ -73,8 +73,7 @@ public:
     virtual engine::Task<void> ChangeSkinsAsync(SkinKey background, SkinKey frame) = 0;
 
     // Result screen.
-    virtual void ResultShow(int level, int ownGem, int rewardGem, int ownStar, int rewardStar,
-                            bool isPortrait) = 0;
+    virtual void ResultShow(int level, int ownGem, int rewardGem, int ownStar, int rewardStar, bool isPortrait) = 0;
     virtual bool ResultIsShow() = 0;
     virtual void ResultHide() = 0;
     virtual void ResultSetReplayButton(bool canReplay, bool canStopReplay) = 0;
@@ -87,9 +86,8 @@ public:
 
     // Message dialog with one red button: the red button runs `red` and hides the dialog, its
     // close button and the back key run `close`.
-    virtual void ShowRedButtonDialog(const std::string& title, const std::string& message,
-                                     std::function<void()> red, const std::string& redText,
-                                     std::function<void()> close) = 0;
+    virtual void ShowRedButtonDialog(const std::string& title, const std::string& message, std::function<void()> red,
+                                     const std::string& redText, std::function<void()> close) = 0;
     virtual bool MessageDialogIsShow() = 0;
 
     // Network error: home (OnNetworkErrorHome) or any other close, which retries.

@@ -114,9 +114,10 @@ void BuildGameScene(engine::Scene&) {
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // Full-screen ads of the local ad client get a placeholder in the window, over everything.
-    if (auto local = std::dynamic_pointer_cast<engine::LocalAdMediationClient>(
-            SDKProvider::Instance().Clients().Mediation))
-        PlayScreenBuilder::CreateAdPlaceholder(MakeCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(), local);
+    if (auto local =
+            std::dynamic_pointer_cast<engine::LocalAdMediationClient>(SDKProvider::Instance().Clients().Mediation))
+        PlayScreenBuilder::CreateAdPlaceholder(MakeCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(),
+                                               local);
 
     // The frame first, so it updates before the play controller that shows it.
     auto* root = engine::GameObject::Create("GameRoot");

@@ -98,12 +98,10 @@ UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) 
     auto* homePuzzle = card->AddComponent<UIHomePuzzle>();
     homePuzzle->Build();
     parts.HomePuzzle = homePuzzle;
-    parts.PrevButton =
-        IconButton("PrevButton", root->GetTransform(), {24, 560}, {42, 110}, Color(0.1f, 0.14f, 0.3f, 0.55f),
-                   Icons::ArrowLeft);
-    parts.NextButton =
-        IconButton("NextButton", root->GetTransform(), {516, 560}, {42, 110}, Color(0.1f, 0.14f, 0.3f, 0.55f),
-                   Icons::ArrowRight);
+    parts.PrevButton = IconButton("PrevButton", root->GetTransform(), {24, 560}, {42, 110},
+                                  Color(0.1f, 0.14f, 0.3f, 0.55f), Icons::ArrowLeft);
+    parts.NextButton = IconButton("NextButton", root->GetTransform(), {516, 560}, {42, 110},
+                                  Color(0.1f, 0.14f, 0.3f, 0.55f), Icons::ArrowRight);
     parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 68}, Blue, "Levels", FontSize::Button);
     parts.Flick = pageObject->AddComponent<FlickInputController>();
     auto* guard = Fill("TouchGuard", page);
@@ -186,8 +184,8 @@ void BuildLevelPages(engine::Transform* canvas) {
         auto* pageObject = Page("MyPuzzleLevelList", canvas, Pale, true);
         UIMyPuzzleLevelList::Parts parts;
         parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
-        parts.BackButton = header(pageObject->GetTransform(), LocalizationManager::Instance().Get("COMMON_SPECIAL_PUZZLES"),
-                                  &parts.StarText);
+        parts.BackButton = header(pageObject->GetTransform(),
+                                  LocalizationManager::Instance().Get("COMMON_SPECIAL_PUZZLES"), &parts.StarText);
         parts.Content = Rect("Content", pageObject->GetTransform(), {270, 480}, {480, 720})->GetTransform();
         pageObject->AddComponent<UIMyPuzzleLevelList>()->Setup(parts);
     }
@@ -203,7 +201,8 @@ void BuildLevelPages(engine::Transform* canvas) {
             auto* row = Button(names[i], card->GetTransform(), {220, 320 - 86.0f * i}, {380, 74}, Blue, "");
             parts.Rows[static_cast<std::size_t>(i)] = {row, Label(row->GetGameObject(), "", FontSize::Body, Paper)};
         }
-        auto* close = Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
+        auto* close =
+            Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
         dialog->SetCloseButtons(close->Button(), nullptr);
         dialog->GetGameObject()->AddComponent<UILevelDialog>()->Setup(parts);
     }
@@ -230,7 +229,8 @@ void BuildLevelPages(engine::Transform* canvas) {
             parts.Medals[i] = medal;
             parts.HideTexts[i] = hidden;
         }
-        auto* close = Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
+        auto* close =
+            Button("CloseButton", card->GetTransform(), {220, 50}, {200, 64}, Pale, "Close", FontSize::Body, Ink);
         dialog->SetCloseButtons(close->Button(), nullptr);
         dialog->GetGameObject()->AddComponent<UIMedals>()->Setup(parts);
     }
@@ -245,7 +245,8 @@ void BuildLevelPages(engine::Transform* canvas) {
         parts.Title = Label(title, "", FontSize::Title, Ink);
         parts.CloseButton =
             Button("CloseButton", card->GetTransform(), {210, 60}, {180, 70}, Pale, "Close", FontSize::Body, Ink);
-        parts.NextButton = Button("NextButton", card->GetTransform(), {210, 60}, {180, 70}, Blue, "Next", FontSize::Body);
+        parts.NextButton =
+            Button("NextButton", card->GetTransform(), {210, 60}, {180, 70}, Blue, "Next", FontSize::Body);
         dialog->GetGameObject()->AddComponent<UIMedalDialog>()->Setup(parts);
     }
 }

@@ -6,32 +6,32 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
-#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/shell/dialogs/UIAdPlaceholderView.h"
-#include "game/shell/effects/UICaptureLogo.h"
-#include "game/shell/levels/UIDifficultyToggle.h"
-#include "game/shell/effects/UIGemAnimation.h"
-#include "game/shell/effects/UIGemOneAnimation.h"
-#include "game/shell/headers/UIHeader.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "game/foundation/theme/Theme.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIOrientation.h"
+#include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/controls/UIToggle.h"
+#include "game/shell/dialogs/UIAdPlaceholderView.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
 #include "game/shell/dialogs/UINetworkError.h"
-#include "game/shell/controls/UIOrientation.h"
 #include "game/shell/dialogs/UIPictureRatingButton.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/effects/UICaptureLogo.h"
+#include "game/shell/effects/UIGemAnimation.h"
+#include "game/shell/effects/UIGemOneAnimation.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
-#include "game/shell/controls/UISimpleDialog.h"
-#include "game/foundation/theme/Theme.h"
-#include "game/shell/controls/UIToggle.h"
+#include "game/shell/levels/UIDifficultyToggle.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -330,8 +330,7 @@ UIResult* PlayScreenBuilder::CreateResult(Transform* canvas) {
     Label(ratingCaption, "Did you like this picture?", Font::Small, Muted);
     UIPictureRatingButton::Parts rp;
     auto like = MakeButton("Like", rating->GetTransform(), {0.5f, 0.5f}, {-90, -14}, {150, 56}, Pale, "", 24, Ink);
-    auto dislike =
-        MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, Pale, "", 24, Ink);
+    auto dislike = MakeButton("Dislike", rating->GetTransform(), {0.5f, 0.5f}, {90, -14}, {150, 56}, Pale, "", 24, Ink);
     rp.LikeButton = like.Button;
     rp.DislikeButton = dislike.Button;
     rp.Question = ratingCaption;
@@ -349,7 +348,8 @@ UIResult* PlayScreenBuilder::CreateResult(Transform* canvas) {
     p.PictureRatingButton = ratingButton;
 
     p.ReplayButton = MakeButton("Replay", t, {0.5f, 0}, {-110, 160}, {190, 64}, Pale, "Replay", Font::Body, Ink).Button;
-    p.StopReplayButton = MakeButton("StopReplay", t, {0.5f, 0}, {-110, 160}, {190, 64}, Muted, "Stop", Font::Body).Button;
+    p.StopReplayButton =
+        MakeButton("StopReplay", t, {0.5f, 0}, {-110, 160}, {190, 64}, Muted, "Stop", Font::Body).Button;
     p.ShareButton = MakeButton("Share", t, {0.5f, 0}, {110, 160}, {190, 64}, Pale, "Share", Font::Body, Ink).Button;
     p.NextButton = MakeButton("Next", t, {0.5f, 0}, {0, 70}, {300, 80}, Blue, "Next", Font::Title).Button;
 
@@ -447,8 +447,10 @@ UINetworkError* PlayScreenBuilder::CreateNetworkError(Transform* canvas) {
     Label(title, "No connection", Font::Button, Paper);
     auto* message = Rect("Message", panel->GetTransform(), {0.5f, 0.5f}, {0, 20}, {400, 120});
     Label(message, "The picture could not be loaded. Check the network and try again.", Font::Body, Ink);
-    auto retry = MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, Blue, "Retry", Font::Button);
-    auto home = MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, Pale, "Home", Font::Button, Ink);
+    auto retry =
+        MakeButton("Retry", panel->GetTransform(), {0.5f, 0}, {105, 60}, {190, 72}, Blue, "Retry", Font::Button);
+    auto home =
+        MakeButton("Home", panel->GetTransform(), {0.5f, 0}, {-105, 60}, {190, 72}, Pale, "Home", Font::Button, Ink);
     auto* dialog = root->AddComponent<UISimpleDialog>();
     auto* error = root->AddComponent<UINetworkError>();
     error->Bind(dialog, home.Button, retry.Button);
@@ -479,7 +481,8 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
     auto close = MakeButton("Close", t, {1, 1}, {-45, -45}, {56, 56}, Color(0, 0, 0, 0.18f), "", Font::Button);
     Icon("Icon", close.Button->GetTransform(), {0.5f, 0.5f}, {0, 1}, 28, Icons::Close);
     p.CloseButton = close.Button;
-    for (auto* fixed : {title, close.Button->GetGameObject()}) fixed->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    for (auto* fixed : {title, close.Button->GetGameObject()})
+        fixed->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
 
     auto* layout = panel->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(10);
@@ -504,8 +507,8 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
     UIMyButton** buttons[] = {&dp.NormalButton, &dp.HardButton, &dp.ExpertButton};
     GameObject** actives[] = {&dp.NormalActive, &dp.HardActive, &dp.ExpertActive};
     for (int i = 0; i < 3; ++i) {
-        auto choice = MakeButton(names[i], difficultyRow->GetTransform(), {0.5f, 0}, {-140.0f + 140 * i, 30},
-                                 {132, 56}, Pale, names[i], Font::Small, Ink);
+        auto choice = MakeButton(names[i], difficultyRow->GetTransform(), {0.5f, 0}, {-140.0f + 140 * i, 30}, {132, 56},
+                                 Pale, names[i], Font::Small, Ink);
         auto* active = Rounded("Active", choice.Button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {132, 56}, colours[i],
                                Theme::ButtonFace);
         Label(active, names[i], Font::Small, Paper);
@@ -535,7 +538,7 @@ UISettingDialogHandler* PlayScreenBuilder::CreateSettingDialog(Transform* canvas
 }
 
 UIAdPlaceholderView* PlayScreenBuilder::CreateAdPlaceholder(Transform* canvas,
-                                                       std::shared_ptr<engine::LocalAdMediationClient> client) {
+                                                            std::shared_ptr<engine::LocalAdMediationClient> client) {
     auto* root = Layer("UIAdPlaceholder", canvas, AdOrder);
     Fill(root, Color(0.08f, 0.09f, 0.12f, 1));
     UIAdPlaceholderView::Parts p;

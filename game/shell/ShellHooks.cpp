@@ -1,8 +1,8 @@
 #include "game/shell/ShellHooks.h"
 
 #include "engine/core/Application.h"
-#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/core/Logging.h"
+#include "game/foundation/localization/LocalizationManager.h"
 
 namespace Game {
 
@@ -20,8 +20,10 @@ ENGINE_ON_APPLICATION_LOAD("Game::ShellHooks", [] { ShellHooks::Reset(); });
 
 void ShellHooks::RequestHaptic(HapticType type) {
     if (type == HapticType::None) return;
-    if (auto requester = s_hapticRequester) requester(type);
-    else VibrationManager::Haptic(type);
+    if (auto requester = s_hapticRequester)
+        requester(type);
+    else
+        VibrationManager::Haptic(type);
 }
 
 void ShellHooks::SetHapticRequester(std::function<void(HapticType)> requester) {
@@ -51,8 +53,10 @@ bool ShellHooks::IsRewardReady() {
 void ShellHooks::SetRewardReadySource(std::function<bool()> source) { s_rewardReadySource = std::move(source); }
 
 void ShellHooks::OpenUrl(const std::string& url) {
-    if (auto opener = s_urlOpener) opener(url);
-    else Logging::Info("Open URL: " + url, "#Info#");
+    if (auto opener = s_urlOpener)
+        opener(url);
+    else
+        Logging::Info("Open URL: " + url, "#Info#");
 }
 
 void ShellHooks::SetUrlOpener(std::function<void(const std::string&)> opener) { s_urlOpener = std::move(opener); }

@@ -10,11 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UIBackground.h"
-#include "game/shell/headers/UIHeader.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINetworkError.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
 #include "game/shell/headers/UITopHeaderV2.h"
 
@@ -55,7 +55,7 @@ void ShellPlayScreenPort::WireScreens() {
 }
 
 void ShellPlayScreenPort::HeaderSetup(GameMode mode, Difficulty difficulty, int level, int hintNum, int gemNum,
-                                   bool menu) {
+                                      bool menu) {
     WireScreens();
     if (auto* header = UIHeader::Instance()) header->Setup(mode, difficulty, level, hintNum, gemNum, menu);
 }
@@ -134,7 +134,7 @@ engine::Task<void> ShellPlayScreenPort::ChangeSkinsAsync(SkinKey background, Ski
 }
 
 void ShellPlayScreenPort::ResultShow(int level, int ownGem, int rewardGem, int ownStar, int rewardStar,
-                                  bool isPortrait) {
+                                     bool isPortrait) {
     if (auto* result = UIResult::Instance())
         result->Show(level, ownGem, rewardGem, ownStar, rewardStar, isPortrait, {}, false).Forget();
 }
@@ -166,8 +166,8 @@ void ShellPlayScreenPort::SettingHide() {
 }
 
 void ShellPlayScreenPort::ShowRedButtonDialog(const std::string& title, const std::string& message,
-                                           std::function<void()> red, const std::string& redText,
-                                           std::function<void()> close) {
+                                              std::function<void()> red, const std::string& redText,
+                                              std::function<void()> close) {
     auto* dialog = UIMessageDialog::Instance();
     // Without the dialog nothing can confirm: the request is dropped as if closed.
     if (!dialog) {

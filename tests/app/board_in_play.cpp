@@ -12,24 +12,24 @@
 #include <string>
 #include <thread>
 
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/clients/ads/FakeBidderClient.h"
+#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
+#include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture2D.h"
-#include "engine/clients/ads/FakeAdMediationClient.h"
-#include "engine/clients/attribution/FakeAttributionClient.h"
-#include "engine/clients/ads/FakeBidderClient.h"
-#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
-#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
-#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
-#include "engine/clients/attribution/FakeSocialClient.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/level/LevelBuilder.h"
-#include "game/play/presentation/PlayPresentation.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/PlayPresentation.h"
 #include "game/services/hub/SDKProvider.h"
 
 namespace {

@@ -18,8 +18,10 @@ struct StoreDamageCase {
 
 inline const std::vector<StoreDamageCase>& StoreDamageCases() {
     static const std::vector<StoreDamageCase> cases = {
-        {"cut to 0 bytes", StoreDamage::CutToZero},       {"cut to 1000 bytes", StoreDamage::CutTo1000Bytes},
-        {"cut to half", StoreDamage::CutToHalf},          {"random bytes", StoreDamage::RandomBytes},
+        {"cut to 0 bytes", StoreDamage::CutToZero},
+        {"cut to 1000 bytes", StoreDamage::CutTo1000Bytes},
+        {"cut to half", StoreDamage::CutToHalf},
+        {"random bytes", StoreDamage::RandomBytes},
         {"a folder in its place", StoreDamage::FolderInPlace},
     };
     return cases;

@@ -4,8 +4,8 @@
 // Usage: picture_server <data dir> [port]   (the shipped settings expect 18480)
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "tools/picture_server/PictureDeliveryServer.h"

@@ -54,7 +54,8 @@ private:
 };
 
 float Hash2(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFFFF) / 16777216.0f;
 }
@@ -125,7 +126,8 @@ public:
             }
             std::sort(xs.begin(), xs.end());
             for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                for (int x = std::max(0, static_cast<int>(xs[i] + 0.5f)); x < std::min(W, static_cast<int>(xs[i + 1] + 0.5f)); ++x)
+                for (int x = std::max(0, static_cast<int>(xs[i] + 0.5f));
+                     x < std::min(W, static_cast<int>(xs[i + 1] + 0.5f)); ++x)
                     Blend(x, y, c, a);
         }
     }
@@ -170,7 +172,9 @@ void Sky(Canvas& c, Rng& rng, const Palette& pal, float horizon) {
     const float sx = rng.Range(0.15f, 0.85f) * c.W, sy = rng.Range(0.08f, 0.3f) * c.H, sr = rng.Range(30, 60);
     for (int i = 4; i >= 1; --i) c.Circle(sx, sy, sr * (1 + i * 0.35f), pal.Colour(0.1f, 0.4f, 1.0f), 0.12f);
     c.Circle(sx, sy, sr, pal.Colour(0.12f, 0.8f, 1.0f));
-    for (int k = 0; k < 7; ++k) c.Circle(sx + rng.Range(-sr, sr) * 0.5f, sy + rng.Range(-sr, sr) * 0.5f, sr * 0.12f, pal.Colour(0.05f, 0.9f, 0.95f));
+    for (int k = 0; k < 7; ++k)
+        c.Circle(sx + rng.Range(-sr, sr) * 0.5f, sy + rng.Range(-sr, sr) * 0.5f, sr * 0.12f,
+                 pal.Colour(0.05f, 0.9f, 0.95f));
     // Birds.
     for (int b = rng.Int(3, 8); b > 0; --b) {
         const float bx = rng.Unit() * c.W, by = rng.Range(0.05f, horizon * 0.8f) * c.H, s = rng.Range(6, 14);
@@ -184,7 +188,8 @@ void Hills(Canvas& c, Rng& rng, const Palette& pal, float horizon, int layers) {
         const float baseY = (horizon + depth * (1 - horizon) * 0.7f) * c.H;
         const float amp = rng.Range(40, 110) * (1 - depth * 0.5f);
         const std::uint32_t seed = rng.Next();
-        const Rgb colour = pal.Colour(0.25f + rng.Range(-0.12f, 0.12f) + layer * 0.07f, 0.55f + depth * 0.3f, 0.85f - depth * 0.45f);
+        const Rgb colour =
+            pal.Colour(0.25f + rng.Range(-0.12f, 0.12f) + layer * 0.07f, 0.55f + depth * 0.3f, 0.85f - depth * 0.45f);
         const Rgb stripe = pal.Colour(0.3f + layer * 0.11f, 0.6f, 0.95f - depth * 0.3f);
         const float freq = rng.Range(90, 200);
         for (int x = 0; x < c.W; ++x) {
@@ -226,13 +231,15 @@ void Town(Canvas& c, Rng& rng, const Palette& pal, float ground) {
             c.Rect(x - 3, baseY - h - 8, x + w + 3, baseY - h, Scale(wall, 0.6f));
         const Rgb lit = pal.Colour(0.15f, 0.7f, 1.0f), dark = Scale(wall, 0.35f);
         for (float wy = baseY - h + 14; wy < baseY - 24; wy += 22)
-            for (float wx = x + 7; wx < x + w - 12; wx += 16) c.Rect(wx, wy, wx + 9, wy + 12, rng.Unit() < 0.45f ? lit : dark);
+            for (float wx = x + 7; wx < x + w - 12; wx += 16)
+                c.Rect(wx, wy, wx + 9, wy + 12, rng.Unit() < 0.45f ? lit : dark);
         c.Rect(x + w * 0.4f, baseY - 26, x + w * 0.6f, baseY, Scale(wall, 0.3f));
         x += w + rng.Range(2, 14);
     }
     // Street with markings.
     c.Rect(0, baseY, static_cast<float>(c.W), static_cast<float>(c.H), Rgb{0.25f, 0.25f, 0.28f});
-    for (float mx = rng.Range(0, 30); mx < c.W; mx += 60) c.Rect(mx, baseY + 40, mx + 30, baseY + 46, Rgb{0.95f, 0.9f, 0.3f});
+    for (float mx = rng.Range(0, 30); mx < c.W; mx += 60)
+        c.Rect(mx, baseY + 40, mx + 30, baseY + 46, Rgb{0.95f, 0.9f, 0.3f});
     for (int k = rng.Int(3, 7); k > 0; --k) {
         const float cx = rng.Unit() * c.W, cy = baseY + rng.Range(60, (c.H - baseY) - 20);
         const Rgb body = pal.Colour(rng.Range(-0.5f, 0.5f), 0.85f, 0.9f);
@@ -260,8 +267,10 @@ void StainedGlass(Canvas& c, Rng& rng, const Palette& pal) {
             for (int i = 0; i < cells; ++i) {
                 const float dx = x - sites[i][0], dy = y - sites[i][1];
                 const float d = dx * dx + dy * dy;
-                if (d < best) second = best, best = d, bestIndex = i;
-                else if (d < second) second = d;
+                if (d < best)
+                    second = best, best = d, bestIndex = i;
+                else if (d < second)
+                    second = d;
             }
             const float edge = std::sqrt(second) - std::sqrt(best);
             Rgb col = colours[bestIndex];
@@ -270,7 +279,8 @@ void StainedGlass(Canvas& c, Rng& rng, const Palette& pal) {
         }
     for (int k = rng.Int(3, 6); k > 0; --k) {
         const float cx = rng.Unit() * c.W, cy = rng.Unit() * c.H, r = rng.Range(25, 70);
-        for (int ring = 0; ring < 4; ++ring) c.Circle(cx, cy, r * (1 - ring * 0.22f), pal.Colour(ring * 0.17f + k * 0.1f, 0.8f, 1.0f), 0.7f);
+        for (int ring = 0; ring < 4; ++ring)
+            c.Circle(cx, cy, r * (1 - ring * 0.22f), pal.Colour(ring * 0.17f + k * 0.1f, 0.8f, 1.0f), 0.7f);
     }
 }
 
@@ -324,9 +334,12 @@ void Sea(Canvas& c, Rng& rng, const Palette& pal, float horizon) {
             c.At(x, y) = col;
         }
     for (int s = rng.Int(2, 4); s > 0; --s) {
-        const float sx = rng.Unit() * c.W, sy = horizon * c.H + rng.Range(30, (1 - horizon) * c.H - 40), k = rng.Range(0.6f, 1.4f);
-        c.Polygon({{sx - 40 * k, sy}, {sx + 40 * k, sy}, {sx + 28 * k, sy + 16 * k}, {sx - 28 * k, sy + 16 * k}}, Rgb{0.45f, 0.25f, 0.12f});
-        c.Polygon({{sx, sy - 70 * k}, {sx, sy - 4}, {sx + 38 * k, sy - 8}}, pal.Colour(rng.Range(-0.5f, 0.5f), 0.5f, 1.0f));
+        const float sx = rng.Unit() * c.W, sy = horizon * c.H + rng.Range(30, (1 - horizon) * c.H - 40),
+                    k = rng.Range(0.6f, 1.4f);
+        c.Polygon({{sx - 40 * k, sy}, {sx + 40 * k, sy}, {sx + 28 * k, sy + 16 * k}, {sx - 28 * k, sy + 16 * k}},
+                  Rgb{0.45f, 0.25f, 0.12f});
+        c.Polygon({{sx, sy - 70 * k}, {sx, sy - 4}, {sx + 38 * k, sy - 8}},
+                  pal.Colour(rng.Range(-0.5f, 0.5f), 0.5f, 1.0f));
         c.Polygon({{sx - 3, sy - 60 * k}, {sx - 3, sy - 4}, {sx - 30 * k, sy - 8}}, Rgb{0.97f, 0.97f, 0.95f});
     }
 }
@@ -356,12 +369,8 @@ engine::PixelImage GeneratePicture(const std::string& name, int width, int heigh
             Town(c, rng, pal, ground);
             break;
         }
-        case 2:
-            StainedGlass(c, rng, pal);
-            break;
-        case 3:
-            Garden(c, rng, pal);
-            break;
+        case 2: StainedGlass(c, rng, pal); break;
+        case 3: Garden(c, rng, pal); break;
         default: {
             const float horizon = rng.Range(0.4f, 0.55f);
             Sky(c, rng, pal, horizon);

@@ -8,8 +8,8 @@
 namespace picturegen {
 
 std::set<std::string> PictureNamesInLists(const std::filesystem::path& contentDir) {
-    static const char* const prefixes[] = {"Levels_", "DailyChallenge_", "AnniversaryLimited_", "PuzzlePack_", "Event_",
-                                           "HomePuzzle_"};
+    static const char* const prefixes[] = {"Levels_",     "DailyChallenge_", "AnniversaryLimited_",
+                                           "PuzzlePack_", "Event_",          "HomePuzzle_"};
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(contentDir)) {
         const std::string file = entry.path().filename().string();

@@ -17,9 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Hash.h"
 #include "engine/base/Utf.h"
 #include "engine/image/ImageCodec.h"
-#include "engine/base/Hash.h"
 #include "engine/storage/FileSystem.h"
 #include "tools/pictures/PictureGenerator.h"
 #include "tools/pictures/PictureNames.h"
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         std::set<std::string> all = used;
         all.insert(bundle.begin(), bundle.end());
         for (const auto& name : all) {
-            if (!engine::FileSystem::IsBareFileName(name + ".jpg")) throw std::runtime_error("unusable picture name: " + name);
+            if (!engine::FileSystem::IsBareFileName(name + ".jpg"))
+                throw std::runtime_error("unusable picture name: " + name);
             if (bundle.contains(name))
                 jobs.push_back({shipped / (name + ".jpg"), name});
             else

@@ -38,16 +38,18 @@ struct Clip {
         : Samples(static_cast<std::size_t>(seconds * Rate), 0.0), Loop(loop), Peak(peak) {}
 
     void Add(std::size_t index, double value) {
-        if (Loop) Samples[index % Samples.size()] += value;
-        else if (index < Samples.size()) Samples[index] += value;
+        if (Loop)
+            Samples[index % Samples.size()] += value;
+        else if (index < Samples.size())
+            Samples[index] += value;
     }
 };
 
 double Oscillator(Wave wave, double phase) {
     switch (wave) {
-    case Wave::Sine: return std::sin(phase);
-    case Wave::Triangle: return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
-    case Wave::Soft: return 0.85 * std::sin(phase) + 0.15 * std::sin(3.0 * phase);
+        case Wave::Sine: return std::sin(phase);
+        case Wave::Triangle: return 2.0 / std::numbers::pi * std::asin(std::sin(phase));
+        case Wave::Soft: return 0.85 * std::sin(phase) + 0.15 * std::sin(3.0 * phase);
     }
     return 0.0;
 }

@@ -25,7 +25,9 @@ void FakeAdMediationClient::Initialize(const std::vector<std::string>& adUnitIds
     if (InitializeAfterFrames >= 0)
         DeliverAfterFrames(InitializeAfterFrames, [this] { EmitInitialized(true, AutoGeography); });
 }
-void FakeAdMediationClient::LoadInterstitial(const std::string& adUnit) { _calls.push_back("LoadInterstitial " + adUnit); }
+void FakeAdMediationClient::LoadInterstitial(const std::string& adUnit) {
+    _calls.push_back("LoadInterstitial " + adUnit);
+}
 void FakeAdMediationClient::LoadRewardedAd(const std::string& adUnit) { _calls.push_back("LoadRewardedAd " + adUnit); }
 void FakeAdMediationClient::CreateBanner(const std::string& adUnit, BannerPosition) {
     _calls.push_back("CreateBanner " + adUnit);

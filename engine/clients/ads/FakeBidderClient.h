@@ -21,8 +21,12 @@ public:
 
     void Initialize(const std::string& appId) override { Calls.push_back("Initialize " + appId); }
     void SetMediationNetwork(const std::string& network) override { Calls.push_back("SetMediationNetwork " + network); }
-    void SetTestMode(bool enabled) override { Calls.push_back(std::string("SetTestMode ") + (enabled ? "true" : "false")); }
-    void SetLogging(bool enabled) override { Calls.push_back(std::string("SetLogging ") + (enabled ? "true" : "false")); }
+    void SetTestMode(bool enabled) override {
+        Calls.push_back(std::string("SetTestMode ") + (enabled ? "true" : "false"));
+    }
+    void SetLogging(bool enabled) override {
+        Calls.push_back(std::string("SetLogging ") + (enabled ? "true" : "false"));
+    }
     void RequestBid(const BidRequest& request, std::function<void(const std::string&)> onSuccess,
                     std::function<void(const std::string&)> onFailure) override {
         Calls.push_back("RequestBid " + request.SlotId + " " + std::to_string(request.Width) + "x" +

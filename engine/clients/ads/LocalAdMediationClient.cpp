@@ -1,8 +1,8 @@
 #include "engine/clients/ads/LocalAdMediationClient.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Time.h"
 #include "engine/clients/FrameDelivery.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ LocalAdSettings LocalAdSettings::FromJson(const nlohmann::json& json) {
     s.InitDelayFrames = json.value("initDelayFrames", s.InitDelayFrames);
     s.InitSucceeds = json.value("initSucceeds", s.InitSucceeds);
     s.ConsentGeography = json.value("consentGeography", std::string("other")) == "gdpr" ? ConsentFlowGeography::Gdpr
-                                                                                       : ConsentFlowGeography::Other;
+                                                                                        : ConsentFlowGeography::Other;
     s.Tablet = json.value("isTablet", s.Tablet);
     s.Interstitial = ReadFill(json, "interstitial");
     s.Rewarded = ReadFill(json, "rewarded");
@@ -140,7 +140,8 @@ void LocalAdMediationClient::Show(const std::string& adUnit, const std::string& 
         Later(1, [adUnit, format, placement](LocalAdMediationClient& self) {
             self.Record("callback", "DisplayFailed", {{"adUnit", adUnit}});
             if (self._callbacks.DisplayFailed)
-                self._callbacks.DisplayFailed(adUnit, AdError{-23, "Ad not ready"}, self.Info(adUnit, format, placement));
+                self._callbacks.DisplayFailed(adUnit, AdError{-23, "Ad not ready"},
+                                              self.Info(adUnit, format, placement));
         });
         return;
     }

@@ -40,8 +40,7 @@ struct LocalAdSettings {
     static LocalAdSettings FromJson(const nlohmann::json& json);
 };
 
-class LocalAdMediationClient : public IAdMediationClient,
-                               public std::enable_shared_from_this<LocalAdMediationClient> {
+class LocalAdMediationClient : public IAdMediationClient, public std::enable_shared_from_this<LocalAdMediationClient> {
 public:
     LocalAdMediationClient(LocalAdSettings settings, std::string logPath);
 

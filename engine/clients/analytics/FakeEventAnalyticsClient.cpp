@@ -23,7 +23,8 @@ void FakeEventAnalyticsClient::Start() {
         // Fakes live as long as the test that scripts them; the engine reset drops this first.
         DeliverAfterFrames(InitializeAfterFrames, [this] { _initialized = true; });
     }
-    if (DeliverValuesAfterFrames >= 0) DeliverAfterFrames(DeliverValuesAfterFrames, [this] { DeliverValues(AutoValues); });
+    if (DeliverValuesAfterFrames >= 0)
+        DeliverAfterFrames(DeliverValuesAfterFrames, [this] { DeliverValues(AutoValues); });
 }
 
 void FakeEventAnalyticsClient::SetRemoteValuesUpdatedCallback(std::function<void()> callback) {
@@ -46,7 +47,8 @@ void FakeEventAnalyticsClient::LogCustomEvent(const std::string& name, const Tex
 
 void FakeEventAnalyticsClient::LogProgression(ProgressionStatus status, const std::string& environment,
                                               const std::string& stage, const std::string& value) {
-    _events.push_back(Event{"progression", ProgressionStatusName(status),
+    _events.push_back(Event{"progression",
+                            ProgressionStatusName(status),
                             {{"environment", environment}, {"stage", stage}, {"value", value}}});
 }
 

@@ -24,8 +24,7 @@ public:
 
     void Append(const std::string& receiver, const std::string& kind, const std::string& name,
                 const TextParams& params);
-    void Append(const std::string& receiver, const std::string& kind, const std::string& name,
-                const ParamList& params);
+    void Append(const std::string& receiver, const std::string& kind, const std::string& name, const ParamList& params);
     // Any extra members go next to the standard ones.
     void AppendRecord(const std::string& receiver, const std::string& kind, const std::string& name,
                       nlohmann::json params, nlohmann::json extra = nlohmann::json::object());

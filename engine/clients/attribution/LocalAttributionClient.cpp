@@ -37,11 +37,13 @@ void LocalAttributionClient::Start(const AttributionConfig& config, std::functio
 }
 
 void LocalAttributionClient::TrackEvent(const std::string& eventToken, const TextParams& callbackParameters) {
-    _log.AppendRecord("A", "event", eventToken, [&] {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& [k, v] : callbackParameters) list.push_back(nlohmann::json::array({k, v}));
-        return list;
-    }(), {{"environment", _environment}});
+    _log.AppendRecord("A", "event", eventToken,
+                      [&] {
+                          nlohmann::json list = nlohmann::json::array();
+                          for (const auto& [k, v] : callbackParameters) list.push_back(nlohmann::json::array({k, v}));
+                          return list;
+                      }(),
+                      {{"environment", _environment}});
 }
 
 void LocalAttributionClient::GetAttribution(std::function<void(std::optional<AttributionRecord>)> callback) {

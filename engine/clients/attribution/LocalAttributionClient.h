@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/clients/attribution/AttributionClient.h"
 #include "engine/clients/analytics/JsonLinesLog.h"
+#include "engine/clients/attribution/AttributionClient.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/FrameDelivery.h"
+#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/storage/FileSystem.h"
 
 namespace engine {

@@ -36,8 +36,8 @@ LocalCloudServer::LocalCloudServer(std::string root) : _impl(std::make_unique<Im
             return;
         }
         for (const auto& [name, value] : metadata->CustomMetadata) res.set_header("x-goog-meta-" + name, value);
-        res.set_content(std::move(*bytes), metadata->ContentType.empty() ? "application/octet-stream"
-                                                                         : metadata->ContentType.c_str());
+        res.set_content(std::move(*bytes),
+                        metadata->ContentType.empty() ? "application/octet-stream" : metadata->ContentType.c_str());
     });
     _impl->Server.set_tcp_nodelay(true);
 }

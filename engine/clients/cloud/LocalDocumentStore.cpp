@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/FrameDelivery.h"
+#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/storage/FileSystem.h"
 
 namespace engine {

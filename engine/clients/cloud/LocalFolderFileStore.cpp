@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/FrameDelivery.h"
+#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/storage/FileSystem.h"
 
 namespace engine {
@@ -49,9 +49,7 @@ std::optional<std::string> LocalFolderFileStore::ObjectFile(const std::string& r
                                                             const std::string& path) {
     if (!FileSystem::IsBareFileName(bucket) || !IsSafeObjectPath(path)) return std::nullopt;
     // The sidecar's name is reserved.
-    if (path.size() >= std::char_traits<char>::length(MetaSuffix) &&
-        path.ends_with(MetaSuffix))
-        return std::nullopt;
+    if (path.size() >= std::char_traits<char>::length(MetaSuffix) && path.ends_with(MetaSuffix)) return std::nullopt;
     return root + "/" + bucket + "/" + path;
 }
 
@@ -89,26 +87,28 @@ void LocalFolderFileStore::Answer(std::function<void(StorageResult)> done, std::
 
 void LocalFolderFileStore::PutBytes(std::string url, std::vector<std::uint8_t> bytes, StorageMetadata metadata,
                                     std::function<void(StorageResult)> done) {
-    Answer(std::move(done), [root = _root, url = std::move(url), bytes = std::move(bytes),
-                             metadata = std::move(metadata)]() -> StorageResult {
-        auto parsed = StorageUrl::Parse(url);
-        auto file = parsed ? ObjectFile(root, parsed->Bucket, parsed->Path) : std::nullopt;
-        if (!file) return Failed("object path refused");
-        if (!IsValidStorageMetadata(metadata)) return Failed("metadata refused");
-        try {
-            FileSystem::EnsureDirectory(std::filesystem::path(*file).parent_path().string());
-            FileSystem::WriteFileAtomic(*file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            nlohmann::json meta = {{"contentType", metadata.ContentType},
-                                   {"customMetadata", metadata.CustomMetadata},
-                                   {"size", bytes.size()}};
-            FileSystem::WriteFileAtomic(*file + MetaSuffix, meta.dump());
-        } catch (const std::exception& e) {
-            return Failed(e.what());
-        }
-        StorageResult result;
-        result.Path = parsed->Path;
-        return result;
-    });
+    Answer(std::move(done),
+           [root = _root, url = std::move(url), bytes = std::move(bytes),
+            metadata = std::move(metadata)]() -> StorageResult {
+               auto parsed = StorageUrl::Parse(url);
+               auto file = parsed ? ObjectFile(root, parsed->Bucket, parsed->Path) : std::nullopt;
+               if (!file) return Failed("object path refused");
+               if (!IsValidStorageMetadata(metadata)) return Failed("metadata refused");
+               try {
+                   FileSystem::EnsureDirectory(std::filesystem::path(*file).parent_path().string());
+                   FileSystem::WriteFileAtomic(
+                       *file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                   nlohmann::json meta = {{"contentType", metadata.ContentType},
+                                          {"customMetadata", metadata.CustomMetadata},
+                                          {"size", bytes.size()}};
+                   FileSystem::WriteFileAtomic(*file + MetaSuffix, meta.dump());
+               } catch (const std::exception& e) {
+                   return Failed(e.what());
+               }
+               StorageResult result;
+               result.Path = parsed->Path;
+               return result;
+           });
 }
 
 void LocalFolderFileStore::Delete(std::string url, std::function<void(StorageResult)> done) {
@@ -135,7 +135,8 @@ void LocalFolderFileStore::GetBytes(std::string url, std::size_t maxSize, std::f
             std::error_code error;
             const auto size = std::filesystem::file_size(*file, error);
             if (error) return Failed("object does not exist");
-            if (size > maxSize) return Failed("object exceeds the maximum size of " + std::to_string(maxSize) + " bytes");
+            if (size > maxSize)
+                return Failed("object exceeds the maximum size of " + std::to_string(maxSize) + " bytes");
             const std::string bytes = FileSystem::ReadAllBytes(*file);
             StorageResult result;
             result.Path = parsed->Path;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/clients/Redaction.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
-#include "engine/clients/Redaction.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/clients/device/InAppReviewClient.h"
 #include "engine/clients/analytics/JsonLinesLog.h"
+#include "engine/clients/device/InAppReviewClient.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/clients/haptics/NullHapticBackend.h"
+#include "engine/core/Application.h"
 
 namespace engine {
 

@@ -47,7 +47,8 @@ std::string ApplicationText(const nlohmann::json& schedule, const char* key, con
 class LocalPermissionRequest : public IPermissionRequest {
 public:
     PermissionRequestStatus Status() const override { return *_status; }
-    std::shared_ptr<PermissionRequestStatus> _status = std::make_shared<PermissionRequestStatus>(PermissionRequestStatus::Pending);
+    std::shared_ptr<PermissionRequestStatus> _status =
+        std::make_shared<PermissionRequestStatus>(PermissionRequestStatus::Pending);
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ Task<void> LocalCloudRemoteConfigClient::FetchAsync() {
     // Anything but the documented shape fails as the service would fail a fetch.
     if (!json.is_object()) throw RemoteConfigException("fetch answer is not a JSON object");
     const auto modeIt = json.find("fetch");
-    if (modeIt != json.end() && !modeIt->is_string()) throw RemoteConfigException("fetch answer: \"fetch\" is not a text");
+    if (modeIt != json.end() && !modeIt->is_string())
+        throw RemoteConfigException("fetch answer: \"fetch\" is not a text");
     const std::string mode = modeIt == json.end() ? std::string("ok") : modeIt->get<std::string>();
     if (mode == "fail") throw RemoteConfigException("fetch failed (local setting)");
     if (mode == "error") throw InvalidOperationException("remote config client fault (local setting)");

@@ -5,8 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/events/BackKeyReceiver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace engine {

@@ -12,10 +12,10 @@ struct PointerEventData {
     Vector2 Delta;          // since the previous frame
     Vector2 PressPosition;  // where the press started
     int Button = 0;
-    Ref<GameObject> Hit;          // the topmost raycast target under the pointer now
-    Ref<GameObject> PressHit;     // what was under the pointer when it went down
+    Ref<GameObject> Hit;           // the topmost raycast target under the pointer now
+    Ref<GameObject> PressHit;      // what was under the pointer when it went down
     Ref<GameObject> PointerPress;  // the object that took the press (its down handler)
-    Ref<GameObject> PointerDrag;  // the object that takes the drag
+    Ref<GameObject> PointerDrag;   // the object that takes the drag
     bool Dragging = false;
     bool EligibleForClick = false;
 };

@@ -8,9 +8,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/input/Input.h"
-#include "engine/ui/events/BackKeyDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/events/BackKeyDispatcher.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct DispatchState {
     bool HavePosition = false;
     bool Pressing = false;  // between a press and its release
     PointerEventData Pointer;
-    Ref<GameObject> ClickTarget;  // the click handler under the press
+    Ref<GameObject> ClickTarget;           // the click handler under the press
     std::vector<Ref<GameObject>> Hovered;  // the hit object and its ancestors
 };
 

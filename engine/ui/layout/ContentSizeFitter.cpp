@@ -1,7 +1,7 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
-#include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace engine {
 

@@ -23,7 +23,8 @@ std::pair<int, int> GridLayoutGroup::CellCounts(int childCount) const {
         auto* rect = GetRectTransform();
         float width = rect ? rect->Size().x : 0;
         float step = _cellSize.x + _spacing.x;
-        columns = step > 0 ? static_cast<int>(std::floor((width - _padding.Horizontal() + _spacing.x + 0.001f) / step)) : 1;
+        columns =
+            step > 0 ? static_cast<int>(std::floor((width - _padding.Horizontal() + _spacing.x + 0.001f) / step)) : 1;
         columns = std::max(1, columns);
         rows = CeilDiv(childCount, columns);
     }
@@ -69,7 +70,8 @@ void GridLayoutGroup::SetLayout() {
 
 std::size_t GridLayoutGroup::SettingsHash() const {
     std::size_t hash = 7;
-    for (float f : {_cellSize.x, _cellSize.y, _spacing.x, _spacing.y}) hash = hash * 31 + std::bit_cast<std::uint32_t>(f);
+    for (float f : {_cellSize.x, _cellSize.y, _spacing.x, _spacing.y})
+        hash = hash * 31 + std::bit_cast<std::uint32_t>(f);
     hash = hash * 31 + static_cast<std::size_t>(_startCorner);
     hash = hash * 31 + static_cast<std::size_t>(_constraint);
     hash = hash * 31 + static_cast<std::size_t>(_constraintCount);

@@ -13,16 +13,31 @@ public:
     ENGINE_CLONEABLE(GridLayoutGroup)
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 size) { _cellSize = size; SetDirty(); }
+    void SetCellSize(Vector2 size) {
+        _cellSize = size;
+        SetDirty();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 spacing) { _spacing = spacing; SetDirty(); }
+    void SetSpacing(Vector2 spacing) {
+        _spacing = spacing;
+        SetDirty();
+    }
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner corner) { _startCorner = corner; SetDirty(); }
+    void SetStartCorner(Corner corner) {
+        _startCorner = corner;
+        SetDirty();
+    }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint constraint) { _constraint = constraint; SetDirty(); }
+    void SetConstraint(Constraint constraint) {
+        _constraint = constraint;
+        SetDirty();
+    }
     int ConstraintCount() const { return _constraintCount; }
     // At least 1.
-    void SetConstraintCount(int count) { _constraintCount = count < 1 ? 1 : count; SetDirty(); }
+    void SetConstraintCount(int count) {
+        _constraintCount = count < 1 ? 1 : count;
+        SetDirty();
+    }
 
     // Columns and rows used for `childCount` children at the current width.
     std::pair<int, int> CellCounts(int childCount) const;

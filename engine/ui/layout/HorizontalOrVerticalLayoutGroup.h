@@ -9,15 +9,30 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; SetDirty(); }
+    void SetSpacing(float spacing) {
+        _spacing = spacing;
+        SetDirty();
+    }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool value) { _childControlWidth = value; SetDirty(); }
+    void SetChildControlWidth(bool value) {
+        _childControlWidth = value;
+        SetDirty();
+    }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool value) { _childControlHeight = value; SetDirty(); }
+    void SetChildControlHeight(bool value) {
+        _childControlHeight = value;
+        SetDirty();
+    }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { _childForceExpandWidth = value; SetDirty(); }
+    void SetChildForceExpandWidth(bool value) {
+        _childForceExpandWidth = value;
+        SetDirty();
+    }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { _childForceExpandHeight = value; SetDirty(); }
+    void SetChildForceExpandHeight(bool value) {
+        _childForceExpandHeight = value;
+        SetDirty();
+    }
 
     void CalculateLayout() override;
     void SetLayout() override;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 namespace engine {
 

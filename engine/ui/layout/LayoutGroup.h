@@ -28,9 +28,15 @@ struct RectOffset {
 class LayoutGroup : public Component {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(const RectOffset& padding) { _padding = padding; SetDirty(); }
+    void SetPadding(const RectOffset& padding) {
+        _padding = padding;
+        SetDirty();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; SetDirty(); }
+    void SetChildAlignment(TextAnchor alignment) {
+        _childAlignment = alignment;
+        SetDirty();
+    }
 
     std::vector<RectTransform*> RectChildren() const;
     RectTransform* GetRectTransform() const;

@@ -1,8 +1,8 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

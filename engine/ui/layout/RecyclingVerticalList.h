@@ -54,7 +54,10 @@ public:
     const VerticalListMetrics& Metrics() const { return _metrics; }
     void SetCellHeight(float height) { _metrics.CellHeight = height; }
     void SetSpacing(float spacing) { _metrics.Spacing = spacing; }
-    void SetPadding(float top, float bottom) { _metrics.PaddingTop = top; _metrics.PaddingBottom = bottom; }
+    void SetPadding(float top, float bottom) {
+        _metrics.PaddingTop = top;
+        _metrics.PaddingBottom = bottom;
+    }
 
     // Returns every cell, scrolls so `startItem` is at the top, and fills the cells in view.
     void RefillCells(int startItem = 0);

@@ -1,9 +1,9 @@
 #include "game/foundation/catalogue/AnniversaryLevelBonus.h"
 
-#include "game/foundation/save_data/AnniversaryDataSaver.h"
-#include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/levels/LevelCounts.h"
 #include "game/foundation/levels/LevelInfo.h"
+#include "game/foundation/save_data/AnniversaryDataSaver.h"
+#include "game/foundation/save_data/LevelDataSaver.h"
 
 namespace Game {
 

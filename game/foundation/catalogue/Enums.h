@@ -23,18 +23,16 @@ ENGINE_ENUM_VALUES(EventKey, int, (None, -1), (TropicalParadise, 0), (SummerSuns
                    (Christmas, 8), (NewYear, 9), (WinterWonderland, 10))
 
 // Four ranges of a hundred, one per kind; the First/Last markers name no skin.
-ENGINE_ENUM_VALUES(SkinKey, int, (None, 0),
-                   (BgFirst, 200), (Bg00, 201), (Bg01, 202), (Bg02, 203), (Bg03, 204), (Bg04, 205), (Bg05, 206),
-                   (Bg06, 207), (Bg07, 208), (Bg08, 209), (Bg09, 210), (Bg10, 211), (Bg11, 212), (Bg12, 213),
-                   (Bg13, 214), (Bg14, 215), (BgAnniversary01, 280), (BgAnniversary02, 281), (BgLast, 299),
-                   (FrameFirst, 300), (FrameNone, 301), (Frame01, 302), (Frame02, 303), (Frame03, 304),
+ENGINE_ENUM_VALUES(SkinKey, int, (None, 0), (BgFirst, 200), (Bg00, 201), (Bg01, 202), (Bg02, 203), (Bg03, 204),
+                   (Bg04, 205), (Bg05, 206), (Bg06, 207), (Bg07, 208), (Bg08, 209), (Bg09, 210), (Bg10, 211),
+                   (Bg11, 212), (Bg12, 213), (Bg13, 214), (Bg14, 215), (BgAnniversary01, 280), (BgAnniversary02, 281),
+                   (BgLast, 299), (FrameFirst, 300), (FrameNone, 301), (Frame01, 302), (Frame02, 303), (Frame03, 304),
                    (Frame04, 305), (Frame05, 306), (Frame06, 307), (Frame07, 308), (Frame08, 309), (Frame09, 310),
                    (Frame10, 311), (Frame11, 312), (Frame12, 313), (Frame13, 314), (Frame14, 315),
-                   (FrameAnniversary01, 380), (FrameAnniversary02, 381), (FrameLast, 399),
-                   (TrailFirst, 400), (TrailNone, 401), (Trail00, 402), (Trail01, 403), (Trail02, 404),
-                   (Trail03, 405), (Trail04, 406), (Trail05, 407), (Trail06, 408), (Trail07, 409), (Trail08, 410),
-                   (Trail09, 411), (Trail10, 412), (TrailLast, 499),
-                   (SuccessEffectFirst, 500), (SuccessEffect00, 501), (SuccessEffect01, 502),
+                   (FrameAnniversary01, 380), (FrameAnniversary02, 381), (FrameLast, 399), (TrailFirst, 400),
+                   (TrailNone, 401), (Trail00, 402), (Trail01, 403), (Trail02, 404), (Trail03, 405), (Trail04, 406),
+                   (Trail05, 407), (Trail06, 408), (Trail07, 409), (Trail08, 410), (Trail09, 411), (Trail10, 412),
+                   (TrailLast, 499), (SuccessEffectFirst, 500), (SuccessEffect00, 501), (SuccessEffect01, 502),
                    (SuccessEffect02, 503), (SuccessEffect03, 504), (SuccessEffect04, 505), (SuccessEffect05, 506),
                    (SuccessEffect06, 507), (SuccessEffect07, 508), (SuccessEffect08, 509), (SuccessEffect09, 510),
                    (SuccessEffect10, 511), (SuccessEffect11, 512), (SuccessEffectLast, 599))

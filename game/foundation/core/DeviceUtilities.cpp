@@ -31,9 +31,7 @@ void DeviceUtilities::FixScreenOrientation() {
             case ScreenOrientation::Portrait:
             case ScreenOrientation::PortraitUpsideDown:
             case ScreenOrientation::LandscapeLeft:
-            case ScreenOrientation::LandscapeRight:
-                Screen::SetOrientation(current);
-                return;
+            case ScreenOrientation::LandscapeRight: Screen::SetOrientation(current); return;
             default:
                 Game::Logging::Warning(engine::Format("ScreenOrientation returns not excepted value={0}",
                                                       engine::ScreenOrientationName(current)));

@@ -14,8 +14,10 @@ std::string GameUtils::EncodeGuidToBase64URL(const engine::Guid& guid) {
     std::string text = engine::Base64Encode(std::span<const std::uint8_t>(bytes.data(), bytes.size()));
     while (!text.empty() && text.back() == '=') text.pop_back();
     for (char& c : text) {
-        if (c == '+') c = '-';
-        else if (c == '/') c = '_';
+        if (c == '+')
+            c = '-';
+        else if (c == '/')
+            c = '_';
     }
     return text;
 }
@@ -38,7 +40,8 @@ void SetLayerDepthFirst(engine::Transform* transform, int layer) {
 
 void GameUtils::ChangeLayersRecursively(engine::Transform* parent, std::string_view layerName) {
     int layer = NameToLayer(layerName);
-    if (layer < 0) throw engine::ArgumentException("No render layer named \"" + std::string(layerName) + "\".", "layerName");
+    if (layer < 0)
+        throw engine::ArgumentException("No render layer named \"" + std::string(layerName) + "\".", "layerName");
     if (!parent) throw engine::ArgumentNullException("parent");
     SetLayerDepthFirst(parent, layer);
 }

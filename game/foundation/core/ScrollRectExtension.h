@@ -16,9 +16,10 @@ public:
     static float ScrollToBeBottom(engine::ScrollRect* scrollRect, engine::GameObject* go);
     static float ScrollToCenteringVertical(engine::ScrollRect* scrollRect, engine::GameObject* go);
     static float ScrollToCenteringHorizontal(engine::ScrollRect* scrollRect, engine::GameObject* go);
-    static float GetVerticalNormalizedPositionToScrollToCentering(engine::ScrollRect* scrollRect, engine::GameObject* go);
+    static float GetVerticalNormalizedPositionToScrollToCentering(engine::ScrollRect* scrollRect,
+                                                                  engine::GameObject* go);
     static float GetHorizontalNormalizedPositionToScrollToCentering(engine::ScrollRect* scrollRect,
-                                                                   engine::GameObject* go);
+                                                                    engine::GameObject* go);
 
 private:
     static float ScrollToCoreVertical(engine::ScrollRect* scrollRect, engine::GameObject* go, float align);

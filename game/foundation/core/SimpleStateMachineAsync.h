@@ -108,8 +108,8 @@ public:
 
     void RegisterAction(TState tstate, EnterAction onEnter, UpdateAction onUpdate, ExitAction onExit,
                         FixedUpdateAction onFixedUpdate) {
-        RegisterState(tstate, std::make_shared<ActionState>(std::move(onEnter), std::move(onUpdate),
-                                                            std::move(onExit), std::move(onFixedUpdate)));
+        RegisterState(tstate, std::make_shared<ActionState>(std::move(onEnter), std::move(onUpdate), std::move(onExit),
+                                                            std::move(onFixedUpdate)));
     }
 
     void RegisterState(TState tstate, std::shared_ptr<IStateAsync> state) {
@@ -135,9 +135,9 @@ public:
         auto& c = *_core;
         if (c.Token.IsCancellationRequested()) throw engine::Exception("Already cancelled");
         if (c.IsReserved)
-            throw engine::Exception(engine::Format(
-                "Can not Change State. Duplicate request. NewState={0}, ReservedState={1}, CurState={2}",
-                engine::EnumName(tstate), engine::EnumName(c.ReservedState), engine::EnumName(c.State)));
+            throw engine::Exception(
+                engine::Format("Can not Change State. Duplicate request. NewState={0}, ReservedState={1}, CurState={2}",
+                               engine::EnumName(tstate), engine::EnumName(c.ReservedState), engine::EnumName(c.State)));
         if (immediately) {
             ChangeStateAsync(_core, tstate).Forget();
             return;

@@ -110,9 +110,7 @@ void Watch(const std::shared_ptr<RaceState<R>>& state, engine::Task<T> operation
                 else
                     s->Completion.TrySetException(task.Error());
                 break;
-            default:
-                s->Completion.TrySetException(task.Error());
-                break;
+            default: s->Completion.TrySetException(task.Error()); break;
         }
     });
 }
@@ -129,8 +127,8 @@ void FailFromFactory(const std::shared_ptr<RaceState<R>>& state, std::exception_
 
 template <class R, class... Tasks, std::size_t... I, class... Stores>
 engine::Task<R> Run(engine::CancellationToken cancellationToken, R defaultResult,
-                    std::tuple<std::function<Tasks(engine::CancellationToken)>...> factories,
-                    std::index_sequence<I...>, std::tuple<Stores...> stores) {
+                    std::tuple<std::function<Tasks(engine::CancellationToken)>...> factories, std::index_sequence<I...>,
+                    std::tuple<Stores...> stores) {
     auto state = std::make_shared<RaceState<R>>();
     state->Linked = engine::CancellationTokenSource::CreateLinkedTokenSource(cancellationToken);
     state->Result = std::move(defaultResult);
@@ -208,14 +206,14 @@ private:
             using R = int;
             auto store = [](int i) { return [i](R& r, const engine::Task<void>&) { r = i; }; };
             return race_detail::Run<R, engine::Task<void>, engine::Task<void>>(ct, 0, funcs, seq,
-                                                                              std::make_tuple(store(0), store(1)));
+                                                                               std::make_tuple(store(0), store(1)));
         } else if constexpr (sizeof...(I) == 2 && !std::is_void_v<First> &&
                              std::is_void_v<std::tuple_element_t<1, Values>>) {
             using R = std::tuple<bool, First>;
             auto left = [](R& r, const engine::Task<First>& t) { r = R(true, t.GetResult()); };
             auto right = [](R& r, const engine::Task<void>&) { r = R(false, First{}); };
             return race_detail::Run<R, engine::Task<First>, engine::Task<void>>(ct, R(false, First{}), funcs, seq,
-                                                                               std::make_tuple(left, right));
+                                                                                std::make_tuple(left, right));
         } else if constexpr (allSame) {
             using R = std::tuple<int, First>;
             auto store = [](int i) { return [i](R& r, const engine::Task<First>& t) { r = R(i, t.GetResult()); }; };

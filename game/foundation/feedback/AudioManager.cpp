@@ -102,12 +102,11 @@ void AudioManager::StopLoop(float duration) {
     }
     if (_fadeOutTween.IsPlaying()) return;
     engine::Ref<engine::AudioSource> handle = _loopSource;
-    _fadeOutTween = engine::Tweens::To<float>(
-                        [handle] { return handle ? handle->Volume() : 0.0f; },
-                        [handle](float volume) {
-                            if (handle) handle->SetVolume(volume);
-                        },
-                        0.0f, duration)
+    _fadeOutTween = engine::Tweens::To<float>([handle] { return handle ? handle->Volume() : 0.0f; },
+                                              [handle](float volume) {
+                                                  if (handle) handle->SetVolume(volume);
+                                              },
+                                              0.0f, duration)
                         .SetLink(_gameObject.Get())
                         .OnComplete([handle] {
                             if (handle) handle->Stop();

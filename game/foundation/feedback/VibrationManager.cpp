@@ -2,8 +2,8 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
-#include "engine/core/Application.h"
 #include "engine/clients/haptics/HapticDevice.h"
+#include "engine/core/Application.h"
 
 namespace Game {
 

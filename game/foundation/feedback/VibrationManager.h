@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/async/Task.h"
-#include "engine/base/EnumNames.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/EnumNames.h"
 #include "engine/clients/haptics/Haptics.h"
 
 namespace Game {

@@ -75,7 +75,9 @@ int LevelCounts::GetLevelNum() {
 }
 
 int LevelCounts::GetDailyChallengeNum() { return CountRows(DailyChallengeListName()); }
-int LevelCounts::GetPuzzlePackLevelNum(PuzzlePackKey puzzlePackKey) { return CountRows(PuzzlePackListName(puzzlePackKey)); }
+int LevelCounts::GetPuzzlePackLevelNum(PuzzlePackKey puzzlePackKey) {
+    return CountRows(PuzzlePackListName(puzzlePackKey));
+}
 int LevelCounts::GetEventLevelNum(EventKey eventKey) { return CountRows(EventListName(eventKey)); }
 int LevelCounts::GetAnniversaryLimitedNum() { return CountRows(AnniversaryLimitedListName()); }
 

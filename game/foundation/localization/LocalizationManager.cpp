@@ -91,6 +91,8 @@ void LocalizationManager::SetDebugLanguage(SystemLanguage language) {
     _dictionary.reset();
 }
 
-SystemLanguage LocalizationManager::GetDebugLanguage() const { return _debugLanguage.value_or(SystemLanguage::English); }
+SystemLanguage LocalizationManager::GetDebugLanguage() const {
+    return _debugLanguage.value_or(SystemLanguage::English);
+}
 
 }  // namespace Game

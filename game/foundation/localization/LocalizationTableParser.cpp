@@ -24,7 +24,7 @@ std::vector<std::string> Cells(std::string_view line) {
 }  // namespace
 
 std::unordered_map<std::string, std::string> LocalizationTableParser::Parse(std::string_view text,
-                                                                           const std::string& language) {
+                                                                            const std::string& language) {
     std::unordered_map<std::string, std::string> table;
     auto lines = engine::Split(text, '\n');
     auto header = Cells(lines.empty() ? std::string_view() : std::string_view(lines[0]));

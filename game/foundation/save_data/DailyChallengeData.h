@@ -14,7 +14,9 @@ class DailyChallengeData {
 public:
     std::map<int, LevelData::Data> LevelMap;
 
-    void SetCompleted(int level, Difficulty difficulty) { LevelMap[level].DifficultyMap[difficulty].IsCompleted = true; }
+    void SetCompleted(int level, Difficulty difficulty) {
+        LevelMap[level].DifficultyMap[difficulty].IsCompleted = true;
+    }
     bool IsCompleted(int level, Difficulty difficulty) const {
         auto levelIt = LevelMap.find(level);
         if (levelIt == LevelMap.end()) return false;

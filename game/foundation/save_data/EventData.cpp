@@ -30,7 +30,9 @@ bool EventData::IsCompletedAllLevels(Game::EventKey eventKey, Difficulty difficu
 }
 
 bool EventData::IsCompletedHard(Game::EventKey eventKey) { return IsCompletedAllLevels(eventKey, Difficulty::Hard); }
-bool EventData::IsCompletedExpert(Game::EventKey eventKey) { return IsCompletedAllLevels(eventKey, Difficulty::Expert); }
+bool EventData::IsCompletedExpert(Game::EventKey eventKey) {
+    return IsCompletedAllLevels(eventKey, Difficulty::Expert);
+}
 
 bool EventData::IsAchievementUnlockedNow(const LevelInfo& clearLevelInfo) {
     return IsAchievementUnlockedNow(clearLevelInfo.GameMode(), clearLevelInfo.EventKey(), clearLevelInfo.Level(),

@@ -34,7 +34,8 @@ int MetaGameData::GetNeedStarCountForUnlock() {
     int unlocked = GetUnlockedCount(CurrentRoomKey);
     const auto& prices = Global::NeedStarForUnlockRoomPropMap;
     if (unlocked < 0 || unlocked >= static_cast<int>(prices.size())) {
-        std::string message = engine::Format("No room prop left to unlock. room={0} unlockedCount={1}", CurrentRoomKey, unlocked);
+        std::string message =
+            engine::Format("No room prop left to unlock. room={0} unlockedCount={1}", CurrentRoomKey, unlocked);
         Logging::Error(message);
         throw engine::ArgumentOutOfRangeException("unlockedCount", message);
     }

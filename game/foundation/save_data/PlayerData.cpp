@@ -2,7 +2,8 @@
 
 namespace Game::SaveData {
 
-PlayerData::PlayerData() : LifeFullRecoveryTime(engine::DateTime::UtcNow()), UnlimitedLifeEndTime(LifeFullRecoveryTime) {}
+PlayerData::PlayerData()
+    : LifeFullRecoveryTime(engine::DateTime::UtcNow()), UnlimitedLifeEndTime(LifeFullRecoveryTime) {}
 
 void ToJson(nlohmann::json& json, const PlayerData& data) {
     engine::JsonWrite(json, "Level", data.Level);

@@ -16,7 +16,8 @@ void LogNotFound(Game::PuzzlePackKey puzzlePackKey) {
 
 PuzzlePackData::PuzzlePackData() {
     for (const auto& info : PuzzlePackDefinition::PuzzlePackInfoList())
-        if (info.PuzzlePackUnlockType() == PuzzlePackUnlockType::Owned) LevelDataMap.emplace(info.PuzzlePackKey(), LevelData{});
+        if (info.PuzzlePackUnlockType() == PuzzlePackUnlockType::Owned)
+            LevelDataMap.emplace(info.PuzzlePackKey(), LevelData{});
 }
 
 std::vector<Game::PuzzlePackKey> PuzzlePackData::PuzzlePackList() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/foundation/save_data/SettingData.h"
 #include "game/foundation/save_data/SaverBase.h"
+#include "game/foundation/save_data/SettingData.h"
 
 namespace Game::SaveData {
 

@@ -63,7 +63,9 @@ SkinKey SkinData::GetSelectedInRange(int first, int last, SkinKey fallback) {
     return fallback;
 }
 
-SkinKey SkinData::GetSelectedBackground() { return GetSelectedInRange(Backgrounds.First, Backgrounds.Last, Backgrounds.Default); }
+SkinKey SkinData::GetSelectedBackground() {
+    return GetSelectedInRange(Backgrounds.First, Backgrounds.Last, Backgrounds.Default);
+}
 SkinKey SkinData::GetSelectedFrame() { return GetSelectedInRange(Frames.First, Frames.Last, Frames.Default); }
 SkinKey SkinData::GetSelectedTrail() { return GetSelectedInRange(Trails.First, Trails.Last, Trails.Default); }
 SkinKey SkinData::GetSelectedSuccessEffect() {

@@ -11,8 +11,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/foundation/core/Logging.h"
 
 namespace Game::Theme {
@@ -78,7 +78,9 @@ std::shared_ptr<engine::Sprite> IconSprite(std::string_view name, float size) {
     return Load(IconFile(name, IconSizeFor(size)), {});
 }
 
-std::shared_ptr<engine::Sprite> Sliced(const SlicedSprite& sprite) { return Load(SpriteFile(sprite.Name), sprite.Border); }
+std::shared_ptr<engine::Sprite> Sliced(const SlicedSprite& sprite) {
+    return Load(SpriteFile(sprite.Name), sprite.Border);
+}
 
 std::shared_ptr<engine::Sprite> Picture(std::string_view name) { return Load(SpriteFile(name), {}); }
 

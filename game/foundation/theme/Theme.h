@@ -22,21 +22,21 @@ class Sprite;
 namespace Game::Theme {
 
 // Palette.
-inline const engine::Color Ink{0.17f, 0.2f, 0.27f, 1};       // text on light surfaces
-inline const engine::Color Muted{0.42f, 0.46f, 0.54f, 1};    // secondary text, captions
-inline const engine::Color Paper{1, 1, 1, 1};                // cards; text on colour
-inline const engine::Color Pale{0.93f, 0.95f, 0.98f, 1};     // page background, quiet buttons
-inline const engine::Color Line{0.84f, 0.87f, 0.91f, 1};     // separators, empty gauges
-inline const engine::Color Blue{0.24f, 0.48f, 0.88f, 1};     // the main action, title bands
-inline const engine::Color Green{0.24f, 0.69f, 0.42f, 1};    // open levels, "on", normal difficulty
-inline const engine::Color Orange{0.96f, 0.6f, 0.18f, 1};    // play
-inline const engine::Color Red{0.88f, 0.32f, 0.31f, 1};      // leaving, giving up, badges
-inline const engine::Color Gold{1, 0.78f, 0.24f, 1};         // stars, hints, a perfect group
-inline const engine::Color Gem{0.16f, 0.66f, 0.9f, 1};       // gem prices and counts
+inline const engine::Color Ink{0.17f, 0.2f, 0.27f, 1};     // text on light surfaces
+inline const engine::Color Muted{0.42f, 0.46f, 0.54f, 1};  // secondary text, captions
+inline const engine::Color Paper{1, 1, 1, 1};              // cards; text on colour
+inline const engine::Color Pale{0.93f, 0.95f, 0.98f, 1};   // page background, quiet buttons
+inline const engine::Color Line{0.84f, 0.87f, 0.91f, 1};   // separators, empty gauges
+inline const engine::Color Blue{0.24f, 0.48f, 0.88f, 1};   // the main action, title bands
+inline const engine::Color Green{0.24f, 0.69f, 0.42f, 1};  // open levels, "on", normal difficulty
+inline const engine::Color Orange{0.96f, 0.6f, 0.18f, 1};  // play
+inline const engine::Color Red{0.88f, 0.32f, 0.31f, 1};    // leaving, giving up, badges
+inline const engine::Color Gold{1, 0.78f, 0.24f, 1};       // stars, hints, a perfect group
+inline const engine::Color Gem{0.16f, 0.66f, 0.9f, 1};     // gem prices and counts
 inline const engine::Color Hard{0.94f, 0.49f, 0.23f, 1};
 inline const engine::Color Expert{0.58f, 0.34f, 0.84f, 1};
-inline const engine::Color Grey{0.72f, 0.75f, 0.8f, 1};      // locked, closed, cancel
-inline const engine::Color Backdrop{0.27f, 0.36f, 0.66f, 1}; // behind the home screens
+inline const engine::Color Grey{0.72f, 0.75f, 0.8f, 1};        // locked, closed, cancel
+inline const engine::Color Backdrop{0.27f, 0.36f, 0.66f, 1};   // behind the home screens
 inline const engine::Color Scrim{0.05f, 0.07f, 0.15f, 0.55f};  // dims what a dialog covers
 inline const engine::Color ShadowTint{0, 0, 0, 0.35f};
 
@@ -66,7 +66,7 @@ inline constexpr std::string_view Gem = "Icons/Gem";
 inline constexpr std::string_view Star = "Icons/Star";
 inline constexpr std::string_view StarEmpty = "Icons/StarEmpty";
 inline constexpr std::string_view Lock = "Icons/Lock";
-inline constexpr std::string_view Hand = "Icons/Hand";  // points down, the tip at its bottom centre
+inline constexpr std::string_view Hand = "Icons/Hand";    // points down, the tip at its bottom centre
 inline constexpr std::string_view Medal = "Icons/Medal";  // greys, tinted per difficulty
 inline constexpr std::string_view Gear = "Icons/Gear";    // white, tinted
 inline constexpr std::string_view Close = "Icons/Close";  // white, tinted
@@ -75,7 +75,7 @@ inline constexpr std::string_view ArrowRight = "Icons/ArrowRight";
 inline constexpr std::string_view Gift = "Icons/Gift";
 inline constexpr std::string_view Heart = "Icons/Heart";
 inline constexpr std::string_view Check = "Icons/Check";  // white, tinted
-inline constexpr std::array<std::string_view, 13> All{Gem,  Star,      StarEmpty,  Lock, Hand,  Medal, Gear,
+inline constexpr std::array<std::string_view, 13> All{Gem,   Star,      StarEmpty,  Lock, Hand,  Medal, Gear,
                                                       Close, ArrowLeft, ArrowRight, Gift, Heart, Check};
 }  // namespace Icons
 

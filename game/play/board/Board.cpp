@@ -80,7 +80,8 @@ void Board::Setup(BoardTemplate* boardTemplate, std::shared_ptr<engine::Texture2
 
     _texture = std::move(texture);
     int layer = GameUtils::NameToLayer(pieceLayerName);
-    if (layer < 0) throw engine::ArgumentException("No render layer named \"" + pieceLayerName + "\".", "pieceLayerName");
+    if (layer < 0)
+        throw engine::ArgumentException("No render layer named \"" + pieceLayerName + "\".", "pieceLayerName");
     _raycastLayerMask = 1u << layer;
 
     _random.SetSeed(randomSeed);
@@ -92,8 +93,8 @@ void Board::Setup(BoardTemplate* boardTemplate, std::shared_ptr<engine::Texture2
     _totalMovablePieceNum = 0;
     for (PieceTemplate* pieceTemplate : templates) {
         auto candidate = boardTemplate->GetPieceAngleCandidate(pieceTemplate->PieceType());
-        Piece* piece = Piece::Create(pieceTemplate, _texture, GetTransform(), bGrayscaleMode, candidate,
-                                     pieceLayerName, bPieceUseTrail);
+        Piece* piece = Piece::Create(pieceTemplate, _texture, GetTransform(), bGrayscaleMode, candidate, pieceLayerName,
+                                     bPieceUseTrail);
         _pieces.emplace_back(piece);
         _validPositions.push_back(piece->InitialTemplateInfo()->Position);
         if (piece->IsMovable()) ++_totalMovablePieceNum;

@@ -97,8 +97,8 @@ public:
     void onPieceMoveComplete(Piece* piece1, Piece* piece2);
 
     // Timed moves. Each ends cancelled when the board is destroyed.
-    engine::Task<void> SwapAsync(engine::Ref<Piece> piece1, engine::Ref<Piece> piece2, float duration,
-                                 bool bFixAngle1, bool bRecordHistory);
+    engine::Task<void> SwapAsync(engine::Ref<Piece> piece1, engine::Ref<Piece> piece2, float duration, bool bFixAngle1,
+                                 bool bRecordHistory);
     engine::Tween RotateNext(Piece* piece, float duration);
     engine::Task<void> CancelAsync(engine::Ref<Piece> piece, float duration);
     // Fails with "hint target piece is not found" or "hint swap target piece is not found".
@@ -116,8 +116,11 @@ public:
     // True when the list was applied; a list that fails IsValid changes nothing.
     bool ApplyPieceDataList(const std::optional<std::vector<SaveData::PieceData>>& pieceDataList);
     bool IsValid(const std::optional<std::vector<SaveData::PieceData>>& pieceDataList) const;
-    void ApplyHistoryOfSwapDataList(const std::optional<std::vector<SaveData::HistoryOfSwapData>>& historyOfSwapDataList);
-    const std::vector<std::pair<engine::Ref<Piece>, engine::Ref<Piece>>>& HistoryOfSwap() const { return _historyOfSwap; }
+    void ApplyHistoryOfSwapDataList(
+        const std::optional<std::vector<SaveData::HistoryOfSwapData>>& historyOfSwapDataList);
+    const std::vector<std::pair<engine::Ref<Piece>, engine::Ref<Piece>>>& HistoryOfSwap() const {
+        return _historyOfSwap;
+    }
 
     static constexpr float PlayerSwapDuration = 0.3f;
     static constexpr float CancelDuration = 0.3f;

@@ -9,9 +9,9 @@
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
 #include "game/foundation/feedback/VibrationManager.h"
+#include "game/play/board/Board.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/PieceTrailLoader.h"
-#include "game/play/board/Board.h"
 
 namespace Game {
 
@@ -42,10 +42,8 @@ bool BoardInputController::IsPointerOverUI() {
     switch (engine::Application::Platform()) {
         case engine::RuntimePlatform::LinuxPlayer:
         case engine::RuntimePlatform::WindowsPlayer:
-        case engine::RuntimePlatform::OSXPlayer:
-            return engine::EventSystem::IsPointerOverGameObject();
-        default:
-            break;
+        case engine::RuntimePlatform::OSXPlayer: return engine::EventSystem::IsPointerOverGameObject();
+        default: break;
     }
     for (int i = 0; i < engine::Input::TouchCount(); ++i)
         if (engine::EventSystem::IsPointerOverGameObject(engine::Input::GetTouch(i).Position)) return true;

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/core/Logging.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
-#include "game/foundation/core/Logging.h"
 #include "game/play/board/Board.h"
 #include "game/services/hub/RemoteSettings.h"
 
@@ -37,7 +37,8 @@ engine::Tween TurnBy(Piece* piece, float delta, float duration) {
     engine::Quaternion start = piece->GetTransform()->LocalRotation();
     auto tween = engine::Tweens::FromTo<float>(
         [handle, start](float added) {
-            if (auto* t = handle.Get()) t->SetLocalRotation(start * engine::Quaternion::AngleAxis(added, engine::Vector3::Up()));
+            if (auto* t = handle.Get())
+                t->SetLocalRotation(start * engine::Quaternion::AngleAxis(added, engine::Vector3::Up()));
         },
         0.0f, delta, duration);
     tween.SetLink(piece->GetGameObject());
@@ -74,7 +75,8 @@ engine::Task<void> Board::SwapCoreAsync(engine::Ref<Piece> piece1, engine::Ref<P
     p2->SetIsBusy(true);
 
     // Made before the await: g++ 12 mishandles temporaries with destructors inside co_await.
-    engine::Task<void> landed = engine::WaitUntil([move1, move2] { return Finished(move1) && Finished(move2); }, boardToken);
+    engine::Task<void> landed =
+        engine::WaitUntil([move1, move2] { return Finished(move1) && Finished(move2); }, boardToken);
     co_await landed;
 
     if (_swapAnimation1 == move1) _swapAnimation1 = {};
@@ -195,7 +197,8 @@ void Board::PutEveryPieceHome() {
 engine::Task<void> Board::ReplayAsync() {
     if (_bInReplay) co_return;
     _bInReplay = true;
-    _replayCancellationTokenSource = engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy());
+    _replayCancellationTokenSource =
+        engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy());
     engine::CancellationToken token = _replayCancellationTokenSource->Token();
     engine::Ref<Board> self(this);
 

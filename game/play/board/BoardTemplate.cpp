@@ -24,9 +24,9 @@ void BoardTemplate::Awake() {
         return a->GetGameObject()->Name() < b->GetGameObject()->Name();
     });
     _pieceTypeToAngleCandidates = {
-        {PieceType::Fixed, PieceAngleCandidate::None},      {PieceType::Type1, _pieceAngleCandidateType1},
-        {PieceType::Type2, _pieceAngleCandidateType2},      {PieceType::Type3, _pieceAngleCandidateType3},
-        {PieceType::Type4, _pieceAngleCandidateType4},      {PieceType::Type5, _pieceAngleCandidateType5},
+        {PieceType::Fixed, PieceAngleCandidate::None}, {PieceType::Type1, _pieceAngleCandidateType1},
+        {PieceType::Type2, _pieceAngleCandidateType2}, {PieceType::Type3, _pieceAngleCandidateType3},
+        {PieceType::Type4, _pieceAngleCandidateType4}, {PieceType::Type5, _pieceAngleCandidateType5},
     };
 }
 

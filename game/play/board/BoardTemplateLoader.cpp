@@ -12,9 +12,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/PieceTemplate.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 
 namespace Game {
 
@@ -123,8 +123,10 @@ std::shared_ptr<const TemplateShape> ReadTemplate(const std::string& resourceNam
         auto shape = std::make_shared<TemplateShape>();
         for (const auto& entry : doc.at("pieces")) shape->Pieces.push_back(ReadPiece(entry));
         const auto& candidates = doc.at("angleCandidates");
-        if (!candidates.is_array() || candidates.size() != 5) throw std::runtime_error("five angle candidates expected");
-        for (int i = 0; i < 5; ++i) shape->Candidates[i] = ReadEnum<PieceAngleCandidate>(candidates.at(i), "angle candidate");
+        if (!candidates.is_array() || candidates.size() != 5)
+            throw std::runtime_error("five angle candidates expected");
+        for (int i = 0; i < 5; ++i)
+            shape->Candidates[i] = ReadEnum<PieceAngleCandidate>(candidates.at(i), "angle candidate");
         return shape;
     } catch (const engine::Exception&) {
         throw;
@@ -167,7 +169,6 @@ std::map<std::string, std::shared_ptr<const TemplateShape>>& ParsedCache() {
 
 ENGINE_ON_APPLICATION_LOAD("Game::BoardTemplateLoader cache", [] { ParsedCache().clear(); });
 
-
 }  // namespace
 
 void BoardTemplateLoader::BuildFromText(engine::GameObject& root, const std::string& resourceName,
@@ -180,7 +181,6 @@ void BoardTemplateLoader::BuildFromText(engine::GameObject& root, const std::str
     }
     BuildFromShape(root, *ReadTemplate(resourceName, doc));
 }
-
 
 void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& resourceName) {
     // Read once per run: every level of a shape and count shares its template and its meshes.

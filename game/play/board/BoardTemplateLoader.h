@@ -20,7 +20,9 @@ public:
     static void Build(engine::GameObject& root, const std::string& resourceName);
     static void BuildFromText(engine::GameObject& root, const std::string& resourceName, const std::string& text);
 
-    static std::string ResourceName(const std::string& templateName) { return "BoardTemplates/" + templateName + "_LINED"; }
+    static std::string ResourceName(const std::string& templateName) {
+        return "BoardTemplates/" + templateName + "_LINED";
+    }
 };
 
 }  // namespace Game

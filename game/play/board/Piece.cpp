@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/core/GameUtils.h"
 #include "game/foundation/catalogue/Global.h"
+#include "game/foundation/core/GameUtils.h"
 
 namespace Game {
 
@@ -74,7 +74,8 @@ void Piece::Awake() {
     auto* root = GetTransform();
     if (auto* visual = root->Find("Visual")) _visual = engine::Ref<engine::Transform>(visual);
     if (auto* flat = root->Find("Visual/Flat"))
-        _flatMeshRenderer = engine::Ref<engine::MeshRenderer>(flat->GetGameObject()->GetComponent<engine::MeshRenderer>());
+        _flatMeshRenderer =
+            engine::Ref<engine::MeshRenderer>(flat->GetGameObject()->GetComponent<engine::MeshRenderer>());
     if (auto* lined = root->Find("Visual/Lined"))
         _linedMeshRenderer =
             engine::Ref<engine::MeshRenderer>(lined->GetGameObject()->GetComponent<engine::MeshRenderer>());
@@ -249,7 +250,8 @@ engine::Tween Piece::RotateToNext(float duration) {
     engine::Quaternion start = transform->LocalRotation();
     _rotationAnimation = engine::Tweens::FromTo<float>(
         [handle, start](float added) {
-            if (auto* t = handle.Get()) t->SetLocalRotation(start * engine::Quaternion::AngleAxis(added, engine::Vector3::Up()));
+            if (auto* t = handle.Get())
+                t->SetLocalRotation(start * engine::Quaternion::AngleAxis(added, engine::Vector3::Up()));
         },
         0.0f, delta, duration);
     _rotationAnimation.SetLink(GetGameObject());
@@ -261,7 +263,8 @@ engine::Tween Piece::RotateToNext(float duration) {
 }
 
 void Piece::ApplyPieceData(const SaveData::PieceData& pieceData) {
-    _currentTemplateInfo = std::make_shared<PieceTemplateInfo>(pieceData.CurrentPosition, _initialTemplateInfo->AngleCandidate);
+    _currentTemplateInfo =
+        std::make_shared<PieceTemplateInfo>(pieceData.CurrentPosition, _initialTemplateInfo->AngleCandidate);
     SetPosition(pieceData.CurrentPosition);
     SetAngleIndex(pieceData.AngleIndex);
 }

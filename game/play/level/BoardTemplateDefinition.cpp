@@ -35,8 +35,8 @@ const std::vector<BoardTemplateDefinition::Row>& BoardTemplateDefinition::Rows()
 const std::string& BoardTemplateDefinition::GetBoardTemplateName(PieceShapeType shapeType, int count) {
     for (const auto& row : Rows())
         if (row.ShapeType == shapeType && row.Count == count) return row.TemplateName;
-    throw engine::KeyNotFoundException("The given key '(" + engine::EnumName(shapeType) + ", " +
-                                       std::to_string(count) + ")' was not present in the dictionary.");
+    throw engine::KeyNotFoundException("The given key '(" + engine::EnumName(shapeType) + ", " + std::to_string(count) +
+                                       ")' was not present in the dictionary.");
 }
 
 std::pair<PieceShapeType, int> BoardTemplateDefinition::GetShapeAndCount(const std::string& templateName) {

@@ -7,13 +7,13 @@
 #include "engine/base/Format.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/play/level/LevelBuilder.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/services/hub/RemoteSettings.h"
-#include "game/foundation/save_data/BoardDataSaver.h"
-#include "game/play/level/LevelBuilder.h"
 
 namespace Game {
 
@@ -52,7 +52,7 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v
 }  // namespace
 
 std::vector<HomePuzzle::HomePuzzleInfo> HomePuzzle::ParseHomePuzzleInfoText(const std::string& text,
-                                                                             const std::string& name) {
+                                                                            const std::string& name) {
     std::vector<HomePuzzleInfo> infos;
     std::size_t start = 0;
     int lineNo = 0;

@@ -8,16 +8,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
-#include "game/play/pictures/CustomPuzzlePictureLoader.h"
-#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
-#include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/foundation/levels/LevelCounts.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/play/pictures/PictureLoader.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
 #include "game/play/board/PieceTemplate.h"
-#include "game/foundation/levels/LevelCounts.h"
+#include "game/play/pictures/CustomPuzzlePictureLoader.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/play/pictures/PictureLoader.h"
 
 namespace Game {
 
@@ -51,8 +51,8 @@ SaveData::BoardDataSaver& Saver() { return SaveData::BoardDataSaver::Instance();
 }  // namespace
 
 const std::vector<LevelBuilder::LevelData>& LevelBuilder::LevelLoader::Load(std::int64_t pattern,
-                                                                              std::int64_t defaultPattern,
-                                                                              const std::string& pathFormat) {
+                                                                            std::int64_t defaultPattern,
+                                                                            const std::string& pathFormat) {
     if (pattern == _pattern && _levels) return *_levels;
     std::string name = engine::Format(pathFormat, pattern);
     auto asset = engine::Resources::Load<engine::TextAsset>(name);
@@ -157,8 +157,8 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::CreatePuzzlePackLevel(
 }
 
 engine::Task<LevelBuilder::BoardRef> LevelBuilder::CreateEventLevel(
-    int lv, Difficulty difficulty, EventKey eventKey, bool bGrayscaleMode, bool bRotationMode,
-    TexturePtr customTexture, std::optional<std::string> customBoardTemplateName) {
+    int lv, Difficulty difficulty, EventKey eventKey, bool bGrayscaleMode, bool bRotationMode, TexturePtr customTexture,
+    std::optional<std::string> customBoardTemplateName) {
     const LevelData row = RowOf(EventLevels(eventKey), lv, engine::Format(EventFormat(eventKey), 0));
     return Create(lv, row, difficulty, false, bGrayscaleMode, bRotationMode, static_cast<std::uint32_t>(lv),
                   std::move(customTexture), std::move(customBoardTemplateName), std::nullopt);
@@ -179,9 +179,9 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::CreateCustomPuzzle(Difficulty
     if (!data || !data->Texture || !data->TemplateName) co_return BoardRef();
     const std::int32_t seed = CustomPuzzleTextureFileUtility::GetSeedFromTextureName(
         CustomPuzzleTextureFileUtility::StemOf(customTextureFileName));
-    auto board = co_await Create(1, std::nullopt, difficulty, false, bGrayscaleMode, bRotationMode,
-                                 static_cast<std::uint32_t>(seed), data->Texture, data->TemplateName,
-                                 customTextureFileName);
+    auto board =
+        co_await Create(1, std::nullopt, difficulty, false, bGrayscaleMode, bRotationMode,
+                        static_cast<std::uint32_t>(seed), data->Texture, data->TemplateName, customTextureFileName);
     co_return board;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/levels/LevelCounts.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/level/LevelDifficulty.h"
 
 namespace Game {

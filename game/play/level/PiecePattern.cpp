@@ -24,29 +24,45 @@ const std::vector<PieceShapeInfo>& PiecePattern::TutorialPieceShapeInfoList() {
 }
 
 const std::vector<PieceShapeInfo>& PiecePattern::NormalFrom2To15PieceShapeInfoList() {
-    static const auto list = Rows(Difficulty::Normal, {{S::Square, 8}, {S::Diamond, 8}, {S::Circle, 12},
-                                                       {S::Triangle, 8}, {S::Hexagon, 10}, {S::Jigsaw, 12},
+    static const auto list = Rows(Difficulty::Normal, {{S::Square, 8},
+                                                       {S::Diamond, 8},
+                                                       {S::Circle, 12},
+                                                       {S::Triangle, 8},
+                                                       {S::Hexagon, 10},
+                                                       {S::Jigsaw, 12},
                                                        {S::Trapezoid, 12}});
     return list;
 }
 
 const std::vector<PieceShapeInfo>& PiecePattern::NormalPieceShapeInfoList() {
-    static const auto list = Rows(Difficulty::Normal, {{S::Square, 15}, {S::Diamond, 18}, {S::Circle, 12},
-                                                       {S::Triangle, 18}, {S::Hexagon, 16}, {S::Jigsaw, 12},
+    static const auto list = Rows(Difficulty::Normal, {{S::Square, 15},
+                                                       {S::Diamond, 18},
+                                                       {S::Circle, 12},
+                                                       {S::Triangle, 18},
+                                                       {S::Hexagon, 16},
+                                                       {S::Jigsaw, 12},
                                                        {S::Trapezoid, 12}});
     return list;
 }
 
 const std::vector<PieceShapeInfo>& PiecePattern::HardPieceShapeInfoList() {
-    static const auto list = Rows(Difficulty::Hard, {{S::Square, 24}, {S::Diamond, 30}, {S::Circle, 24},
-                                                     {S::Triangle, 22}, {S::Hexagon, 28}, {S::Jigsaw, 24},
+    static const auto list = Rows(Difficulty::Hard, {{S::Square, 24},
+                                                     {S::Diamond, 30},
+                                                     {S::Circle, 24},
+                                                     {S::Triangle, 22},
+                                                     {S::Hexagon, 28},
+                                                     {S::Jigsaw, 24},
                                                      {S::Trapezoid, 24}});
     return list;
 }
 
 const std::vector<PieceShapeInfo>& PiecePattern::ExpertPieceShapeInfoList() {
-    static const auto list = Rows(Difficulty::Expert, {{S::Square, 40}, {S::Diamond, 39}, {S::Circle, 40},
-                                                       {S::Triangle, 42}, {S::Hexagon, 38}, {S::Jigsaw, 40},
+    static const auto list = Rows(Difficulty::Expert, {{S::Square, 40},
+                                                       {S::Diamond, 39},
+                                                       {S::Circle, 40},
+                                                       {S::Triangle, 42},
+                                                       {S::Hexagon, 38},
+                                                       {S::Jigsaw, 40},
                                                        {S::Trapezoid, 40}});
     return list;
 }

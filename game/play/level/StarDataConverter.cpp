@@ -16,7 +16,8 @@ void StarDataConverter::ConvertLevelProgressToStar() {
     int total = LevelGroup::CalcStarNumInAllGroup();
     for (PuzzlePackKey pack : SaveData::PuzzlePackDataSaver::Instance().Data().PuzzlePackList()) {
         int levelNum = LevelBuilder::GetPuzzlePackLevelNum(pack);
-        for (int level = 1; level <= levelNum; ++level) total += LevelDifficulty::CalcCompletedDifficultyNum(level, pack);
+        for (int level = 1; level <= levelNum; ++level)
+            total += LevelDifficulty::CalcCompletedDifficultyNum(level, pack);
     }
     auto& player = saver.Data();
     player.StarNum += total;

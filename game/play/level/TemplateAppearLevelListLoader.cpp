@@ -46,7 +46,8 @@ TemplateAppearLevelData TemplateAppearLevelListLoader::Parse(const std::string& 
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (Trim(line).empty()) continue;
         std::size_t comma = line.find(',');
-        if (comma == std::string::npos) throw engine::FormatException("A template appear row has no level: '" + line + "'");
+        if (comma == std::string::npos)
+            throw engine::FormatException("A template appear row has no level: '" + line + "'");
         std::size_t next = line.find(',', comma + 1);
         std::string level = line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
         data.AppearTemplateNameList.push_back(line.substr(0, comma));

@@ -11,9 +11,9 @@
 #include "engine/image/ImageFormatException.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/FileSystem.h"
-#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/level/BoardTemplateDefinition.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace Game {

@@ -37,8 +37,8 @@ bool CustomPuzzleTextureFileUtility::CheckOldFileName(const std::string& fileNam
 bool CustomPuzzleTextureFileUtility::CheckValidTextureName(const std::string& textureName) {
     bool valid = textureName.size() == 22;
     for (char c : textureName)
-        valid = valid && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '-');
+        valid = valid &&
+                ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-');
     if (!valid) engine::Log::Warning("textureName[" + textureName + "] is invalid.");
     return valid;
 }

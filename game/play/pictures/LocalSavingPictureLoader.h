@@ -27,7 +27,9 @@ public:
 
     static std::string CalcHash(const std::string& textureName) { return PictureSource::CalcHash(textureName); }
     static std::string LocalFolder();
-    std::string GetLocalFilePath(const std::string& textureName) const { return _state->Source->LocalFilePath(textureName); }
+    std::string GetLocalFilePath(const std::string& textureName) const {
+        return _state->Source->LocalFilePath(textureName);
+    }
     bool ExistsLocalFile(const std::string& textureName) const { return _state->Source->ExistsLocalFile(textureName); }
     std::size_t CachedCount() const { return _state->Textures.size(); }
 

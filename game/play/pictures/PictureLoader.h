@@ -27,7 +27,9 @@ public:
 
     static std::string CalcHash(const std::string& textureName) { return PictureSource::CalcHash(textureName); }
     static std::string LocalFolder();
-    std::string GetCacheFilePath(const std::string& textureName) const { return _state->Source->LocalFilePath(textureName); }
+    std::string GetCacheFilePath(const std::string& textureName) const {
+        return _state->Source->LocalFilePath(textureName);
+    }
     bool ExistsCacheFile(const std::string& textureName) const { return _state->Source->ExistsLocalFile(textureName); }
     std::size_t CachedCount() const { return _state->Textures.size(); }
     bool IsCached(const std::string& textureName) const { return _state->Textures.contains(textureName); }

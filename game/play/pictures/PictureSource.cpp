@@ -92,7 +92,7 @@ std::set<std::string> PictureSource::ParseBundleListText(const std::string& text
 }
 
 engine::Task<PictureSource::TexturePtr> PictureSource::LoadTexture(std::shared_ptr<PictureSource> self,
-                                                                  std::string textureName) {
+                                                                   std::string textureName) {
     if (auto it = self->_inFlight.find(textureName); it != self->_inFlight.end()) {
         engine::TaskCompletionSource<TexturePtr> waiter;
         it->second->Waiters.push_back(waiter);
@@ -122,8 +122,9 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadTexture(std::shared_p
 }
 
 engine::Task<PictureSource::TexturePtr> PictureSource::LookUp(std::shared_ptr<PictureSource> self,
-                                                             std::string textureName) {
-    if (!IsUsableName(textureName)) throw PictureContentException("Picture name is not usable as a file name: [" + textureName + "]");
+                                                              std::string textureName) {
+    if (!IsUsableName(textureName))
+        throw PictureContentException("Picture name is not usable as a file name: [" + textureName + "]");
     if (!self->_bundleList) {
         auto list = co_await ParseBundleList();
         self->_bundleList = std::move(list);
@@ -170,8 +171,10 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
         }
     }
     // A shipped picture that is not there is a broken build or install, not a network matter.
-    if (missing) engine::Log::Error("Shipped picture " + path + " is missing");
-    else engine::Log::Error("Shipped picture " + path + " could not be loaded: " + error);
+    if (missing)
+        engine::Log::Error("Shipped picture " + path + " is missing");
+    else
+        engine::Log::Error("Shipped picture " + path + " could not be loaded: " + error);
     Analytics::LoadBundleError("exception", First10(error));
     // A shipped picture is read from the device: no download can stand in for it.
     throw PictureContentException("Shipped picture " + textureName + " cannot be used: " + error);
@@ -191,7 +194,8 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string t
     std::string error;
     bool damaged = false;
     if (response.Error != engine::HttpError::None) {
-        error = response.ErrorMessage.empty() ? std::string(engine::HttpErrorName(response.Error)) : response.ErrorMessage;
+        error =
+            response.ErrorMessage.empty() ? std::string(engine::HttpErrorName(response.Error)) : response.ErrorMessage;
     } else if (!response.IsSuccess()) {
         error = "HTTP/1.1 " + std::to_string(response.StatusCode);
     } else {
@@ -208,7 +212,8 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromWeb(std::string t
             damaged = engine::SniffImageFormat(response.Body) != engine::ImageFormat::Unknown;
         }
     }
-    engine::Log::Warning("Picture " + textureName + " could not be downloaded from " + RemoteUrl(textureName) + ": " + error);
+    engine::Log::Warning("Picture " + textureName + " could not be downloaded from " + RemoteUrl(textureName) + ": " +
+                         error);
     Analytics::DownloadError("exception", First10(error));
     if (damaged) throw PictureContentException("Downloaded picture " + textureName + " is damaged: " + error);
     co_return nullptr;
@@ -236,8 +241,8 @@ void PictureSource::SaveToLocal(const std::string& textureName, const engine::Te
     try {
         const auto bytes = engine::EncodeJpeg(texture.Image(), LocalCopyJpegQuality);
         engine::FileSystem::EnsureDirectory(_localFolder());
-        engine::FileSystem::WriteFileAtomic(LocalFilePath(textureName),
-                                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        engine::FileSystem::WriteFileAtomic(
+            LocalFilePath(textureName), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
     }
 }

@@ -51,9 +51,9 @@ engine::Rect CameraController::PlayArea() const {
     if (!_playAreaSource) return screen;
     std::optional<engine::Rect> area = _playAreaSource();
     if (!area) return screen;
-    engine::Rect cut = engine::Rect::MinMaxRect(std::max(area->XMin(), 0.0f), std::max(area->YMin(), 0.0f),
-                                                std::min(area->XMax(), screen.width),
-                                                std::min(area->YMax(), screen.height));
+    engine::Rect cut =
+        engine::Rect::MinMaxRect(std::max(area->XMin(), 0.0f), std::max(area->YMin(), 0.0f),
+                                 std::min(area->XMax(), screen.width), std::min(area->YMax(), screen.height));
     return cut.width >= 1.0f && cut.height >= 1.0f ? cut : screen;
 }
 
@@ -78,8 +78,8 @@ void CameraController::Setup(float screenAspect) {
     if (auto* camera = Camera()) {
         camera->SetOrthographicSize(fit.OrthographicSize);
         if (screenWidth > 0 && screenHeight > 0)
-            camera->SetViewportRect({area.x / screenWidth, area.y / screenHeight, area.width / screenWidth,
-                                     area.height / screenHeight});
+            camera->SetViewportRect(
+                {area.x / screenWidth, area.y / screenHeight, area.width / screenWidth, area.height / screenHeight});
     }
     engine::Transform* transform = GetTransform();
     engine::Vector3 p = transform->Position();

@@ -1,9 +1,9 @@
 #include "game/play/presentation/ObjectTemplateMap.h"
 
 #include "engine/render/ParticleBurst.h"
+#include "game/play/board/Piece.h"
 #include "game/play/presentation/ParticleAutoStopper.h"
 #include "game/play/presentation/PieceTrailLoader.h"
-#include "game/play/board/Piece.h"
 
 namespace Game {
 

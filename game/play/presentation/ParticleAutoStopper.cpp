@@ -6,7 +6,8 @@
 namespace Game {
 
 void ParticleAutoStopper::Awake() {
-    _particleSystem = engine::Ref<engine::ParticleBurst>(GetGameObject()->GetComponentInChildren<engine::ParticleBurst>(true));
+    _particleSystem =
+        engine::Ref<engine::ParticleBurst>(GetGameObject()->GetComponentInChildren<engine::ParticleBurst>(true));
 }
 
 void ParticleAutoStopper::Update() {

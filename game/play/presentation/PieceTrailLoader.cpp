@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/presentation/SkinTemplates.h"
 #include "game/play/board/Piece.h"
+#include "game/play/presentation/SkinTemplates.h"
 
 namespace Game {
 

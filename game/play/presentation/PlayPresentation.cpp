@@ -1,9 +1,9 @@
 #include "game/play/presentation/PlayPresentation.h"
 
 #include "engine/core/GameObject.h"
+#include "game/play/board/Board.h"
 #include "game/play/board/BoardInputController.h"
 #include "game/play/presentation/PieceTrailLoader.h"
-#include "game/play/board/Board.h"
 
 namespace Game {
 

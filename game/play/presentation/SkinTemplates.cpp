@@ -26,7 +26,8 @@ constexpr float FrameHeight = -0.05f;
 engine::Color ReadColour(const nlohmann::json& json, const char* key, engine::Color fallback) {
     if (!json.contains(key)) return fallback;
     const auto& c = json.at(key);
-    return {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.size() > 3 ? c.at(3).get<float>() : 1.0f};
+    return {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(),
+            c.size() > 3 ? c.at(3).get<float>() : 1.0f};
 }
 
 engine::ParticleBurst::Settings ReadParticles(const nlohmann::json& p) {
@@ -112,9 +113,8 @@ void RegisterIfPresent(const std::string& path) {
     if (!asset) return;
     // Parsed once here: trails are instantiated for every movable piece of every board.
     auto json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(asset->Text(), nullptr, false));
-    engine::Resources::RegisterTemplate(path, [path, json](engine::GameObject& root) {
-        SkinTemplates::Build(root, path, *json);
-    });
+    engine::Resources::RegisterTemplate(
+        path, [path, json](engine::GameObject& root) { SkinTemplates::Build(root, path, *json); });
 }
 
 }  // namespace

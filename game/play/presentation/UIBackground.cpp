@@ -127,8 +127,9 @@ engine::Task<void> UIBackground::ChangeCore(engine::Ref<UIBackground> self, Skin
     try {
         auto bytes = engine::FileSystem::ReadFile(path);
         if (bytes)
-            texture = engine::Texture2D::FromBytes(
-                {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, std::string(engine::EnumName(skinKey)));
+            texture =
+                engine::Texture2D::FromBytes({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
+                                             std::string(engine::EnumName(skinKey)));
     } catch (const std::exception&) {
     }
     if (!texture) throw engine::Exception("Texture " + path + " not found");

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "game/play/presentation/CameraController.h"
+#include "game/foundation/theme/Theme.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
-#include "game/foundation/theme/Theme.h"
+#include "game/play/presentation/CameraController.h"
 
 namespace Game {
 
@@ -121,8 +121,8 @@ UITutorial* UITutorial::Create(engine::Transform* parent, engine::Camera* worldC
 }
 
 void UITutorial::Setup(engine::Camera* worldCamera, engine::Camera* uiCamera, engine::RectTransform* canvas,
-                       engine::CanvasGroup* canvasGroup, UITutorialHand* tutorialHand,
-                       engine::GameObject* tutorialText, engine::RectTransform* raycaster) {
+                       engine::CanvasGroup* canvasGroup, UITutorialHand* tutorialHand, engine::GameObject* tutorialText,
+                       engine::RectTransform* raycaster) {
     _worldCamera = engine::Ref<engine::Camera>(worldCamera);
     _uiCamera = engine::Ref<engine::Camera>(uiCamera);
     _canvas = engine::Ref<engine::RectTransform>(canvas);

@@ -30,10 +30,12 @@ AdManager& AdManager::Instance() {
 AdManager::AdManager() {
     (void)_crossPromoActive;
     auto& max = Max();
-    max.OnRewardAdRevenuePaidEvent.Add([](const std::string&, const engine::AdInfo& i) { Analytics::AdTrackingReward(i); });
+    max.OnRewardAdRevenuePaidEvent.Add(
+        [](const std::string&, const engine::AdInfo& i) { Analytics::AdTrackingReward(i); });
     max.OnInterstitialAdRevenuePaidEvent.Add(
         [](const std::string&, const engine::AdInfo& i) { Analytics::AdTrackingInter(i); });
-    max.OnBannerAdRevenuePaidEvent.Add([](const std::string&, const engine::AdInfo& i) { Analytics::AdTrackingBanner(i); });
+    max.OnBannerAdRevenuePaidEvent.Add(
+        [](const std::string&, const engine::AdInfo& i) { Analytics::AdTrackingBanner(i); });
     max.OnInterstitialBeforeDisplayedEvent.Add([] { Analytics::AdInterBeforeDisplay(); });
     max.OnRewardedBeforeDisplayedEvent.Add([] { Analytics::AdRewardBeforeDisplay(); });
     max.OnInterstitialDisplayedEvent.Add([](const engine::AdInfo& i) { Analytics::AdInterDisplay(i); });

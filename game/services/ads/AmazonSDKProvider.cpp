@@ -45,8 +45,8 @@ engine::Task<void> AmazonSDKProvider::LoadBannerAsync(std::string bannerAdUnitId
 engine::Task<void> AmazonSDKProvider::LoadInterstitialVideoAsync(std::string interAdUnitId) {
     if (!_bInitialized || !_bInterVideoFirstLoad) co_return;
     _bInterVideoFirstLoad = false;
-    auto request = RequestAndAttach(
-        engine::BidRequest{engine::BidKind::VideoInterstitial, 320, 480, _interVideoSlotId}, interAdUnitId);
+    auto request = RequestAndAttach(engine::BidRequest{engine::BidKind::VideoInterstitial, 320, 480, _interVideoSlotId},
+                                    interAdUnitId);
     co_await request;
 }
 

@@ -73,9 +73,8 @@ void MaxSdkProvider::SubscribeClient() {
     });
     callbacks.Hidden = guard([this](const std::string& unit, const engine::AdInfo& i) { OnAdHidden(unit, i); });
     callbacks.BannerCollapsed = callbacks.Hidden;
-    callbacks.RewardReceived = guard([this](const std::string& unit, const std::string&, const engine::AdInfo& i) {
-        OnAdReceivedReward(unit, i);
-    });
+    callbacks.RewardReceived = guard(
+        [this](const std::string& unit, const std::string&, const engine::AdInfo& i) { OnAdReceivedReward(unit, i); });
     callbacks.RevenuePaid = guard([this](engine::AdFormat format, const std::string& unit, const engine::AdInfo& i) {
         switch (format) {
             case engine::AdFormat::Rewarded: OnRewardAdRevenuePaidEvent.Invoke(unit, i); break;
@@ -87,7 +86,8 @@ void MaxSdkProvider::SubscribeClient() {
     _subscribed = true;
 }
 
-engine::Task<void> MaxSdkProvider::InitializeSDK(SDKParameter::MAXParameter parameter, engine::CancellationToken token) {
+engine::Task<void> MaxSdkProvider::InitializeSDK(SDKParameter::MAXParameter parameter,
+                                                 engine::CancellationToken token) {
     _parameter = std::move(parameter);
     token.ThrowIfCancellationRequested();
     SubscribeClient();
@@ -177,16 +177,17 @@ void MaxSdkProvider::ScheduleRetry(bool rewarded) {
     ++failures;
     const double delay = std::min(MaxRetryDelaySeconds, std::ldexp(1.0, std::min(failures - 1, 16)));
     auto alive = _alive.Watch();
-    ExecuteWithDelayAsync(static_cast<float>(delay),
-                          [this, alive, rewarded] {
-                              if (alive.expired()) return;
-                              (rewarded ? _rewardedRetryPending : _interstitialRetryPending) = false;
-                              if (rewarded)
-                                  LoadReward();
-                              else
-                                  LoadInterstitial();
-                          },
-                          _lifetime.Token())
+    ExecuteWithDelayAsync(
+        static_cast<float>(delay),
+        [this, alive, rewarded] {
+            if (alive.expired()) return;
+            (rewarded ? _rewardedRetryPending : _interstitialRetryPending) = false;
+            if (rewarded)
+                LoadReward();
+            else
+                LoadInterstitial();
+        },
+        _lifetime.Token())
         .Forget();
 }
 
@@ -319,7 +320,8 @@ engine::Task<void> MaxSdkProvider::CloseWatchdogAsync(bool rewarded, int generat
     const int current = rewarded ? _rewardedShowGeneration : _interstitialShowGeneration;
     auto& onClose = rewarded ? _onCloseRewarded : _onCloseInterstitial;
     if (generation != current || !onClose) co_return;
-    Logging::Warning(std::string(rewarded ? "Rewarded" : "Interstitial") + " ad was displayed but did not report its close within " +
+    Logging::Warning(std::string(rewarded ? "Rewarded" : "Interstitial") +
+                     " ad was displayed but did not report its close within " +
                      std::to_string(static_cast<int>(limit)) + " s; going on without it");
     if (rewarded)
         _lastRvInterstitialShowTime = Now();

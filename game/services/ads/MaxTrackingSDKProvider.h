@@ -24,7 +24,9 @@ public:
     };
     struct Gaming {
         using VirtualResourceType = Game::VirtualResourceType;
-        static void TrackLevelStart(int level) { TrackEvent("level_start", engine::TextParams{{"value", std::to_string(level)}}); }
+        static void TrackLevelStart(int level) {
+            TrackEvent("level_start", engine::TextParams{{"value", std::to_string(level)}});
+        }
         static void TrackLevelComplete(int level) {
             TrackEvent("level_complete", engine::TextParams{{"value", std::to_string(level)}});
         }

@@ -2,11 +2,11 @@
 
 #include "engine/core/Application.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/foundation/core/Logging.h"
 #include "game/foundation/catalogue/SkinDefinition.h"
+#include "game/foundation/core/Logging.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/services/attribution/AdjustEventToken.h"
 #include "game/services/ads/MaxTrackingSDKProvider.h"
+#include "game/services/attribution/AdjustEventToken.h"
 #include "game/services/hub/SDKProvider.h"
 
 namespace Game {
@@ -61,9 +61,8 @@ void Analytics::LevelComplete(const LevelInfo& levelInfo, float playtime) {
     const int score = ByteBrewSDKProvider::RoundHalfToEven(playtime);
     const std::string mode = LevelModeName(levelInfo);
     Hub().ByteBrew().LevelComplete(mode, levelInfo.Level(), Name(levelInfo.Difficulty()), score);
-    Hub().Firebase().LogEvent("level_complete", {{"level", std::int64_t{levelInfo.Level()}},
-                                                 {"mode", mode},
-                                                 {"time", std::int64_t{score}}});
+    Hub().Firebase().LogEvent(
+        "level_complete", {{"level", std::int64_t{levelInfo.Level()}}, {"mode", mode}, {"time", std::int64_t{score}}});
     if (levelInfo.GameMode() == GameMode::Level) MaxTrackingSDKProvider::Gaming::TrackLevelComplete(levelInfo.Level());
 }
 
@@ -157,7 +156,9 @@ void Analytics::UnlockRoomProp(RoomKey roomKey, int propIndex) {
     Hub().ByteBrew().UnlockRoomProp(Name(roomKey), propIndex);
 }
 
-void Analytics::PlayFriendCustomPuzzle(const std::string& puzzleId) { Hub().ByteBrew().PlayFriendCustomPuzzle(puzzleId); }
+void Analytics::PlayFriendCustomPuzzle(const std::string& puzzleId) {
+    Hub().ByteBrew().PlayFriendCustomPuzzle(puzzleId);
+}
 void Analytics::UploadCustomPuzzle(const std::string& puzzleId) { Hub().ByteBrew().UploadCustomPuzzle(puzzleId); }
 
 void Analytics::ConsecutiveLoginCount(int count) {

@@ -12,7 +12,8 @@ std::string AnalyticsGameEvent::ToLogString() const {
 }
 
 void EventQueue::Enqueue(const AnalyticsGameEvent& gameEvent) {
-    auto copy = std::make_shared<engine::ParamList>(gameEvent.eventParams ? *gameEvent.eventParams : engine::ParamList{});
+    auto copy =
+        std::make_shared<engine::ParamList>(gameEvent.eventParams ? *gameEvent.eventParams : engine::ParamList{});
     _events.emplace_back(gameEvent.eventName, std::move(copy));
 }
 

@@ -13,8 +13,8 @@ namespace Game {
 
 namespace {
 
-constexpr std::array<int, 20> CompleteNums{20, 30, 40, 50, 65, 80, 100, 130, 160, 200,
-                                          220, 240, 260, 280, 300, 320, 340, 360, 380, 400};
+constexpr std::array<int, 20> CompleteNums{20,  30,  40,  50,  65,  80,  100, 130, 160, 200,
+                                           220, 240, 260, 280, 300, 320, 340, 360, 380, 400};
 
 std::shared_ptr<AdjustEventToken>& Cache() {
     static std::shared_ptr<AdjustEventToken> cache;

@@ -50,7 +50,8 @@ engine::Task<std::optional<engine::AttributionRecord>> AdjustSDKProvider::GetAtt
         done.TrySetResult(std::nullopt);
         return done.GetTask();
     }
-    _client->GetAttribution([done](std::optional<engine::AttributionRecord> record) mutable { done.TrySetResult(record); });
+    _client->GetAttribution(
+        [done](std::optional<engine::AttributionRecord> record) mutable { done.TrySetResult(record); });
     return done.GetTask();
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/net/Url.h"
 #include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/cloud/LocalAuthClient.h"
 #include "engine/clients/cloud/LocalDocumentStore.h"
 #include "engine/clients/cloud/LocalFolderFileStore.h"
+#include "engine/net/Url.h"
 #include "game/foundation/core/Logging.h"
 #include "game/services/hub/ClientWait.h"
 

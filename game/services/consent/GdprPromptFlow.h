@@ -12,7 +12,16 @@ namespace Game {
 
 class GdprPromptFlow {
 public:
-    enum class Button { Prompt1Ok, Prompt1Next, Prompt2Ok, Prompt2Next, Prompt3Ok, Prompt3Back, Prompt4Ok, Prompt4Back };
+    enum class Button {
+        Prompt1Ok,
+        Prompt1Next,
+        Prompt2Ok,
+        Prompt2Next,
+        Prompt3Ok,
+        Prompt3Back,
+        Prompt4Ok,
+        Prompt4Back
+    };
 
     void Begin(int prompt, bool adConsentGranted, bool analyticsConsentGranted);
     // The prompt shown afterwards (unchanged when finished or when the button is not on it).

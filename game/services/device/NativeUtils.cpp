@@ -1,10 +1,10 @@
 #include "game/services/device/NativeUtils.h"
 
-#include "engine/core/Application.h"
 #include "engine/clients/device/DesktopDeviceBridge.h"
-#include "game/services/hub/BuildFlags.h"
+#include "engine/core/Application.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"
 #include "game/services/device/NativeUtilsPlugin_Stub.h"
+#include "game/services/hub/BuildFlags.h"
 
 namespace Ostrinel::Native {
 

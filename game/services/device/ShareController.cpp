@@ -2,10 +2,10 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/clients/device/LocalShareSheet.h"
 #include "engine/core/Application.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/Renderer.h"
-#include "engine/clients/device/LocalShareSheet.h"
 #include "engine/storage/FileSystem.h"
 #include "game/services/hub/ClientWait.h"
 

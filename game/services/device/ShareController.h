@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/render/Camera.h"
 #include "engine/clients/device/ShareSheet.h"
+#include "engine/render/Camera.h"
 #include "game/foundation/core/SceneSingleton.h"
 
 namespace Game {
@@ -40,9 +40,8 @@ public:
 
 private:
     static engine::Task<void> ShareRoutine(engine::Ref<ShareController> self, engine::Ref<engine::Camera> camera,
-                                           std::function<void()> onStartCapture,
-                                           std::function<void()> onEndCapture, std::string shareText,
-                                           std::string url, engine::CancellationToken token);
+                                           std::function<void()> onStartCapture, std::function<void()> onEndCapture,
+                                           std::string shareText, std::string url, engine::CancellationToken token);
 
     engine::Task<void> _routine;
 };

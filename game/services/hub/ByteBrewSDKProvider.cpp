@@ -142,8 +142,7 @@ void ByteBrewSDKProvider::LevelStart(const std::string& mode, int level, const s
     LevelStatus("start");
 }
 
-void ByteBrewSDKProvider::LevelComplete(const std::string& mode, int level, const std::string& difficulty,
-                                        int score) {
+void ByteBrewSDKProvider::LevelComplete(const std::string& mode, int level, const std::string& difficulty, int score) {
     _client->LogProgression(engine::ProgressionStatus::Completed, GetEnvironmentName(mode, difficulty), Text(level),
                             Text(score));
     LevelStatus("complete");
@@ -182,7 +181,9 @@ void ByteBrewSDKProvider::SkinUnlock(const std::string& skinType, const std::str
     Custom("unlock_skin", {{"skinType", skinType}, {"skinKey", skinKey}});
 }
 
-void ByteBrewSDKProvider::ReceiveReward(const std::string& logName) { Custom("ad_receive_reward", {{"logName", logName}}); }
+void ByteBrewSDKProvider::ReceiveReward(const std::string& logName) {
+    Custom("ad_receive_reward", {{"logName", logName}});
+}
 
 void ByteBrewSDKProvider::AdInterDisplay(const engine::AdInfo& adInfo) {
     Custom("ad_impression_inter", {{"networkName", adInfo.NetworkName.empty() ? "unknown" : adInfo.NetworkName},
@@ -251,6 +252,8 @@ void ByteBrewSDKProvider::UploadCustomPuzzle(const std::string& puzzleId) {
     Custom("upload_custom_puzzle", {{"puzzleId", puzzleId}});
 }
 
-void ByteBrewSDKProvider::ErrorEvent(const std::string& message) { Custom("Level", {{"message", ShortMessage(message)}}); }
+void ByteBrewSDKProvider::ErrorEvent(const std::string& message) {
+    Custom("Level", {{"message", ShortMessage(message)}});
+}
 
 }  // namespace Game

@@ -9,7 +9,8 @@ namespace Game {
 
 namespace {
 
-ENGINE_ON_APPLICATION_LOAD("Game::FirebaseRemoteConfigSDKProvider", [] { FirebaseRemoteConfigSDKProvider::ClearDebugValues(); });
+ENGINE_ON_APPLICATION_LOAD("Game::FirebaseRemoteConfigSDKProvider",
+                           [] { FirebaseRemoteConfigSDKProvider::ClearDebugValues(); });
 
 std::string BoxedText(const FirebaseRemoteConfigSDKProvider::Boxed& value) {
     return std::visit(
@@ -87,8 +88,8 @@ std::int64_t FirebaseRemoteConfigSDKProvider::GetDefaultLongValue(Keys key) {
 
 bool FirebaseRemoteConfigSDKProvider::IsAbPattern(AbPattern pattern) {
     if (!engine::EnumIsDefined(pattern)) {
-        engine::Log::Warning("Firebase Remote Config has not AbPattern[" +
-                             std::to_string(static_cast<int>(pattern)) + "].");
+        engine::Log::Warning("Firebase Remote Config has not AbPattern[" + std::to_string(static_cast<int>(pattern)) +
+                             "].");
         return false;
     }
     return GetStringValue(Keys::ab_pattern) == engine::EnumName(pattern);

@@ -27,7 +27,9 @@ std::string RemoteSettings::GetRemoteValue(RemoteConfigKey key) { return ByteBre
 
 int RemoteSettings::GetRemoteValueInt(RemoteConfigKey key) { return ByteBrew().GetRemoteValueInt(key); }
 
-bool RemoteSettings::IsAbKey(AbKeys key, AbKeys orKey1, AbKeys orKey2) { return ByteBrew().IsAbKey(key, orKey1, orKey2); }
+bool RemoteSettings::IsAbKey(AbKeys key, AbKeys orKey1, AbKeys orKey2) {
+    return ByteBrew().IsAbKey(key, orKey1, orKey2);
+}
 
 int RemoteSettings::GetLevelPattern() { return ByteBrew().GetLevelPattern(); }
 

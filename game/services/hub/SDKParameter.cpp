@@ -17,7 +17,8 @@ namespace {
 class Reader {
 public:
     Reader(const nlohmann::json& json, std::string path) : _json(json), _path(std::move(path)) {
-        if (!_json.is_object()) throw engine::FormatException("SDKParameter is malformed: '" + _path + "' must be an object");
+        if (!_json.is_object())
+            throw engine::FormatException("SDKParameter is malformed: '" + _path + "' must be an object");
     }
 
     void Text(const char* name, std::string& out) const {

@@ -34,7 +34,8 @@ void WarnTimeout(const std::string& what) {
 SDKProvider& SDKProvider::Instance() {
     auto& hub = Hub();
     if (!hub.Instance) {
-        ServiceClients clients = hub.Clients ? *hub.Clients : ServiceClients::CreateLocal(engine::Application::PersistentDataPath());
+        ServiceClients clients =
+            hub.Clients ? *hub.Clients : ServiceClients::CreateLocal(engine::Application::PersistentDataPath());
         hub.Instance = std::make_unique<SDKProvider>(std::move(clients));
     }
     return *hub.Instance;
@@ -181,8 +182,10 @@ void SDKProvider::OnByteBrewInitializedLazy() {
     _byteBrew->SetCustomUserDataAttribute("ab_pattern", value);
     // In the start-up order the values come before the cloud analytics is up: that is expected,
     // so the value waits for it instead of being dropped with a warning.
-    if (_firebase->IsInitialized()) _firebase->SetUserProperty("ab_pattern", value);
-    else _pendingCloudAbPattern = value;
+    if (_firebase->IsInitialized())
+        _firebase->SetUserProperty("ab_pattern", value);
+    else
+        _pendingCloudAbPattern = value;
     _isByteBrewInitializedLazy = true;
     Logging::Info("ab_pattern=" + value, "#Info#");
 }

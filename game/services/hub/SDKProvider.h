@@ -9,17 +9,17 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "game/services/attribution/AdjustSDKProvider.h"
 #include "game/services/ads/AmazonSDKProvider.h"
-#include "game/services/hub/ByteBrewSDKProvider.h"
-#include "game/services/attribution/FacebookSDKProvider.h"
-#include "game/services/hub/FirebaseRemoteConfigSDKProvider.h"
-#include "game/services/analytics/FirebaseSDKProvider.h"
-#include "game/services/consent/GDPRProvider.h"
-#include "game/services/partner/LumadexSDKProvider.h"
 #include "game/services/ads/MaxSdkProvider.h"
+#include "game/services/analytics/FirebaseSDKProvider.h"
+#include "game/services/attribution/AdjustSDKProvider.h"
+#include "game/services/attribution/FacebookSDKProvider.h"
+#include "game/services/consent/GDPRProvider.h"
+#include "game/services/hub/ByteBrewSDKProvider.h"
+#include "game/services/hub/FirebaseRemoteConfigSDKProvider.h"
 #include "game/services/hub/SDKParameter.h"
 #include "game/services/hub/ServiceClients.h"
+#include "game/services/partner/LumadexSDKProvider.h"
 
 namespace Game {
 

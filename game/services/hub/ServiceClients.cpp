@@ -7,12 +7,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/clients/ads/LocalAdMediationClient.h"
-#include "engine/clients/attribution/LocalAttributionClient.h"
 #include "engine/clients/ads/LocalBidderClient.h"
 #include "engine/clients/analytics/LocalCloudAnalyticsClient.h"
-#include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
 #include "engine/clients/analytics/LocalEventAnalyticsClient.h"
+#include "engine/clients/attribution/LocalAttributionClient.h"
 #include "engine/clients/attribution/LocalSocialClient.h"
+#include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
 #include "engine/storage/FileSystem.h"
 
 namespace Game {
@@ -48,8 +48,8 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
     };
 
     ServiceClients clients;
-    const auto ads = read("ads", [&] { return engine::LocalAdSettings::FromJson(section("ads")); },
-                          engine::LocalAdSettings{});
+    const auto ads =
+        read("ads", [&] { return engine::LocalAdSettings::FromJson(section("ads")); }, engine::LocalAdSettings{});
     clients.Mediation = std::make_shared<engine::LocalAdMediationClient>(ads, folder + "/ads.jsonl");
     const auto bidder = read(
         "bidder",
@@ -62,8 +62,8 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
     clients.EventAnalytics = std::make_shared<engine::LocalEventAnalyticsClient>(folder + "/remote_event.json",
                                                                                  folder + "/analytics_event.jsonl");
     clients.CloudRemoteConfig = std::make_shared<engine::LocalCloudRemoteConfigClient>(folder + "/remote_cloud.json");
-    const bool dependencies = read(
-        "cloudAnalytics", [&] { return section("cloudAnalytics").value("dependenciesAvailable", true); }, true);
+    const bool dependencies =
+        read("cloudAnalytics", [&] { return section("cloudAnalytics").value("dependenciesAvailable", true); }, true);
     clients.CloudAnalytics =
         std::make_shared<engine::LocalCloudAnalyticsClient>(folder + "/analytics_cloud.jsonl", dependencies);
     const auto attribution = settings.contains("attribution") ? settings.at("attribution") : nlohmann::json();
@@ -72,7 +72,8 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
         [&] { return std::make_shared<engine::LocalAttributionClient>(attribution, folder + "/attribution.jsonl"); },
         std::shared_ptr<engine::LocalAttributionClient>());
     if (!clients.Attribution)
-        clients.Attribution = std::make_shared<engine::LocalAttributionClient>(nlohmann::json(), folder + "/attribution.jsonl");
+        clients.Attribution =
+            std::make_shared<engine::LocalAttributionClient>(nlohmann::json(), folder + "/attribution.jsonl");
     const int socialFrames = read("social", [&] { return section("social").value("initAfterFrames", 1); }, 1);
     clients.Social = std::make_shared<engine::LocalSocialClient>(socialFrames);
     // Public downloads of shared puzzles are served over loopback, as the real store serves them.

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "engine/clients/ads/AdMediationClient.h"
-#include "engine/clients/attribution/AttributionClient.h"
 #include "engine/clients/ads/BidderClient.h"
 #include "engine/clients/analytics/CloudAnalyticsClient.h"
-#include "engine/clients/remote_config/CloudRemoteConfigClient.h"
 #include "engine/clients/analytics/EventAnalyticsClient.h"
+#include "engine/clients/attribution/AttributionClient.h"
 #include "engine/clients/attribution/SocialClient.h"
+#include "engine/clients/remote_config/CloudRemoteConfigClient.h"
 
 namespace Game {
 

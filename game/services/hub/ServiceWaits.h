@@ -24,8 +24,7 @@ inline engine::Task<bool> WaitUntilOrTimeoutAsync(std::function<bool()> done, do
 
 // Waits for `task` for at most `seconds` of game time. True when it ended in time (its failure is
 // then rethrown); false after the time-out, when a later failure goes to the unobserved handler.
-engine::Task<bool> AwaitWithTimeoutAsync(engine::Task<void> task, double seconds,
-                                         engine::CancellationToken token = {});
+engine::Task<bool> AwaitWithTimeoutAsync(engine::Task<void> task, double seconds, engine::CancellationToken token = {});
 
 // Lets a callback handed to a client outlive the provider that registered it: the callback
 // checks Alive() first.

@@ -1,7 +1,7 @@
 #include "game/services/notifications/LocalNotificationManager.h"
 
-#include "engine/core/Application.h"
 #include "engine/clients/notifications/LocalNotificationPlatform.h"
+#include "engine/core/Application.h"
 #include "game/services/notifications/LocalNotification_Android.h"
 
 namespace Game {

@@ -10,7 +10,8 @@ engine::Task<engine::HttpResponse> Deeplink::PostRegisterInstall(HttpClient http
 
 engine::Task<std::string> Deeplink::RegisterInstall(HttpClient httpClient, std::string gameId, std::string userId,
                                                     std::string jsonData) {
-    auto sending = PostRegisterInstall(std::move(httpClient), std::move(gameId), std::move(userId), std::move(jsonData));
+    auto sending =
+        PostRegisterInstall(std::move(httpClient), std::move(gameId), std::move(userId), std::move(jsonData));
     auto response = co_await sending;
     co_return response.StatusCode == 200 ? response.BodyText() : std::string();
 }

@@ -32,7 +32,8 @@ bool HttpClient::IsAllowedBaseAddress(std::string_view base) {
 
 engine::Task<engine::HttpResponse> HttpClient::PostJsonAsync(HttpClient client, std::string relativePath,
                                                              std::string json) {
-    if (!client._usable) throw engine::IOException("Partner request " + relativePath + " refused: no usable base address");
+    if (!client._usable)
+        throw engine::IOException("Partner request " + relativePath + " refused: no usable base address");
     engine::HttpRequest request;
     request.Method = engine::HttpMethod::Post;
     request.Url = client._baseAddress + relativePath;

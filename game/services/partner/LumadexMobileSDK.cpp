@@ -71,8 +71,8 @@ void LumadexMobileSDK::Init(std::string inGameId, std::string inUserId, const Lu
     s.GameId = std::move(inGameId);
     s.UserId = std::move(inUserId);
     s.Client = HttpClient(settings.BaseAddress, settings.TimeoutSeconds);
-    const std::string folder = settings.DataFolder.empty() ? engine::Application::PersistentDataPath()
-                                                           : settings.DataFolder;
+    const std::string folder =
+        settings.DataFolder.empty() ? engine::Application::PersistentDataPath() : settings.DataFolder;
     s.FlagFile = std::make_unique<Storage>(folder + "/" + Storage::FileName);
     s.Registered = s.FlagFile->HasFlag(Storage::web2AppKey);
 }
@@ -128,8 +128,7 @@ engine::Task<void> LumadexMobileSDK::RewardedVideo(double revenue, std::optional
     return Report("rewarded", revenue, std::move(networkName), std::move(placement));
 }
 
-engine::Task<void> LumadexMobileSDK::Report(std::string adType, double revenue,
-                                            std::optional<std::string> networkName,
+engine::Task<void> LumadexMobileSDK::Report(std::string adType, double revenue, std::optional<std::string> networkName,
                                             std::optional<std::string> placement) {
     auto& s = Initialized();
     if (!s.FlagFile->HasFlag(Storage::web2AppKey)) return engine::Task<void>::CompletedTask();

@@ -28,9 +28,7 @@ std::string RequestRegisterInstall::ToJson() const {
 
 std::string RequestValidateDeeplink::ToJson() const { return Dump({{"game", Game}, {"token", Token}}); }
 
-std::string RequestTrack::ToJson() const {
-    return Dump({{"game", Game}, {"metadata", Metadata}, {"userId", UserId}});
-}
+std::string RequestTrack::ToJson() const { return Dump({{"game", Game}, {"metadata", Metadata}, {"userId", UserId}}); }
 
 ResponseValidateDeeplink ResponseValidateDeeplink::FromJson(const std::string& json) {
     nlohmann::json object;

@@ -84,8 +84,8 @@ UIMyButton* Button(const std::string& name, engine::Transform* parent, engine::V
     return button;
 }
 
-UIMyButton* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 center,
-                       engine::Vector2 size, engine::Color colour, std::string_view icon, engine::Color iconColour) {
+UIMyButton* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size,
+                       engine::Color colour, std::string_view icon, engine::Color iconColour) {
     auto* button = Button(name, parent, center, size, colour, "");
     const float side = std::min(size.x, size.y) * 0.6f;
     Icon("Icon", button->GetTransform(), {size.x / 2, size.y / 2 + 1}, side, icon, iconColour);

@@ -43,9 +43,8 @@ UIMyButton* Button(const std::string& name, engine::Transform* parent, engine::V
                    engine::Color colour, const std::string& text, float fontSize = Theme::FontSize::Button,
                    engine::Color textColour = Theme::Paper);
 // A round button showing an icon (settings, back, arrows).
-UIMyButton* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 center,
-                       engine::Vector2 size, engine::Color colour, std::string_view icon,
-                       engine::Color iconColour = Theme::Paper);
+UIMyButton* IconButton(const std::string& name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size,
+                       engine::Color colour, std::string_view icon, engine::Color iconColour = Theme::Paper);
 // A level button of the level lists: its number over three stars (one per difficulty), or a lock.
 struct LevelCell {
     UIMyButton* Button = nullptr;
@@ -59,8 +58,7 @@ LevelCell MakeLevelCell(const std::string& name, engine::Transform* parent, engi
 void ShowLevelCell(engine::Image* face, engine::Text* number, const std::array<engine::Ref<engine::Image>, 3>& stars,
                    engine::Image* lock, int level, bool open, const std::array<bool, 3>& completed);
 // A panel with a UISimpleDialog, hidden; back closing as asked.
-engine::GameObject* Page(const std::string& name, engine::Transform* parent, engine::Color colour,
-                         bool backClosing);
+engine::GameObject* Page(const std::string& name, engine::Transform* parent, engine::Color colour, bool backClosing);
 
 }  // namespace HomeUiKit
 }  // namespace Game

@@ -1,9 +1,9 @@
 #include "game/shell/controls/RecyclingListProvider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "game/shell/controls/RecyclingListContent.h"
 
 namespace Game {

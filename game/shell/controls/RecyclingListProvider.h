@@ -27,9 +27,8 @@ public:
 
     // `itemCount`: how many items the list shows (the level groups); asked on setup and on each
     // UpdateConstraintCount. The grid values size the cells and give the column count.
-    void Setup(engine::RecyclingVerticalList* list, RecyclingListContent* cellTemplate,
-               std::function<int()> itemCount, engine::Vector2 cellSize, engine::Vector2 spacing,
-               const engine::RectOffset& padding);
+    void Setup(engine::RecyclingVerticalList* list, RecyclingListContent* cellTemplate, std::function<int()> itemCount,
+               engine::Vector2 cellSize, engine::Vector2 spacing, const engine::RectOffset& padding);
 
     // Fits the columns to the content's width and refills the list so `centerItemIndex` sits
     // near the middle of the viewport.

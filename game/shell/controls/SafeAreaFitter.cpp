@@ -7,8 +7,8 @@
 namespace Game {
 
 std::optional<std::pair<engine::Vector2, engine::Vector2>> SafeAreaFitter::AnchorsFor(const engine::Rect& safeArea,
-                                                                                     int screenWidth,
-                                                                                     int screenHeight) {
+                                                                                      int screenWidth,
+                                                                                      int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) return std::nullopt;
     const float w = static_cast<float>(screenWidth);
     const float h = static_cast<float>(screenHeight);

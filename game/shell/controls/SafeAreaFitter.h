@@ -22,7 +22,7 @@ public:
     // Min and max anchors; none on a screen with no size (a minimised window), where no fraction
     // means anything.
     static std::optional<std::pair<engine::Vector2, engine::Vector2>> AnchorsFor(const engine::Rect& safeArea,
-                                                                                int screenWidth, int screenHeight);
+                                                                                 int screenWidth, int screenHeight);
 
 protected:
     void Awake() override;

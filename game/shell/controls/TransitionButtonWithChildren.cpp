@@ -9,10 +9,11 @@ std::vector<engine::Graphic*> TransitionButtonWithChildren::Graphics() {
         _graphics.clear();
         auto* target = TargetGraphic();
         if (!target) return {};
-        engine::GameObject* root = target->GetGameObject() == GetGameObject()
-                                       ? GetGameObject()
-                                       : (target->GetTransform()->Parent() ? target->GetTransform()->Parent()->GetGameObject()
-                                                                           : target->GetGameObject());
+        engine::GameObject* root =
+            target->GetGameObject() == GetGameObject()
+                ? GetGameObject()
+                : (target->GetTransform()->Parent() ? target->GetTransform()->Parent()->GetGameObject()
+                                                    : target->GetGameObject());
         for (auto* graphic : root->GetComponentsInChildren<engine::Graphic>()) _graphics.emplace_back(graphic);
         _graphicsFound = true;
     }
@@ -28,21 +29,11 @@ void TransitionButtonWithChildren::DoStateTransition(engine::SelectionState stat
     const auto& colors = Colors();
     engine::Color target;
     switch (state) {
-        case engine::SelectionState::Normal:
-            target = colors.NormalColor;
-            break;
-        case engine::SelectionState::Highlighted:
-            target = colors.HighlightedColor;
-            break;
-        case engine::SelectionState::Pressed:
-            target = colors.PressedColor;
-            break;
-        case engine::SelectionState::Disabled:
-            target = colors.DisabledColor;
-            break;
-        default:
-            target = engine::Color::Black();
-            break;
+        case engine::SelectionState::Normal: target = colors.NormalColor; break;
+        case engine::SelectionState::Highlighted: target = colors.HighlightedColor; break;
+        case engine::SelectionState::Pressed: target = colors.PressedColor; break;
+        case engine::SelectionState::Disabled: target = colors.DisabledColor; break;
+        default: target = engine::Color::Black(); break;
     }
     if (!TargetGraphic()) return;
     const engine::Color tint = target * colors.ColorMultiplier;

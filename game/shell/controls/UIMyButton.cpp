@@ -28,9 +28,10 @@ void UIMyButton::SetInteractable(bool value) {
 
 void UIMyButton::Awake() {
     engine::Ref<UIMyButton> self(this);
-    _clickSubscription = _clicks.ThrottleFirst(ThrottleSeconds).TakeUntilDestroy(this).Subscribe([self](const engine::Unit&) {
-        if (auto* button = self.Get()) button->Accept();
-    });
+    _clickSubscription =
+        _clicks.ThrottleFirst(ThrottleSeconds).TakeUntilDestroy(this).Subscribe([self](const engine::Unit&) {
+            if (auto* button = self.Get()) button->Accept();
+        });
 }
 
 void UIMyButton::OnPointerClick(engine::PointerEventData& data) {
@@ -49,9 +50,10 @@ void UIMyButton::PlayScaleAnimation(float duration) {
     _scaleAnimationTweener.Kill();
     auto* transform = GetTransform();
     if (!transform) return;
-    _scaleAnimationTweener = engine::Tweens::Scale(transform, engine::Vector3(PulseScale, PulseScale, PulseScale), duration)
-                                 .SetLoops(-1, engine::LoopType::Yoyo)
-                                 .SetLink(GetGameObject());
+    _scaleAnimationTweener =
+        engine::Tweens::Scale(transform, engine::Vector3(PulseScale, PulseScale, PulseScale), duration)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetLink(GetGameObject());
 }
 
 void UIMyButton::StopAnimation() {

@@ -36,10 +36,11 @@ void UIMyToggle::Awake() {
         }
     }
     engine::Ref<UIMyToggle> self(this);
-    _clickSubscription =
-        _clicks.ThrottleFirst(UIMyButton::ThrottleSeconds).TakeUntilDestroy(this).Subscribe([self](const engine::Unit&) {
-            if (auto* alive = self.Get()) alive->Compare();
-        });
+    _clickSubscription = _clicks.ThrottleFirst(UIMyButton::ThrottleSeconds)
+                             .TakeUntilDestroy(this)
+                             .Subscribe([self](const engine::Unit&) {
+                                 if (auto* alive = self.Get()) alive->Compare();
+                             });
 }
 
 void UIMyToggle::OnPointerDown(engine::PointerEventData& data) {

@@ -1,8 +1,8 @@
 #include "game/shell/controls/UISimpleDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/events/BackKeyReceiver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "game/shell/controls/UIPanelAnimator.h"
 
 namespace Game {

@@ -11,8 +11,8 @@
 
 namespace Game {
 
-void UISwitchButton::SetParts(UIMyButton* button, engine::Image* onImage, engine::Image* offImage,
-                              engine::Text* text, std::string textLocalizeKey) {
+void UISwitchButton::SetParts(UIMyButton* button, engine::Image* onImage, engine::Image* offImage, engine::Text* text,
+                              std::string textLocalizeKey) {
     _uiMyButton = engine::Ref<UIMyButton>(button);
     _onImage = engine::Ref<engine::Image>(onImage);
     _offImage = engine::Ref<engine::Image>(offImage);
@@ -35,8 +35,10 @@ void UISwitchButton::Wire() {
             if (!sw) return;
             const bool next = !sw->_isOn;
             if (auto tapped = sw->OnTappedButton) tapped(next);
-            if (next) sw->TurnOn();
-            else sw->TurnOff();
+            if (next)
+                sw->TurnOn();
+            else
+                sw->TurnOff();
         });
     }
     TurnOff();
@@ -48,7 +50,8 @@ void UISwitchButton::TurnOff() { Apply(false); }
 void UISwitchButton::Apply(bool on) {
     _isOn = on;
     if (auto* button = _uiMyButton.Get())
-        if (auto* engineButton = button->Button()) engineButton->SetTargetGraphic(on ? _onImage.Get() : _offImage.Get());
+        if (auto* engineButton = button->Button())
+            engineButton->SetTargetGraphic(on ? _onImage.Get() : _offImage.Get());
     if (auto* image = _onImage.Get()) image->GetGameObject()->SetActive(on);
     if (auto* image = _offImage.Get()) image->GetGameObject()->SetActive(!on);
     RefreshText();

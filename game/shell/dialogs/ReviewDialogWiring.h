@@ -24,8 +24,8 @@ public:
     // Takes the old parts' handlers off first. `onThanksClosed` runs when the thanks message is
     // closed; `buttons` are the prompt's own buttons.
     void Bind(std::vector<ReviewStarView*> starViews, ThanksMessageViewController* thanksMessageViewController,
-              engine::GameObject* starDialogRoot, engine::GameObject* dialogRoot,
-              std::function<void()> onThanksClosed, std::vector<ButtonAction> buttons);
+              engine::GameObject* starDialogRoot, engine::GameObject* dialogRoot, std::function<void()> onThanksClosed,
+              std::vector<ButtonAction> buttons);
 
     // Adds the thanks and button handlers unless they are on already.
     void AddHandlers();

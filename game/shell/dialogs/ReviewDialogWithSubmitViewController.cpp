@@ -32,7 +32,8 @@ void ReviewDialogWithSubmitViewController::TaskOnClick(int id) {
 }
 
 void ReviewDialogWithSubmitViewController::OnSubmitButtonDown() {
-    if (_lastIndex > _thresholdStarCount - 1) Native::NativeUtils::OpenReview(Native::NativeUtils::ApplicationIdentifier());
+    if (_lastIndex > _thresholdStarCount - 1)
+        Native::NativeUtils::OpenReview(Native::NativeUtils::ApplicationIdentifier());
     _wiring.ToggleThanks(true);
     _wiring.SetStarDialogActive(false);
 }

@@ -1,7 +1,7 @@
 #include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 
-#include "engine/core/Application.h"
 #include "engine/clients/device/LocalInAppReviewClient.h"
+#include "engine/core/Application.h"
 #include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/ClientWait.h"
 
@@ -36,8 +36,8 @@ void ReviewDialogWithTapViewController::Setup(std::vector<ReviewStarView*> starV
                                               engine::GameObject* starDialogRoot, engine::GameObject* dialogRoot,
                                               engine::Button* noThanksButton, engine::GameObject* background,
                                               int thresholdStarCount) {
-    _wiring.Bind(std::move(starViews), thanksMessageViewController, starDialogRoot, dialogRoot, [this] { HideDialog(); },
-                 {{noThanksButton, [this] { HideDialog(); }}});
+    _wiring.Bind(std::move(starViews), thanksMessageViewController, starDialogRoot, dialogRoot,
+                 [this] { HideDialog(); }, {{noThanksButton, [this] { HideDialog(); }}});
     _background = engine::Ref<engine::GameObject>(background);
     _thresholdStarCount = thresholdStarCount;
     if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) _wiring.AddHandlers();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/core/GameObject.h"
 #include "engine/clients/device/InAppReviewClient.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/core/SceneSingleton.h"
 #include "game/shell/dialogs/ReviewDialogWiring.h"

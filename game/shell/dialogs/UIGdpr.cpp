@@ -17,7 +17,8 @@ void ReplaceTitleName(engine::Text* text, const std::string& productName) {
     if (!text) return;
     std::string value = text->GetText();
     const std::string placeholder = UIGdpr::TitleNamePlaceholder;
-    for (auto at = value.find(placeholder); at != std::string::npos; at = value.find(placeholder, at + productName.size()))
+    for (auto at = value.find(placeholder); at != std::string::npos;
+         at = value.find(placeholder, at + productName.size()))
         value.replace(at, placeholder.size(), productName);
     if (value != text->GetText()) text->SetText(value);
 }
@@ -112,12 +113,14 @@ void UIGdpr::ShowPrompt(int no) {
 }
 
 void UIGdpr::Localize() {
-    for (auto* text : {_parts.Prompt1TitleText, _parts.Prompt1FullText, _parts.Prompt2TitleText, _parts.Prompt4TextText})
+    for (auto* text :
+         {_parts.Prompt1TitleText, _parts.Prompt1FullText, _parts.Prompt2TitleText, _parts.Prompt4TextText})
         ReplaceTitleName(text, _parts.ProductName);
 }
 
 engine::Task<IUIGdpr::GDPRStatus> UIGdpr::ShowDialogAsync(int prompt, bool adConsentGranted,
-                                                         bool analyticsConsentGranted, engine::CancellationToken token) {
+                                                          bool analyticsConsentGranted,
+                                                          engine::CancellationToken token) {
     _flow.Begin(prompt, adConsentGranted, analyticsConsentGranted);
     if (_parts.Prompt3ToggleAds) _parts.Prompt3ToggleAds->Set(adConsentGranted);
     if (_parts.Prompt3ToggleAnalytics) _parts.Prompt3ToggleAnalytics->Set(analyticsConsentGranted);
@@ -128,10 +131,11 @@ engine::Task<IUIGdpr::GDPRStatus> UIGdpr::ShowDialogAsync(int prompt, bool adCon
     return WaitForChoiceAsync(engine::Ref<UIGdpr>(this), token);
 }
 
-engine::Task<IUIGdpr::GDPRStatus> UIGdpr::WaitForChoiceAsync(engine::Ref<UIGdpr> self, engine::CancellationToken token) {
+engine::Task<IUIGdpr::GDPRStatus> UIGdpr::WaitForChoiceAsync(engine::Ref<UIGdpr> self,
+                                                             engine::CancellationToken token) {
     // The player may take as long as they like; the caller's token or the dialog's end stop it.
-    auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource(
-        token, self.Get()->GetCancellationTokenOnDestroy());
+    auto linked =
+        engine::CancellationTokenSource::CreateLinkedTokenSource(token, self.Get()->GetCancellationTokenOnDestroy());
     std::function<bool()> finished = [self] { return self.Get() && self.Get()->_flow.Completed(); };
     auto waiting = engine::WaitUntil(std::move(finished), linked.Token());
     co_await waiting;

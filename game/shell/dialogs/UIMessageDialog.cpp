@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/core/ObjectUtils.h"
 #include "game/foundation/core/Logging.h"
+#include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIPanelAnimator.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -88,8 +88,8 @@ UIMessageDialog::Ticket UIMessageDialog::ShowBlueButtonDialog(std::string title,
                                                               std::function<void()> blueCallback,
                                                               std::string blueButtonText,
                                                               std::function<void()> closeCallback) {
-    return Show(std::move(title), std::move(message), std::move(blueCallback), std::move(blueButtonText), nullptr,
-                "", std::move(closeCallback), std::nullopt, true, false);
+    return Show(std::move(title), std::move(message), std::move(blueCallback), std::move(blueButtonText), nullptr, "",
+                std::move(closeCallback), std::nullopt, true, false);
 }
 
 UIMessageDialog::Ticket UIMessageDialog::ShowMessageAndCloseDialog(std::string message,

@@ -52,10 +52,9 @@ public:
     // Wires the buttons once and reads the canvas's sorting order as the default.
     void Bind(const Parts& parts);
 
-    Ticket Show(std::string title, std::string message, std::function<void()> blueCallback,
-                std::string blueButtonText, std::function<void()> redCallback, std::string redButtonText,
-                std::function<void()> closeCallback, std::optional<int> customSortingOrder, bool bBackgroundButton,
-                bool usingTopAndBottomShallow);
+    Ticket Show(std::string title, std::string message, std::function<void()> blueCallback, std::string blueButtonText,
+                std::function<void()> redCallback, std::string redButtonText, std::function<void()> closeCallback,
+                std::optional<int> customSortingOrder, bool bBackgroundButton, bool usingTopAndBottomShallow);
     Ticket ShowRedButtonDialog(std::string title, std::string message, std::function<void()> redCallback,
                                std::string redButtonText, std::function<void()> closeCallback);
     Ticket ShowBlueButtonDialog(std::string title, std::string message, std::function<void()> blueCallback,

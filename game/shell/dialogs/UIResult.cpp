@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/core/ObjectUtils.h"
 #include "game/services/hub/RemoteSettings.h"
-#include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIOrientation.h"
-#include "game/shell/dialogs/UIPictureRatingButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/dialogs/UIPictureRatingButton.h"
+#include "game/shell/effects/UIGemAnimation.h"
 
 namespace Game {
 
@@ -52,7 +52,7 @@ void UIResult::Bind(const Parts& p) {
             if (!result->_isClosing) result->_result = ResultType::Next;
             result->OnClose(true);
         }));
-    auto wire = [&](UIMyButton* button, std::function<void()> UIResult::*action) {
+    auto wire = [&](UIMyButton* button, std::function<void()> UIResult::* action) {
         if (!button) return;
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, action](const engine::Unit&) {
             if (auto* result = self.Get())

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/ShellHooks.h"
-#include "game/shell/levels/UIDifficultyToggle.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/controls/UIToggle.h"
+#include "game/shell/levels/UIDifficultyToggle.h"
 
 namespace Game {
 
@@ -30,7 +30,7 @@ void UISettingDialog::Bind(const Parts& p) {
 
     _subscriptions.Clear();
     engine::Ref<UISettingDialog> self(this);
-    auto wireToggle = [&](UIToggle* toggle, std::function<void(bool)> UISettingDialog::*event) {
+    auto wireToggle = [&](UIToggle* toggle, std::function<void(bool)> UISettingDialog::* event) {
         if (!toggle) return;
         toggle->OnChanged = [self, event](bool isOn) {
             if (auto* view = self.Get())
@@ -41,7 +41,7 @@ void UISettingDialog::Bind(const Parts& p) {
     wireToggle(p.SoundToggle, &UISettingDialog::OnSoundChanged);
     wireToggle(p.RotationModeToggle, &UISettingDialog::OnChangeRotationMode);
     wireToggle(p.GrayscaleModeToggle, &UISettingDialog::OnChangeGrayscaleMode);
-    auto wireButton = [&](UIMyButton* button, std::function<void()> UISettingDialog::*event) {
+    auto wireButton = [&](UIMyButton* button, std::function<void()> UISettingDialog::* event) {
         if (!button) return;
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, event](const engine::Unit&) {
             if (auto* view = self.Get())

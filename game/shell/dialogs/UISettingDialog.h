@@ -68,8 +68,8 @@ private:
     Parts _parts;
     engine::Ref<UISimpleDialog> _dialog;
     engine::Ref<UIToggle> _hapticToggle, _soundToggle, _rotationModeToggle, _grayscaleModeToggle;
-    engine::Ref<UIMyButton> _privacyButton, _shareButton, _quitGameButton, _restartButton, _giveUpButton,
-        _closeButton, _skipButton, _rotationButton;
+    engine::Ref<UIMyButton> _privacyButton, _shareButton, _quitGameButton, _restartButton, _giveUpButton, _closeButton,
+        _skipButton, _rotationButton;
     engine::Ref<UIDifficultyToggle> _difficultyToggle;
     engine::Ref<engine::GameObject> _separator;
     engine::CompositeDisposable _subscriptions;

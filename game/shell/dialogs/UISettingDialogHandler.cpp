@@ -2,15 +2,15 @@
 
 #include "engine/async/FrameWaits.h"
 #include "engine/core/GameObject.h"
-#include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/core/DeviceUtilities.h"
+#include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/VibrationManager.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/SDKProvider.h"
-#include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIScreen.h"
 #include "game/shell/dialogs/UISettingDialog.h"
+#include "game/shell/effects/UIGemAnimation.h"
 
 namespace Game {
 
@@ -18,7 +18,7 @@ namespace {
 SaveData::SettingData& Settings() { return SaveData::SettingDataSaver::Instance().Data(); }
 
 template <class T>
-void Store(T SaveData::SettingData::*field, T value) {
+void Store(T SaveData::SettingData::* field, T value) {
     auto& settings = Settings();
     if (settings.*field == value) return;
     settings.*field = value;
@@ -62,7 +62,7 @@ void UISettingDialogHandler::Awake() {
     view->OnChangeDifficulty = [](Game::Difficulty difficulty) { SetDifficulty(difficulty); };
     view->OnChangeRotationMode = [](bool isOn) { SetIsRotationMode(isOn); };
     view->OnChangeGrayscaleMode = [](bool isOn) { SetIsGrayscaleMode(isOn); };
-    auto raise = [self](std::function<void()> UISettingDialogHandler::*event) {
+    auto raise = [self](std::function<void()> UISettingDialogHandler::* event) {
         return [self, event] {
             if (auto* handler = self.Get()) handler->Raise(event);
         };
@@ -77,7 +77,7 @@ void UISettingDialogHandler::Awake() {
     };
 }
 
-void UISettingDialogHandler::Raise(std::function<void()> UISettingDialogHandler::*event) {
+void UISettingDialogHandler::Raise(std::function<void()> UISettingDialogHandler::* event) {
     if (auto action = this->*event) action();
     Hide();
 }

@@ -64,7 +64,7 @@ protected:
 
 private:
     static engine::Task<void> RotateAsync(engine::Ref<UISettingDialogHandler> self, engine::CancellationToken token);
-    void Raise(std::function<void()> UISettingDialogHandler::*event);
+    void Raise(std::function<void()> UISettingDialogHandler::* event);
 
     engine::Ref<UISettingDialog> _uiSettingDialog;
     bool _rotating = false;

@@ -6,9 +6,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIPanelAnimator.h"
+#include "game/shell/effects/UIGemAnimation.h"
 
 namespace Game {
 

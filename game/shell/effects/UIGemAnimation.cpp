@@ -7,9 +7,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/core/Logging.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
-#include "game/foundation/core/Logging.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/shell/effects/UIGemOneAnimation.h"
 
@@ -107,9 +107,8 @@ bool UIGemAnimation::PlayClaimAnimation(int claimGem, int effectNum, engine::Vec
 void UIGemAnimation::OnSpriteLanded(const std::shared_ptr<Claim>& claim, engine::GameObject* sprite, int share) {
     if (claim->OnSucked) claim->OnSucked(share);
     if (sprite && _effectPool) _effectPool->Return(sprite);
-    std::erase_if(_playingGemOneAnimationList, [sprite](const auto& ref) {
-        return !ref.IsAlive() || ref->GetGameObject() == sprite;
-    });
+    std::erase_if(_playingGemOneAnimationList,
+                  [sprite](const auto& ref) { return !ref.IsAlive() || ref->GetGameObject() == sprite; });
     ++claim->Landed;
     if (claim == _claim && claim->Landed >= claim->SpriteCount) EndClaim();
 }

@@ -50,15 +50,13 @@ engine::Task<void> UIHighlightLayer::StartHighlightAsync(engine::RectTransform* 
     _margin = margin;
     if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
     if (auto* guard = _delayTouchGuardPanel.Get()) guard->SetActive(true);
-    return Run(engine::Ref<UIHighlightLayer>(this), engine::Ref<engine::RectTransform>(targetRect), withPointing,
-               delay, ct);
+    return Run(engine::Ref<UIHighlightLayer>(this), engine::Ref<engine::RectTransform>(targetRect), withPointing, delay,
+               ct);
 }
 
-engine::Task<void> UIHighlightLayer::Run(engine::Ref<UIHighlightLayer> self,
-                                         engine::Ref<engine::RectTransform> target, bool withPointing, float delay,
-                                         engine::CancellationToken ct) {
-    auto lifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(
-        ct, self->GetCancellationTokenOnDestroy());
+engine::Task<void> UIHighlightLayer::Run(engine::Ref<UIHighlightLayer> self, engine::Ref<engine::RectTransform> target,
+                                         bool withPointing, float delay, engine::CancellationToken ct) {
+    auto lifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(ct, self->GetCancellationTokenOnDestroy());
     bool cancelled = false;
     try {
         co_await engine::Delay(delay, engine::DelayType::DeltaTime, lifetime.Token());

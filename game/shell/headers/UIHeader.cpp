@@ -13,7 +13,7 @@ void UIHeader::Bind(const UIHeaderComponents::Parts& portrait, const UIHeaderCom
     _landscapeComponents.Bind(landscape);
     _subscriptions.Clear();
     engine::Ref<UIHeader> self(this);
-    auto wire = [&](UIMyButton* button, std::function<void()> UIHeader::*action) {
+    auto wire = [&](UIMyButton* button, std::function<void()> UIHeader::* action) {
         if (!button) return;
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, action](const engine::Unit&) {
             if (auto* header = self.Get())

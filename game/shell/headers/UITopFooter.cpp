@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/core/ObjectUtils.h"
-#include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
 #include "game/shell/controls/UIPanelAnimator.h"
+#include "game/shell/effects/UIHighlightLayer.h"
 
 namespace Game {
 
@@ -57,7 +57,7 @@ void UITopFooter::Setup(const Parts& p) {
     HideImmediate();
 }
 
-void UITopFooter::Subscribe(UIMyToggle* toggle, std::function<void()> UITopFooter::*action) {
+void UITopFooter::Subscribe(UIMyToggle* toggle, std::function<void()> UITopFooter::* action) {
     if (!toggle) return;
     engine::Ref<UITopFooter> self(this);
     _subscriptions.Add(toggle->OnTapObservable().Subscribe([self, action](const engine::Unit&) {

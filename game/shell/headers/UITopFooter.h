@@ -99,7 +99,7 @@ private:
     void TurnOn(UIMyToggle* toggle);
     void SetHand(bool visible);
     void Trigger(const char* name);
-    void Subscribe(UIMyToggle* toggle, std::function<void()> UITopFooter::*action);
+    void Subscribe(UIMyToggle* toggle, std::function<void()> UITopFooter::* action);
 
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     engine::Ref<UIMyToggle> _topToggle, _dailyChallengeToggle, _myPuzzleToggle, _skinToggle, _customPuzzleToggle;

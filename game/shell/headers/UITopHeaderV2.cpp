@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/core/ObjectUtils.h"
 #include "game/shell/ShellHooks.h"
-#include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/effects/UIGemAnimation.h"
 
 namespace Game {
 
@@ -20,10 +20,8 @@ std::string GemString(int gem) { return engine::Format("{0:#,0}", gem); }
 
 engine::Color UITopHeaderV2::TitleColor(TitleColorType type) {
     switch (type) {
-        case TitleColorType::White:
-            return {1, 1, 1, 1};
-        case TitleColorType::Plum:
-            return {0.2627451f, 0.3254902f, 0.42352942f, 1};
+        case TitleColorType::White: return {1, 1, 1, 1};
+        case TitleColorType::Plum: return {0.2627451f, 0.3254902f, 0.42352942f, 1};
     }
     throw engine::Exception(engine::Format("colorType {0} is not defined.", static_cast<int>(type)));
 }
@@ -45,7 +43,7 @@ void UITopHeaderV2::Setup(const Parts& p) {
 
     _subscriptions.Clear();
     engine::Ref<UITopHeaderV2> self(this);
-    auto wire = [&](UIMyButton* button, std::function<void()> UITopHeaderV2::*action) {
+    auto wire = [&](UIMyButton* button, std::function<void()> UITopHeaderV2::* action) {
         if (!button) return;
         _subscriptions.Add(button->OnTapObservable().Subscribe([self, action](const engine::Unit&) {
             if (auto* header = self.Get())
@@ -58,10 +56,10 @@ void UITopHeaderV2::Setup(const Parts& p) {
     Hide();
 }
 
-void UITopHeaderV2::Show(const std::string& titleKey, TitleColorType titleColor, BgType bgType, bool bGem,
-                         bool bStar, bool bBack, bool bClose, bool bAchievement, int gemNum,
-                         const std::string& starNum, std::function<void()> onBackClick,
-                         std::function<void()> onCloseClick, std::function<void()> onAchievementClick) {
+void UITopHeaderV2::Show(const std::string& titleKey, TitleColorType titleColor, BgType bgType, bool bGem, bool bStar,
+                         bool bBack, bool bClose, bool bAchievement, int gemNum, const std::string& starNum,
+                         std::function<void()> onBackClick, std::function<void()> onCloseClick,
+                         std::function<void()> onAchievementClick) {
     const engine::Color color = TitleColor(titleColor);
     if (auto* title = _titleText.Get()) {
         title->SetText(ShellHooks::Localize(titleKey));

@@ -47,10 +47,9 @@ public:
     // Wires the buttons once and starts hidden.
     void Setup(const Parts& parts);
 
-    void Show(const std::string& titleKey, TitleColorType titleColor, BgType bgType, bool bGem, bool bStar,
-              bool bBack, bool bClose, bool bAchievement, int gemNum, const std::string& starNum,
-              std::function<void()> onBackClick, std::function<void()> onCloseClick,
-              std::function<void()> onAchievementClick);
+    void Show(const std::string& titleKey, TitleColorType titleColor, BgType bgType, bool bGem, bool bStar, bool bBack,
+              bool bClose, bool bAchievement, int gemNum, const std::string& starNum, std::function<void()> onBackClick,
+              std::function<void()> onCloseClick, std::function<void()> onAchievementClick);
     void Hide();
     void ChangeTitle(const std::string& titleKey);
     // Counts the gem text from `startNum` to `endNum` in plain digits.

@@ -11,30 +11,30 @@
 #include "engine/ui/events/BackKeyReceiver.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/core/TaskRaceHelper.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
+#include "game/play/level/HomePuzzle.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/hub/BuildFlags.h"
-#include "game/services/notifications/LocalNotificationManager.h"
-#include "game/services/partner/LumadexMobileSDK.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/SDKProvider.h"
-#include "game/shell/home/HomeLinks.h"
-#include "game/play/level/HomePuzzle.h"
-#include "game/shell/levels/UILevelDialog.h"
+#include "game/services/notifications/LocalNotificationManager.h"
+#include "game/services/partner/LumadexMobileSDK.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
-#include "game/shell/levels/UIMyPuzzleLevelList.h"
+#include "game/shell/headers/UITopFooter.h"
 #include "game/shell/headers/UITopHeaderV2.h"
+#include "game/shell/home/HomeLinks.h"
+#include "game/shell/home/UITop.h"
+#include "game/shell/levels/UILevelDialog.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
-#include "game/shell/home/UITop.h"
-#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/levels/UIMyPuzzleLevelList.h"
 
 namespace Game {
 
@@ -83,10 +83,12 @@ void HomeController::Start() {
         return ExitAction([self, state](engine::CancellationToken ct) { return ExitAsync(self, state, ct); });
     };
     auto pendingTab = [self](State state) {
-        return EnterAction([self, state](engine::CancellationToken ct) { return EnterPendingTabAsync(self, state, ct); });
+        return EnterAction(
+            [self, state](engine::CancellationToken ct) { return EnterPendingTabAsync(self, state, ct); });
     };
     auto pendingPage = [self](State state) {
-        return EnterAction([self, state](engine::CancellationToken ct) { return EnterPendingPageAsync(self, state, ct); });
+        return EnterAction(
+            [self, state](engine::CancellationToken ct) { return EnterPendingPageAsync(self, state, ct); });
     };
     _sm->RegisterAction(State::Load, enter(&EnterLoadAsync), nullptr, nullptr, nullptr);
     _sm->RegisterAction(State::Top, enter(&EnterTopAsync), nullptr, exit(State::Top), nullptr);
@@ -98,8 +100,7 @@ void HomeController::Start() {
         _sm->RegisterAction(state, pendingTab(state), nullptr, exit(state), nullptr);
     _sm->RegisterAction(State::MyPuzzleLevelList, enter(&EnterMyPuzzleLevelListAsync), nullptr,
                         exit(State::MyPuzzleLevelList), nullptr);
-    for (State state : {State::CustomPuzzle, State::Anniversary, State::Event,
-                        State::Achievement})
+    for (State state : {State::CustomPuzzle, State::Anniversary, State::Event, State::Achievement})
         _sm->RegisterAction(state, pendingPage(state), nullptr, exit(state), nullptr);
 
     const auto [group, difficulty] = HomePuzzle::GetDefaultHomePuzzleGroupData();
@@ -206,7 +207,8 @@ engine::Task<void> HomeController::EnterLoadAsync(Self self, engine::Cancellatio
     auto& player = Player();
     if (home->_bInterruptLumadex) {
         home->_bInterruptLumadex = false;
-        home->ChangeStateToPlayingGame(LevelInfo::LevelMode(player.Level, Difficulty::Normal, false, false, std::nullopt));
+        home->ChangeStateToPlayingGame(
+            LevelInfo::LevelMode(player.Level, Difficulty::Normal, false, false, std::nullopt));
     } else if (player.Level == 1) {
         home->ChangeStateToPlayingGame(LevelInfo::LevelMode(1, Difficulty::Normal, false, false, std::nullopt));
     } else if (LevelBuilder::HasPlayingBoardData()) {
@@ -224,7 +226,7 @@ engine::Task<HomeController::FooterMenuClickType> HomeController::WaitFooterMenu
 }
 
 engine::Task<HomeController::FooterMenuClickType> HomeController::WaitClick(Self self, engine::CancellationToken ct,
-                                                                           bool orTabBack) {
+                                                                            bool orTabBack) {
     auto* home = self.Get();
     auto* footer = UITopFooter::Instance();
     if (!home || !footer) {
@@ -328,7 +330,8 @@ engine::Task<void> HomeController::EnterLevelGroupListAsync(Self self, engine::C
             page->Hide();
             const int g = page->SelectedGroupNo();
             const int level = Player().Level;
-            home->ChangeStateToLevelList(g, LevelGroup::IsLevelInGroup(level, g) ? level : LevelGroup::GetLevelBegin(g));
+            home->ChangeStateToLevelList(g,
+                                         LevelGroup::IsLevelInGroup(level, g) ? level : LevelGroup::GetLevelBegin(g));
             co_return;
         }
         case UILevelGroupList::ResultType::Back:
@@ -400,15 +403,19 @@ engine::Task<void> HomeController::EnterPlayingGameAsync(Self self, engine::Canc
     }
     switch (played->GameMode()) {
         case GameMode::Level:
-            if (Player().IsWaitingHomePuzzleCheck) home->ChangeStateToTop();
-            else home->ChangeStateToLevelList(LevelGroup::CalcGroupNo(played->Level()), played->Level());
+            if (Player().IsWaitingHomePuzzleCheck)
+                home->ChangeStateToTop();
+            else
+                home->ChangeStateToLevelList(LevelGroup::CalcGroupNo(played->Level()), played->Level());
             co_return;
         case GameMode::DailyChallenge: home->ChangeStateToDailyChallenge(true); co_return;
         case GameMode::PuzzlePack: home->ChangeStateToMyPuzzleLevelList(played->PuzzlePackKey()); co_return;
         case GameMode::CustomPuzzle: home->ChangeStateToCustomPuzzle(played->CustomBoardTextureFileName()); co_return;
         case GameMode::AnniversaryLimited:
-            if (AnniversaryUtils::IsOpenAnniversary()) home->ChangeStateToAnniversary();
-            else home->ChangeStateToTop();
+            if (AnniversaryUtils::IsOpenAnniversary())
+                home->ChangeStateToAnniversary();
+            else
+                home->ChangeStateToTop();
             co_return;
         case GameMode::Event: home->ChangeStateToEvent(played->EventKey()); co_return;
     }
@@ -464,8 +471,10 @@ engine::Task<void> HomeController::EnterPendingTabAsync(Self self, State state, 
     if (ct.IsCancellationRequested() || !home) co_return;
     const bool back = home->_tabBackPressed;
     home->SetTabBackKey(false);
-    if (click == FooterMenuClickType::None && back) home->ChangeStateToTop();
-    else home->ChangeStateFromMenuButton(click);
+    if (click == FooterMenuClickType::None && back)
+        home->ChangeStateToTop();
+    else
+        home->ChangeStateFromMenuButton(click);
 }
 
 engine::Task<void> HomeController::EnterPendingPageAsync(Self self, State state, engine::CancellationToken) {
@@ -561,8 +570,8 @@ engine::Task<void> HomeController::ShowDailyNotificationSetting(bool isLevelProc
     return DailyNotificationSettingCore(Self(this), isLevelProceeded, fromPlayingGame, ct);
 }
 
-engine::Task<void> HomeController::DailyNotificationSettingCore(Self self, bool isLevelProceeded,
-                                                                bool fromPlayingGame, engine::CancellationToken ct) {
+engine::Task<void> HomeController::DailyNotificationSettingCore(Self self, bool isLevelProceeded, bool fromPlayingGame,
+                                                                engine::CancellationToken ct) {
     auto& players = SaveData::PlayerDataSaver::Instance();
     if (players.Data().DailyChallengeNotificationDialogShown || !isLevelProceeded || !fromPlayingGame ||
         LocalNotificationManager::GetPermissionAllowed())
@@ -573,7 +582,8 @@ engine::Task<void> HomeController::DailyNotificationSettingCore(Self self, bool 
     auto allowed = std::make_shared<bool>(false);
     const auto ticket = message->ShowBlueButtonDialog(
         text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_TITLE"),
-        text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_1") + "\n\n" + text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_2"),
+        text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_1") + "\n\n" +
+            text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_MESSAGE_2"),
         [allowed] { *allowed = true; }, text.Get("DAILY_CHALLENGE_NOTIFY_SETTING_BUTTON"), nullptr);
     auto waiting = engine::WaitWhile(
         [ticket] {
@@ -605,14 +615,18 @@ engine::Task<void> HomeController::DailyNotificationSettingCore(Self self, bool 
 void HomeController::OnDailyChallengeLockClick() {
     const std::string text = engine::Format(LocalizationManager::Instance().Get("DAILY_CHALLENGE_UNLOCK_MESSAGE"),
                                             Global::DailyChallengeUnlockLevel);
-    if (ShowMessageAndClose) ShowMessageAndClose(text);
-    else engine::Log::Info(text);
+    if (ShowMessageAndClose)
+        ShowMessageAndClose(text);
+    else
+        engine::Log::Info(text);
 }
 
 void HomeController::OnSettingClick() {
     if (CurrentState() != State::Top) return;
-    if (OpenSettings) OpenSettings();
-    else engine::Log::Info("Settings are not available in this scene");
+    if (OpenSettings)
+        OpenSettings();
+    else
+        engine::Log::Info("Settings are not available in this scene");
 }
 
 void HomeController::QuitApplication() { engine::Application::Quit(); }

@@ -124,8 +124,7 @@ private:
     static engine::Task<void> EnterPendingPageAsync(Self self, State state, engine::CancellationToken ct);
     static engine::Task<void> DailyNotificationSettingCore(Self self, bool isLevelProceeded, bool fromPlayingGame,
                                                            engine::CancellationToken ct);
-    static engine::Task<FooterMenuClickType> WaitClick(Self self, engine::CancellationToken ct,
-                                                       bool orTabBack = false);
+    static engine::Task<FooterMenuClickType> WaitClick(Self self, engine::CancellationToken ct, bool orTabBack = false);
     static engine::Task<void> ExitAsync(Self self, State state, engine::CancellationToken ct);
     void Change(State state, bool immediately);
     void SetTabBackKey(bool listening);

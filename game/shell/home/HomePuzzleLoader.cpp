@@ -18,11 +18,11 @@ std::shared_ptr<HomePuzzlePictureLoader>& s_loader() {
 ENGINE_ON_APPLICATION_LOAD("Game::HomePuzzleLoader", [] { s_loader().reset(); });
 
 engine::Task<HomePuzzlePictureLoader::TexturePtr> LoadOrTimeOut(std::shared_ptr<HomePuzzlePictureLoader> loader,
-                                                                std::string textureName,
-                                                                engine::CancellationToken ct) {
+                                                                std::string textureName, engine::CancellationToken ct) {
     auto race = TaskRaceHelper::WhenAnyWithCancellation(
-        TaskFunc<HomePuzzlePictureLoader::TexturePtr>(
-            [loader, textureName](engine::CancellationToken token) { return loader->LoadTexture2D(textureName, token); }),
+        TaskFunc<HomePuzzlePictureLoader::TexturePtr>([loader, textureName](engine::CancellationToken token) {
+            return loader->LoadTexture2D(textureName, token);
+        }),
         TaskFunc<void>([](engine::CancellationToken token) {
             return engine::Delay(HomePuzzleLoader::LoadTimeoutSeconds, engine::DelayType::UnscaledDeltaTime, token);
         }),
@@ -50,7 +50,7 @@ HomePuzzlePictureLoader::HomePuzzlePictureLoader(LoadFunction load, std::functio
     : _load(std::move(load)), _drop(std::move(drop)), _references(std::make_shared<std::map<std::string, int>>()) {}
 
 engine::Task<HomePuzzlePictureLoader::TexturePtr> HomePuzzlePictureLoader::LoadTexture2D(std::string textureName,
-                                                                                        engine::CancellationToken ct) {
+                                                                                         engine::CancellationToken ct) {
     using State = engine::Task<TexturePtr>::State;
     auto references = _references;
     auto loading = _load(textureName);

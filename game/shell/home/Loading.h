@@ -14,7 +14,6 @@ class Text;
 class Transform;
 }  // namespace engine
 
-
 namespace Game::Startup {
 
 class Loading : public engine::Component {

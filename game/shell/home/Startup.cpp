@@ -9,23 +9,23 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Preferences.h"
-#include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/core/DeviceUtilities.h"
 #include "game/foundation/core/SceneNames.h"
-#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/VibrationManager.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/SaverBase.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/play/level/StarDataConverter.h"
-#include "game/shell/home/Loading.h"
 #include "game/services/ads/AdManager.h"
-#include "game/services/attribution/AdjustEventToken.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/services/notifications/LocalNotificationManager.h"
 #include "game/services/ads/MaxTrackingSDKProvider.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/attribution/AdjustEventToken.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/SDKProvider.h"
+#include "game/services/notifications/LocalNotificationManager.h"
 #include "game/shell/home/HomePuzzleLoader.h"
+#include "game/shell/home/Loading.h"
 
 namespace Game::Startup {
 
@@ -183,8 +183,10 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
 
     startup->SetProgress("Initializing login...");
     CheckLoginCount();
-    if (startup->_isFirst) RegisterNotification();
-    else ClearNotificationBadge();
+    if (startup->_isFirst)
+        RegisterNotification();
+    else
+        ClearNotificationBadge();
     try {
         StarDataConverter::ConvertLevelProgressToStar();
     } catch (const std::exception& e) {
@@ -194,7 +196,8 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     }
 
     startup->SetProgress("Initializing home puzzle...");
-    auto preparing = hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();
+    auto preparing =
+        hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();
     co_await preparing;
     startup = self.Get();
     if (!startup) co_return;
@@ -218,7 +221,8 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     startup->SetProgress("Loading scene...");
     MaxTrackingSDKProvider::Generic::TrackAppOpen();
     // Loading "Game" destroys this object: nothing of it is touched afterwards.
-    auto loadingScene = hooks.LoadGameScene ? hooks.LoadGameScene() : engine::SceneManager::LoadSceneAsync(GameSceneName);
+    auto loadingScene =
+        hooks.LoadGameScene ? hooks.LoadGameScene() : engine::SceneManager::LoadSceneAsync(GameSceneName);
     co_await loadingScene;
 }
 
@@ -282,9 +286,11 @@ LoginDays ReadLoginDays(const char* key, engine::DateTime installLocalTime) {
     const std::string last = Preferences::GetString(key);
     if (last.empty()) return {true, 0, 0};
     const auto lastLocal =
-        engine::DateTime::SpecifyKind(Startup::ParseDateStringToDateTime(last), engine::DateTimeKind::Utc).ToLocalTime();
+        engine::DateTime::SpecifyKind(Startup::ParseDateStringToDateTime(last), engine::DateTimeKind::Utc)
+            .ToLocalTime();
     const auto nowLocal = engine::DateTime::Now();
-    return {false, Startup::LoginDaysBetween(lastLocal, nowLocal), Startup::LoginDaysBetween(installLocalTime, nowLocal)};
+    return {false, Startup::LoginDaysBetween(lastLocal, nowLocal),
+            Startup::LoginDaysBetween(installLocalTime, nowLocal)};
 }
 
 }  // namespace
@@ -302,8 +308,8 @@ void Startup::CheckConsecutiveLoginCount(engine::DateTime installLocalTime) {
         StoreNow(LastConsecutiveLoginTimeKey);
         return;
     }
-    const int n = Preferences::HasKey(ConsecutiveLoginCountKey) ? Preferences::GetInt(ConsecutiveLoginCountKey) + 1
-                                                                 : days.I + 1;
+    const int n =
+        Preferences::HasKey(ConsecutiveLoginCountKey) ? Preferences::GetInt(ConsecutiveLoginCountKey) + 1 : days.I + 1;
     if (n >= 3 && n <= 7) Analytics::ConsecutiveLoginCount(n);
     Preferences::SetInt(ConsecutiveLoginCountKey, n);
     StoreNow(LastConsecutiveLoginTimeKey);
@@ -329,15 +335,19 @@ void Startup::RegisterNotification() {
         const std::string title = localization.Get(engine::Format("NOTIFICATION_TITLE_{0}", i));
         const std::string message = localization.Get(engine::Format("NOTIFICATION_MESSAGE_{0}", i));
         const int seconds = 86'400 * i;
-        if (auto& schedule = s_hooks().ScheduleNotification) schedule(title, message, seconds);
-        else LocalNotificationManager::Set(title, message, seconds);
+        if (auto& schedule = s_hooks().ScheduleNotification)
+            schedule(title, message, seconds);
+        else
+            LocalNotificationManager::Set(title, message, seconds);
     }
 }
 
 void Startup::ClearNotificationBadge() {
     if (RemoteSettings::GetRemoteValue(RemoteConfigKey::notification) != "1") return;
-    if (auto& clear = s_hooks().ClearNotificationBadges) clear();
-    else LocalNotificationManager::ClearAllBadges();
+    if (auto& clear = s_hooks().ClearNotificationBadges)
+        clear();
+    else
+        LocalNotificationManager::ClearAllBadges();
 }
 
 void Startup::InitializeHaptic() {

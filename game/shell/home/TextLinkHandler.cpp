@@ -15,8 +15,10 @@ void TextLinkHandler::OnPointerClick(engine::PointerEventData& data) {
     if (!text) return;
     auto link = text->FindLinkAt(data.Position);
     if (!link) return;
-    if (*link == "privacy") OpenPrivacyPolicy();
-    else if (*link == "terms") OpenTerms();
+    if (*link == "privacy")
+        OpenPrivacyPolicy();
+    else if (*link == "terms")
+        OpenTerms();
 }
 
 void UITermsOfServiceTextButton::OnPointerClick(engine::PointerEventData& data) {
@@ -24,9 +26,12 @@ void UITermsOfServiceTextButton::OnPointerClick(engine::PointerEventData& data) 
     if (!text) return;
     auto link = text->FindLinkAt(data.Position);
     if (!link) return;
-    if (*link == "terms") TextLinkHandler::OpenTerms();
-    else if (*link == "privacy") TextLinkHandler::OpenPrivacyPolicy();
-    else Logging::Info("Link id is not defined: " + *link, "#Info#");
+    if (*link == "terms")
+        TextLinkHandler::OpenTerms();
+    else if (*link == "privacy")
+        TextLinkHandler::OpenPrivacyPolicy();
+    else
+        Logging::Info("Link id is not defined: " + *link, "#Info#");
 }
 
 }  // namespace Game

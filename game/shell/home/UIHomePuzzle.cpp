@@ -8,12 +8,12 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
-#include "game/play/level/LevelGroup.h"
 #include "game/play/level/HomePuzzle.h"
-#include "game/shell/home/HomePuzzleLoader.h"
+#include "game/play/level/LevelGroup.h"
 #include "game/shell/controls/HomeUiKit.h"
-#include "game/shell/home/UIHomePuzzleContent.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/home/HomePuzzleLoader.h"
+#include "game/shell/home/UIHomePuzzleContent.h"
 
 namespace Game {
 
@@ -59,7 +59,8 @@ void UIHomePuzzle::Build() {
         _cells.emplace_back(cell);
     }
     auto* play = HomeUiKit::Button("PlayButton", root, {size.x / 2, 50}, {300, 84}, Theme::Orange, "");
-    _playText = engine::Ref<engine::Text>(HomeUiKit::Label(play->GetGameObject(), "", Theme::FontSize::Title, Theme::Paper));
+    _playText =
+        engine::Ref<engine::Text>(HomeUiKit::Label(play->GetGameObject(), "", Theme::FontSize::Title, Theme::Paper));
     _playButton = engine::Ref<UIMyButton>(play);
     engine::Ref<UIHomePuzzle> self(this);
     _playSubscription = play->OnTapObservable().Subscribe([self](const engine::Unit&) {
@@ -110,8 +111,8 @@ engine::Task<void> UIHomePuzzle::Show(int lastNewClearedLevel, bool withAnimatio
     return ShowCore(engine::Ref<UIHomePuzzle>(this), lastNewClearedLevel, withAnimation, ct);
 }
 
-engine::Task<void> UIHomePuzzle::ShowCore(engine::Ref<UIHomePuzzle> self, int lastNewClearedLevel,
-                                          bool withAnimation, engine::CancellationToken ct) {
+engine::Task<void> UIHomePuzzle::ShowCore(engine::Ref<UIHomePuzzle> self, int lastNewClearedLevel, bool withAnimation,
+                                          engine::CancellationToken ct) {
     if (auto* card = self.Get(); card && !card->_isSetupComplete) {
         auto waiting = engine::WaitUntil(
             [self] {
@@ -164,9 +165,9 @@ void UIHomePuzzle::RefreshButtonsAndNameplate() {
     if (auto* text = _playText.Get()) text->SetText(LevelLabel(playLevel, playDifficulty));
     if (auto* nameplate = _nameplate.Get()) {
         nameplate->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(!here);
-        std::string title = engine::Format(LocalizationManager::Instance().Get(NameKey(_difficulty)),
-                                           LevelGroup::GetLevelBegin(_levelGroupNo),
-                                           LevelGroup::GetLevelEnd(_levelGroupNo));
+        std::string title =
+            engine::Format(LocalizationManager::Instance().Get(NameKey(_difficulty)),
+                           LevelGroup::GetLevelBegin(_levelGroupNo), LevelGroup::GetLevelEnd(_levelGroupNo));
         const std::string description = HomePuzzle::GetDescription(_levelGroupNo, _difficulty);
         if (!description.empty()) title += "  " + description;
         nameplate->SetText(title);

@@ -31,8 +31,8 @@ void UIHomePuzzleContent::Build(float cellWidth, float cellHeight) {
     bevelObject->GetComponent<engine::Image>()->SetRaycastTarget(false);
     _bevel = engine::Ref<engine::Image>(bevelObject->GetComponent<engine::Image>());
     _levelText = engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "", 32, Theme::Paper));
-    _comingSoonText =
-        engine::Ref<engine::Text>(HomeUiKit::Label(panelObject, "Soon", Theme::FontSize::Caption, engine::Color(1, 1, 1, 0.8f)));
+    _comingSoonText = engine::Ref<engine::Text>(
+        HomeUiKit::Label(panelObject, "Soon", Theme::FontSize::Caption, engine::Color(1, 1, 1, 0.8f)));
     // The scene's cells are about half the size the font rule was made for.
     _fontScale = cellHeight / 150.0f;
 }

@@ -8,20 +8,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/core/FlickInputController.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
-#include "game/foundation/core/FlickInputController.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/level/HomePuzzle.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/services/hub/RemoteSettings.h"
-#include "game/play/level/HomePuzzle.h"
-#include "game/shell/effects/UIHighlightLayer.h"
-#include "game/shell/home/UIHomePuzzle.h"
-#include "game/shell/dialogs/UIMedalDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/dialogs/UIMedalDialog.h"
+#include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/UIHomePuzzle.h"
 
 namespace Game {
 
@@ -69,8 +69,9 @@ void UITop::Setup(const Parts& parts) {
     });
     on(parts.PrevButton, [](UITop& top) { top.MovePrevHomePuzzleAsync(top.LifetimeToken()).Forget(); });
     on(parts.NextButton, [](UITop& top) { top.MoveNextHomePuzzleAsync(top.LifetimeToken()).Forget(); });
-    const std::pair<UIMyButton*, Difficulty> medals[] = {
-        {parts.NormalMedal, Difficulty::Normal}, {parts.HardMedal, Difficulty::Hard}, {parts.ExpertMedal, Difficulty::Expert}};
+    const std::pair<UIMyButton*, Difficulty> medals[] = {{parts.NormalMedal, Difficulty::Normal},
+                                                         {parts.HardMedal, Difficulty::Hard},
+                                                         {parts.ExpertMedal, Difficulty::Expert}};
     for (auto [button, difficulty] : medals)
         on(button, [difficulty](UITop& top) {
             if (auto action = top.OnMedalClick) action(difficulty);
@@ -97,10 +98,12 @@ void UITop::Setup(const Parts& parts) {
     }
     if (parts.Flick) {
         parts.Flick->OnFlickRight = [self] {
-            if (auto* top = self.Get(); top && top->IsPrevShown()) top->MovePrevHomePuzzleAsync(top->LifetimeToken()).Forget();
+            if (auto* top = self.Get(); top && top->IsPrevShown())
+                top->MovePrevHomePuzzleAsync(top->LifetimeToken()).Forget();
         };
         parts.Flick->OnFlickLeft = [self] {
-            if (auto* top = self.Get(); top && top->IsNextShown()) top->MoveNextHomePuzzleAsync(top->LifetimeToken()).Forget();
+            if (auto* top = self.Get(); top && top->IsNextShown())
+                top->MoveNextHomePuzzleAsync(top->LifetimeToken()).Forget();
         };
         parts.Flick->SetEnabled(false);
     }
@@ -151,8 +154,10 @@ engine::Task<void> UITop::ShowCore(engine::Ref<UITop> self, bool immediately, en
         auto* top = self.Get();
         if (!top) co_return;
         if (auto* dialog = top->_dialog.Get()) {
-            if (immediately) dialog->ShowImmediately();
-            else dialog->Show();
+            if (immediately)
+                dialog->ShowImmediately();
+            else
+                dialog->Show();
         }
         if (auto* root = top->_homePuzzleRoot.Get()) root->SetActive(true);
         if (auto* flick = top->_flick.Get()) flick->SetEnabled(true);
@@ -325,7 +330,8 @@ engine::Task<void> UITop::MoveCard(engine::Ref<UIHomePuzzle> card, engine::Vecto
         const float t = seconds <= 0 ? 1.0f : static_cast<float>(std::min(1.0, elapsed / seconds));
         auto* c = card.Get();
         if (!c) co_return;
-        static_cast<engine::RectTransform*>(c->GetTransform())->SetAnchoredPosition({home.x + from + (to - from) * t, home.y});
+        static_cast<engine::RectTransform*>(c->GetTransform())
+            ->SetAnchoredPosition({home.x + from + (to - from) * t, home.y});
         if (t >= 1.0f) co_return;
         auto frame = engine::NextFrame(ct);
         co_await frame;

@@ -25,7 +25,8 @@ void LevelCellGrid::Fit(engine::Transform* content, int count, const std::string
         cell.Text = engine::Ref<engine::Text>(parts.Number);
         for (std::size_t i = 0; i < parts.Stars.size(); ++i) cell.Stars[i] = engine::Ref<engine::Image>(parts.Stars[i]);
         cell.Lock = engine::Ref<engine::Image>(parts.Lock);
-        subscriptions.Add(parts.Button->OnTapObservable().Subscribe([onTap, index](const engine::Unit&) { onTap(index); }));
+        subscriptions.Add(
+            parts.Button->OnTapObservable().Subscribe([onTap, index](const engine::Unit&) { onTap(index); }));
         _cells.push_back(cell);
     }
 }
@@ -37,8 +38,8 @@ void LevelCellGrid::ShowCell(int index, int level, bool open, const std::array<b
     cell.Open = open;
     auto* button = cell.Button.Get();
     if (button) button->SetInteractable(open);
-    HomeUiKit::ShowLevelCell(button ? button->GetGameObject()->GetComponent<engine::Image>() : nullptr,
-                             cell.Text.Get(), cell.Stars, cell.Lock.Get(), level, open, completed);
+    HomeUiKit::ShowLevelCell(button ? button->GetGameObject()->GetComponent<engine::Image>() : nullptr, cell.Text.Get(),
+                             cell.Stars, cell.Lock.Get(), level, open, completed);
 }
 
 int LevelCellGrid::LevelAt(int index) const {

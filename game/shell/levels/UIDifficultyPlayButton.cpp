@@ -27,7 +27,8 @@ void UIDifficultyPlayButton::SetLevel(int level, Game::Difficulty difficulty) {
         case Difficulty::Expert: key = "COMMON_LEVEL_EXPERT"; break;
     }
     for (std::size_t i = 0; i < 3; ++i)
-        if (auto* decoration = _decorations[i].Get()) decoration->SetActive(static_cast<int>(difficulty) == static_cast<int>(i));
+        if (auto* decoration = _decorations[i].Get())
+            decoration->SetActive(static_cast<int>(difficulty) == static_cast<int>(i));
     if (!key) return;
     if (auto* text = _levelText.Get()) text->SetText(engine::Format(LocalizationManager::Instance().Get(key), level));
 }

@@ -38,9 +38,10 @@ void UILevelDialog::Setup(const Parts& parts) {
         _labels[i] = engine::Ref<engine::Text>(parts.Rows[i].Label);
         const Difficulty difficulty = Difficulties[i];
         if (parts.Rows[i].Button)
-            _subscriptions.Add(parts.Rows[i].Button->OnTapObservable().Subscribe([self, difficulty](const engine::Unit&) {
-                if (auto* dialog = self.Get()) dialog->OnClick(difficulty);
-            }));
+            _subscriptions.Add(
+                parts.Rows[i].Button->OnTapObservable().Subscribe([self, difficulty](const engine::Unit&) {
+                    if (auto* dialog = self.Get()) dialog->OnClick(difficulty);
+                }));
     }
 }
 
@@ -48,7 +49,8 @@ template <class Rules>
 void UILevelDialog::ShowWith(int level, Rules rules) {
     _level = level;
     _result = ResultType::None;
-    if (auto* text = _levelText.Get()) text->SetText(engine::Format(LocalizationManager::Instance().Get("COMMON_LEVEL"), level));
+    if (auto* text = _levelText.Get())
+        text->SetText(engine::Format(LocalizationManager::Instance().Get("COMMON_LEVEL"), level));
     for (std::size_t i = 0; i < Difficulties.size(); ++i) {
         const Difficulty difficulty = Difficulties[i];
         auto& row = _rows[i];

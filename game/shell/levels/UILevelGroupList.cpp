@@ -6,11 +6,11 @@
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/level/LevelGroup.h"
 #include "game/shell/controls/RecyclingListProvider.h"
-#include "game/shell/levels/LevelCellGrid.h"
-#include "game/shell/levels/UILevelGroupListContent.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
+#include "game/shell/levels/LevelCellGrid.h"
+#include "game/shell/levels/UILevelGroupListContent.h"
 
 namespace Game {
 

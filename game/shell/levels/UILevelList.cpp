@@ -6,9 +6,9 @@
 #include "engine/ui/Text.h"
 #include "game/play/level/LevelDifficulty.h"
 #include "game/play/level/LevelGroup.h"
-#include "game/shell/levels/UILevelDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/levels/UILevelDialog.h"
 
 namespace Game {
 

@@ -7,9 +7,9 @@
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/level/LevelDifficulty.h"
-#include "game/shell/levels/UILevelDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/levels/UILevelDialog.h"
 
 namespace Game {
 

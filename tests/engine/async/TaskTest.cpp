@@ -104,7 +104,9 @@ TEST_F(TaskTest, ForgottenFailuresAfterAWaitAndDroppedFailedTasksAreReported) {
     ASSERT_EQ(UnobservedMessages(), (std::vector<std::string>{"engine::IOException: late"}));
 
     // Nobody awaited or forgot this one: reported when the last handle goes.
-    { auto dropped = ThrowAfterWait(CompletedTask()); }
+    {
+        auto dropped = ThrowAfterWait(CompletedTask());
+    }
     EXPECT_EQ(_unobserved.size(), 2u);
 
     // Awaited failures are observed and never reported.

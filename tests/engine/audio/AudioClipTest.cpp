@@ -31,7 +31,7 @@ struct WavShape {
     int Frequency = 8000;
     int Bits = 16;
     std::uint32_t Frames = 8000;
-    std::string ChunkBeforeData;  // an extra chunk (odd sizes get their pad byte)
+    std::string ChunkBeforeData;          // an extra chunk (odd sizes get their pad byte)
     std::uint32_t DeclaredDataBytes = 0;  // 0: the true size
     std::size_t CutBytes = 0;             // bytes dropped from the end of the file
 };

@@ -140,14 +140,12 @@ TEST_P(AudioSourceEndingTest, ANonLoopingClipEndsAfterItsLengthInRealTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clips, AudioSourceEndingTest,
-                         ::testing::Values(EndingCase{"halfSecond", 0.5f, false, 1.0f, 9},
-                                           EndingCase{"oneFrame", 0.05f, false, 1.0f, 0},
-                                           EndingCase{"doublePitch", 0.5f, false, 2.0f, 4},
-                                           EndingCase{"halfPitch", 0.25f, false, 0.5f, 9},
-                                           EndingCase{"looping", 0.1f, true, 1.0f, -1},
-                                           EndingCase{"pitchZeroHolds", 0.1f, false, 0.0f, -1}),
-                         [](const auto& test) { return std::string(test.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Clips, AudioSourceEndingTest,
+    ::testing::Values(EndingCase{"halfSecond", 0.5f, false, 1.0f, 9}, EndingCase{"oneFrame", 0.05f, false, 1.0f, 0},
+                      EndingCase{"doublePitch", 0.5f, false, 2.0f, 4}, EndingCase{"halfPitch", 0.25f, false, 0.5f, 9},
+                      EndingCase{"looping", 0.1f, true, 1.0f, -1}, EndingCase{"pitchZeroHolds", 0.1f, false, 0.0f, -1}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndEachEndsByItself) {
     auto put = Clip("Put", 0.2f);

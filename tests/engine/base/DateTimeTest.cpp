@@ -21,8 +21,10 @@ protected:
         if (tz) _savedTz = tz;
     }
     void TearDown() override {
-        if (_savedTz) setenv("TZ", _savedTz->c_str(), 1);
-        else unsetenv("TZ");
+        if (_savedTz)
+            setenv("TZ", _savedTz->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
         DateTime::ResetClock();
     }
@@ -83,9 +85,9 @@ TEST(TimeSpan, FormatsAndParses) {
         const char* expected;
     };
     TimeSpan t(2, 3, 4, 5, 60);
-    for (Case c : {Case{"mm\\:ss", "04:05"}, Case{"hh':'mm", "03:04"}, Case{"h\\:m\\:s", "3:4:5"},
-                   Case{"d\\.hh", "2.03"}, Case{"mm:ss.fff", "04:05.060"}, Case{"ss.FFF", "05.06"},
-                   Case{"%m", "4"}, Case{"dddd", "0002"}}) {
+    for (Case c :
+         {Case{"mm\\:ss", "04:05"}, Case{"hh':'mm", "03:04"}, Case{"h\\:m\\:s", "3:4:5"}, Case{"d\\.hh", "2.03"},
+          Case{"mm:ss.fff", "04:05.060"}, Case{"ss.FFF", "05.06"}, Case{"%m", "4"}, Case{"dddd", "0002"}}) {
         EXPECT_EQ(t.ToString(c.format), c.expected) << c.format;
     }
     EXPECT_EQ(TimeSpan(0, 0, 5).ToString("ss.FFF"), "05");
@@ -215,8 +217,8 @@ TEST(DateTime, CustomFormats) {
 }
 
 TEST(DateTime, ParseExactReadsWhatToStringWrites) {
-    for (const char* format : {"yyyyMMddHH", "yyyy/MM/dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.fffffff", "dddd, d MMMM yyyy h:mm:ss tt",
-                               "yyyyMMdd'T'HHmmss.FFF"}) {
+    for (const char* format : {"yyyyMMddHH", "yyyy/MM/dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.fffffff",
+                               "dddd, d MMMM yyyy h:mm:ss tt", "yyyyMMdd'T'HHmmss.FFF"}) {
         DateTime t(2031, 11, 9, 21, 5, 59, 120);
         if (std::string(format) == "yyyyMMddHH") t = DateTime(2031, 11, 9, 21, 0, 0);
         if (std::string(format).find('f') == std::string::npos && std::string(format).find('F') == std::string::npos) {
@@ -260,7 +262,8 @@ TEST(DateTime, ParseAcceptsIsoAndTheInvariantPattern) {
     EXPECT_EQ(DateTime::Parse("2024-03-05"), DateTime(2024, 3, 5));
     DateTime t(2024, 11, 22, 18, 30, 0);
     EXPECT_EQ(DateTime::Parse(t.ToString()), t);
-    for (const char* bad : {"", "2024-13-01", "2024-03-05T", "2024-03-05T07:08:09ZZ", "yesterday", "2024-03-05T07:60"}) {
+    for (const char* bad :
+         {"", "2024-13-01", "2024-03-05T", "2024-03-05T07:08:09ZZ", "yesterday", "2024-03-05T07:60"}) {
         EXPECT_THROW(DateTime::Parse(bad), FormatException) << bad;
     }
 }

@@ -8,7 +8,16 @@ namespace Game {
 ENGINE_ENUM(GameMode, int, Level, DailyChallenge)
 ENGINE_ENUM_VALUES(SkinUnlockType, int, (Default, 0), (Gems, 1), (Owned, 2), (Legacy, 1), (Event, -5))
 namespace Catalogue {
-ENGINE_ENUM(Sticker, std::uint16_t, Item0, Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8, Item9, Item10, Item11, Item12, Item13, Item14, Item15, Item16, Item17, Item18, Item19, Item20, Item21, Item22, Item23, Item24, Item25, Item26, Item27, Item28, Item29, Item30, Item31, Item32, Item33, Item34, Item35, Item36, Item37, Item38, Item39, Item40, Item41, Item42, Item43, Item44, Item45, Item46, Item47, Item48, Item49, Item50, Item51, Item52, Item53, Item54, Item55, Item56, Item57, Item58, Item59, Item60, Item61, Item62, Item63, Item64, Item65, Item66, Item67, Item68, Item69, Item70, Item71, Item72, Item73, Item74, Item75, Item76, Item77, Item78, Item79, Item80, Item81, Item82, Item83, Item84, Item85, Item86, Item87, Item88, Item89, Item90, Item91, Item92, Item93, Item94, Item95, Item96, Item97, Item98, Item99, Item100, Item101, Item102, Item103, Item104, Item105, Item106, Item107, Item108, Item109, Item110, Item111, Item112, Item113, Item114, Item115, Item116, Item117, Item118, Item119)
+ENGINE_ENUM(Sticker, std::uint16_t, Item0, Item1, Item2, Item3, Item4, Item5, Item6, Item7, Item8, Item9, Item10,
+            Item11, Item12, Item13, Item14, Item15, Item16, Item17, Item18, Item19, Item20, Item21, Item22, Item23,
+            Item24, Item25, Item26, Item27, Item28, Item29, Item30, Item31, Item32, Item33, Item34, Item35, Item36,
+            Item37, Item38, Item39, Item40, Item41, Item42, Item43, Item44, Item45, Item46, Item47, Item48, Item49,
+            Item50, Item51, Item52, Item53, Item54, Item55, Item56, Item57, Item58, Item59, Item60, Item61, Item62,
+            Item63, Item64, Item65, Item66, Item67, Item68, Item69, Item70, Item71, Item72, Item73, Item74, Item75,
+            Item76, Item77, Item78, Item79, Item80, Item81, Item82, Item83, Item84, Item85, Item86, Item87, Item88,
+            Item89, Item90, Item91, Item92, Item93, Item94, Item95, Item96, Item97, Item98, Item99, Item100, Item101,
+            Item102, Item103, Item104, Item105, Item106, Item107, Item108, Item109, Item110, Item111, Item112, Item113,
+            Item114, Item115, Item116, Item117, Item118, Item119)
 }
 }  // namespace Game
 

@@ -58,9 +58,9 @@ TEST(Format, MalformedFormatsThrow) {
         const char* format;
         const std::string& message;
     };
-    for (Case c : {Case{"{0", bad}, Case{"{", bad}, Case{"}", bad}, Case{"a } b", bad}, Case{"{x}", bad},
-                   Case{"{-1}", bad}, Case{"{0,}", bad}, Case{"{0:N{1}}", bad}, Case{"{2}", index},
-                   Case{"{0}{3}", index}}) {
+    for (Case c :
+         {Case{"{0", bad}, Case{"{", bad}, Case{"}", bad}, Case{"a } b", bad}, Case{"{x}", bad}, Case{"{-1}", bad},
+          Case{"{0,}", bad}, Case{"{0:N{1}}", bad}, Case{"{2}", index}, Case{"{0}{3}", index}}) {
         EXPECT_EQ(FormatErrorOf([&] { Format(c.format, 1, 2); }), c.message) << c.format;
     }
     EXPECT_EQ(FormatErrorOf([] { Format("{0}"); }), index);
@@ -99,8 +99,8 @@ TEST(Format, DefaultFloatingText) {
     EXPECT_EQ(Format("{0}", 0.1f), "0.1");
     EXPECT_EQ(Format("{0}", 16777216.0f), "16777216");
     EXPECT_EQ(Format("{0}", 1e8f), "1E+08");
-    EXPECT_EQ(Format("{0} {1} {2}", std::numeric_limits<double>::quiet_NaN(),
-                     std::numeric_limits<double>::infinity(), -std::numeric_limits<float>::infinity()),
+    EXPECT_EQ(Format("{0} {1} {2}", std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<float>::infinity()),
               "NaN Infinity -Infinity");
 }
 
@@ -185,7 +185,10 @@ TEST(Format, CustomNumberFormats) {
 
 TEST(Format, GroupSeparatorFollowsLanguage) {
     EXPECT_EQ(ToStringFormat(1234567, "#,0", GroupSeparatorForLanguage("de")), "1.234.567");
-    EXPECT_EQ(ToStringFormat(1234567, "#,0", GroupSeparatorForLanguage("fr-FR")), "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567");
+    EXPECT_EQ(ToStringFormat(1234567, "#,0", GroupSeparatorForLanguage("fr-FR")),
+              "1\xE2\x80\xAF"
+              "234\xE2\x80\xAF"
+              "567");
     EXPECT_EQ(ToStringFormat(1234567, "N0", GroupSeparatorForLanguage("ja")), "1,234,567");
     EXPECT_EQ(GroupSeparatorForLanguage("EN_us"), ",");
     EXPECT_EQ(GroupSeparatorForLanguage("xx"), ",");

@@ -16,7 +16,9 @@ TEST(Hash, KnownDigestsAsLowercaseHex) {
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     // Bytes and text of the same content agree, including bytes past 0x7F.
     std::vector<std::uint8_t> bytes = {0x00, 0xFF, 0x80, 'a'};
-    EXPECT_EQ(Md5Hex(bytes), Md5Hex(std::string_view("\x00\xFF\x80" "a", 4)));
+    EXPECT_EQ(Md5Hex(bytes), Md5Hex(std::string_view("\x00\xFF\x80"
+                                                     "a",
+                                                     4)));
     EXPECT_EQ(ToHexString(std::vector<std::uint8_t>{0x0A, 0xBC}), "0abc");
 }
 

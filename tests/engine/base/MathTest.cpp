@@ -149,8 +149,8 @@ TEST(Quaternions, EulerOrderIsZThenXThenY) {
 }
 
 TEST(Quaternions, EulerAnglesRoundTrip) {
-    for (Vector3 angles : {Vector3(10, 20, 30), Vector3(0, 0, 0), Vector3(350, 5, 180), Vector3(80, 270, 45),
-                           Vector3(0, 0, 270)}) {
+    for (Vector3 angles :
+         {Vector3(10, 20, 30), Vector3(0, 0, 0), Vector3(350, 5, 180), Vector3(80, 270, 45), Vector3(0, 0, 270)}) {
         Quaternion q = Quaternion::Euler(angles);
         ExpectNear(q.EulerAngles(), angles, 1e-2f);
         EXPECT_EQ(Quaternion::Euler(q.EulerAngles()), q);

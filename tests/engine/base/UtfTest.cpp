@@ -24,10 +24,10 @@ TEST(Utf, MalformedInputBecomesReplacementCharacters) {
     const Case cases[] = {
         {"\xFF", u"\uFFFD"},
         {"a\x80z", u"a\uFFFDz"},
-        {"\xC3", u"\uFFFD"},                           // truncated at the end
-        {"\xE3\x81z", u"\uFFFDz"},                     // truncated three-byte form keeps the next letter
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                 // overlong
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},       // an encoded surrogate
+        {"\xC3", u"\uFFFD"},                                // truncated at the end
+        {"\xE3\x81z", u"\uFFFDz"},                          // truncated three-byte form keeps the next letter
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
     };
     for (const Case& c : cases) {
@@ -39,7 +39,9 @@ TEST(Utf, MalformedInputBecomesReplacementCharacters) {
 }
 
 TEST(Utf, SubstringCountsUtf16Units) {
-    std::string text = "ab\xF0\x9F\x98\x80" "cd";  // the emoji is two units
+    std::string text =
+        "ab\xF0\x9F\x98\x80"
+        "cd";  // the emoji is two units
     EXPECT_EQ(Utf16Substring(text, 2, 2), "\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf16Substring(text, 4), "cd");
     EXPECT_EQ(Utf16Substring(text, 6), "");
@@ -60,8 +62,8 @@ TEST(Utf, SubstringCountsUtf16Units) {
 }
 
 TEST(Utf, TrimUsesUnicodeWhiteSpaceButNotTheBom) {
-    EXPECT_EQ(Trim("\t\r\n x y \xE3\x80\x80"), "x y");                     // ideographic space
-    EXPECT_EQ(Trim("\xC2\xA0\xE2\x80\x80name\xE2\x80\x8A"), "name");       // no-break, en quad, hair space
+    EXPECT_EQ(Trim("\t\r\n x y \xE3\x80\x80"), "x y");                // ideographic space
+    EXPECT_EQ(Trim("\xC2\xA0\xE2\x80\x80name\xE2\x80\x8A"), "name");  // no-break, en quad, hair space
     EXPECT_EQ(Trim("\xEF\xBB\xBFname"), "\xEF\xBB\xBFname");
     EXPECT_EQ(TrimStart("  a  "), "a  ");
     EXPECT_EQ(TrimEnd("  a  "), "  a");
@@ -80,7 +82,10 @@ TEST(Utf, SplitReplaceAndCase) {
     EXPECT_EQ(Replace("aaa", "aa", "b"), "ba");
     EXPECT_EQ(Replace("{name} & {name}", "{name}", "Ann"), "Ann & Ann");
     EXPECT_THROW(Replace("x", "", "y"), ArgumentException);
-    EXPECT_EQ(ToUpperAscii("Mix\xC3\xA9" "d"), "MIX\xC3\xA9" "D");
+    EXPECT_EQ(ToUpperAscii("Mix\xC3\xA9"
+                           "d"),
+              "MIX\xC3\xA9"
+              "D");
     EXPECT_EQ(ToLowerAscii("ABC"), "abc");
     EXPECT_TRUE(EqualsIgnoreCaseAscii("Level", "lEVEL"));
 }

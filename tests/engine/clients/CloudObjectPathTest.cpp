@@ -2,13 +2,14 @@
 
 #include <set>
 
-#include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/Redaction.h"
+#include "engine/clients/cloud/CloudObjectPath.h"
 
 using namespace engine;
 
 TEST(CloudObjectPathTest, OnlyRelativePathsOfPlainSegmentsAreSafe) {
-    for (const char* path : {"a.jpg", "CustomPuzzle/abc.jpg", "a/b/c", "..a/b..", "x y/z"}) EXPECT_TRUE(IsSafeObjectPath(path)) << path;
+    for (const char* path : {"a.jpg", "CustomPuzzle/abc.jpg", "a/b/c", "..a/b..", "x y/z"})
+        EXPECT_TRUE(IsSafeObjectPath(path)) << path;
     for (const char* path : {"", "/a", "a/", "a//b", "..", "a/../b", "./a", "a/.", "a\\b", "a\nb", "a\tb"})
         EXPECT_FALSE(IsSafeObjectPath(path)) << path;
 }
@@ -28,7 +29,8 @@ TEST(CloudObjectPathTest, RandomIdsAreUrlSafeAndDiffer) {
     for (int i = 0; i < 50; ++i) {
         auto id = RandomUrlSafeId(20);
         EXPECT_EQ(id.size(), 20u);
-        EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+        EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
         ids.insert(id);
     }
     EXPECT_EQ(ids.size(), 50u);

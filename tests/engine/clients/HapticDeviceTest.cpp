@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/core/PlayerLoop.h"
 #include "engine/clients/haptics/HapticDevice.h"
 #include "engine/clients/haptics/NullHapticBackend.h"
 #include "engine/clients/haptics/RecordingHapticBackend.h"
+#include "engine/core/PlayerLoop.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -24,11 +24,10 @@ protected:
 };
 
 TEST_F(HapticDeviceTest, EveryKindReachesTheBackendWithItsFrame) {
-    const HapticFeedback kinds[] = {HapticFeedback::Selection,    HapticFeedback::Success,
-                                    HapticFeedback::Warning,      HapticFeedback::Failure,
-                                    HapticFeedback::LightImpact,  HapticFeedback::MediumImpact,
-                                    HapticFeedback::HeavyImpact,  HapticFeedback::RigidImpact,
-                                    HapticFeedback::SoftImpact};
+    const HapticFeedback kinds[] = {
+        HapticFeedback::Selection,   HapticFeedback::Success,     HapticFeedback::Warning,
+        HapticFeedback::Failure,     HapticFeedback::LightImpact, HapticFeedback::MediumImpact,
+        HapticFeedback::HeavyImpact, HapticFeedback::RigidImpact, HapticFeedback::SoftImpact};
     for (auto kind : kinds) {
         _frames.Step(1);
         HapticDevice::Play(kind);

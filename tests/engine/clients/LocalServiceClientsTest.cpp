@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Time.h"
-#include "engine/clients/analytics/JsonLinesLog.h"
 #include "engine/clients/ads/LocalAdMediationClient.h"
-#include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
+#include "engine/clients/analytics/JsonLinesLog.h"
 #include "engine/clients/analytics/LocalEventAnalyticsClient.h"
+#include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -98,8 +98,8 @@ TEST_F(LocalServiceClientsTest, FillSettingsAndTheCloseButton) {
     client->Close();
     client->Close();
     _frames.Step(20);  // the show's own timer finds it already closed
-    EXPECT_EQ(recorder.Events, (std::vector<std::string>{"displayFailed i", "loadFailed i", "loaded i", "displayed i",
-                                                         "hidden i"}));
+    EXPECT_EQ(recorder.Events,
+              (std::vector<std::string>{"displayFailed i", "loadFailed i", "loaded i", "displayed i", "hidden i"}));
     // Every call and callback is on record, with its parameters in order.
     auto lines = JsonLinesLog::ReadAll(File("ads.jsonl"));
     ASSERT_FALSE(lines.empty());
@@ -110,7 +110,8 @@ TEST_F(LocalServiceClientsTest, FillSettingsAndTheCloseButton) {
 }
 
 TEST_F(LocalServiceClientsTest, EventAnalyticsRemoteValuesComeFromTheValuesFile) {
-    Write("remote_event.json", R"({"values":{"abkey":"sltdiff","iTimer":30},"initAfterFrames":1,"deliverAfterFrames":3})");
+    Write("remote_event.json",
+          R"({"values":{"abkey":"sltdiff","iTimer":30},"initAfterFrames":1,"deliverAfterFrames":3})");
     auto client = std::make_shared<LocalEventAnalyticsClient>(File("remote_event.json"), File("e.jsonl"));
     int updates = 0;
     client->Start();
@@ -152,12 +153,13 @@ TEST_F(LocalServiceClientsTest, CloudFetchOutcomesFromTheValuesFile) {
         const char* outcome;  // "ok", "service", "other"
         std::int64_t anniversary;
     };
-    for (const Case& c : {Case{R"({"values":{"ab_pattern":"intpzl","anniversary":0},"fetch":"ok"})", "ok", 0},
-                          Case{R"({"values":{"anniversary":0},"fetch":"fail"})", "service", 1},
-                          Case{R"({"fetch":"error"})", "other", 1}, Case{"", "ok", 1},
-                          // A hand-edited file of another shape fails as the service's own fault.
-                          Case{"[1,2]", "service", 1}, Case{R"({"values":{"anniversary":0},"fetch":5})", "service", 1},
-                          Case{R"({"values":[0]})", "service", 1}, Case{R"({"values":{"anniversary":1e400}})", "service", 1}}) {
+    for (const Case& c :
+         {Case{R"({"values":{"ab_pattern":"intpzl","anniversary":0},"fetch":"ok"})", "ok", 0},
+          Case{R"({"values":{"anniversary":0},"fetch":"fail"})", "service", 1},
+          Case{R"({"fetch":"error"})", "other", 1}, Case{"", "ok", 1},
+          // A hand-edited file of another shape fails as the service's own fault.
+          Case{"[1,2]", "service", 1}, Case{R"({"values":{"anniversary":0},"fetch":5})", "service", 1},
+          Case{R"({"values":[0]})", "service", 1}, Case{R"({"values":{"anniversary":1e400}})", "service", 1}}) {
         SCOPED_TRACE(c.file);
         if (*c.file)
             Write("remote_cloud.json", c.file);

@@ -80,9 +80,9 @@ TEST_F(ObjectTest, CallbacksRunInOrderThroughTheFrameLoop) {
     Object::Destroy(a);
     EXPECT_FALSE(a->IsDestroyed());  // goes at the end of the frame's update phase
     _frames.Step(1);
-    EXPECT_EQ(*trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
-                                                "a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate",
-                                                "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(*trace,
+              (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                        "a.OnEnable", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(ObjectTest, InactiveObjectsWakeOnFirstActivationAndChildrenFollowTheirParent) {
@@ -284,9 +284,8 @@ TEST_F(ObjectTest, ResourcesLoadOneFileAsEachTypeThatReadsItAndTellMissingFromWr
     std::filesystem::create_directories(folder / "Texts");
     std::ofstream(folder / "Texts" / "Hello.txt") << "\xEF\xBB\xBFhi";
     Application::SetContentPath(folder.string());
-    Resources::RegisterLoader(typeid(Other), {".txt"}, [](const std::string&, const std::string&) {
-        return std::make_shared<Other>();
-    });
+    Resources::RegisterLoader(typeid(Other), {".txt"},
+                              [](const std::string&, const std::string&) { return std::make_shared<Other>(); });
     auto text = Resources::Load<TextAsset>("Texts/Hello");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->Text(), "hi");

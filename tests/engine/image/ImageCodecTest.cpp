@@ -90,7 +90,9 @@ TEST(ImageCodec, PngKindsDecodeToRgba) {
     std::vector<Case> cases = {
         {"grey 8", BuildPng(2, 1, 8, 0, 0, {0, 0, 200}), {{0, 0, 0, 255}, {200, 200, 200, 255}}},
         // 1-bit grey: bits 1,0,1 padded to a byte.
-        {"grey 1", BuildPng(3, 1, 1, 0, 0, {0, 0b1010'0000}), {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
+        {"grey 1",
+         BuildPng(3, 1, 1, 0, 0, {0, 0b1010'0000}),
+         {{255, 255, 255, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}}},
         {"grey alpha", BuildPng(1, 1, 8, 4, 0, {0, 90, 30}), {{90, 90, 90, 30}}},
         {"palette with transparency",
          BuildPng(2, 1, 8, 3, 0, {0, 1, 0}, {10, 20, 30, 40, 50, 60}, {0x80}),
@@ -98,7 +100,8 @@ TEST(ImageCodec, PngKindsDecodeToRgba) {
         // 16-bit samples scale to 8 bits: 0xFFFF -> 255, 0x8080 -> 128, 0x0101 -> 1.
         {"rgb 16", BuildPng(1, 1, 16, 2, 0, {0, 0xFF, 0xFF, 0x80, 0x80, 0x01, 0x01}), {{255, 128, 1, 255}}},
         // Adam7 on 2 x 2: pass 1 holds (0,0), pass 6 holds (1,0), pass 7 holds the second row.
-        {"interlaced rgb", BuildPng(2, 2, 8, 2, 1, {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12}),
+        {"interlaced rgb",
+         BuildPng(2, 2, 8, 2, 1, {0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12}),
          {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {10, 11, 12, 255}}},
     };
     for (const Case& c : cases) {

@@ -32,8 +32,7 @@ TEST(ImageOps, ResizeShrinksByAreaAverage) {
     // A thumbnail of a fine checker is its mean grey, not an aliased pattern.
     PixelImage fine = MakeChecker(64, 64, 1, {0, 0, 0, 255}, {200, 200, 200, 255});
     PixelImage thumb = Resize(fine, 5, 3);
-    for (std::size_t i = 0; i < thumb.Pixels.size(); ++i)
-        EXPECT_NEAR(thumb.Pixels[i], i % 4 == 3 ? 255 : 100, 3) << i;
+    for (std::size_t i = 0; i < thumb.Pixels.size(); ++i) EXPECT_NEAR(thumb.Pixels[i], i % 4 == 3 ? 255 : 100, 3) << i;
 }
 
 TEST(ImageOps, ResizeGrowsBilinearlyAndKeepsFlatColour) {
@@ -72,9 +71,14 @@ TEST(ImageOps, CropCopiesTheRectangleOrRefusesOutside) {
         for (int x = 0; x < 4; ++x) EXPECT_EQ(PixelAt(part, x, y), PixelAt(gradient, x + 3, y + 2));
     EXPECT_EQ(Crop(gradient, {0, 0, 10, 8}).Pixels, gradient.Pixels);
 
-    for (PixelRect outside : std::vector<PixelRect>{
-             {-1, 0, 2, 2}, {0, -1, 2, 2}, {9, 0, 2, 2}, {0, 7, 2, 2}, {0, 0, 0, 2}, {0, 0, 2, 0}, {5, 0, INT_MAX, 1},
-             {INT_MAX, 0, 1, 1}}) {
+    for (PixelRect outside : std::vector<PixelRect>{{-1, 0, 2, 2},
+                                                    {0, -1, 2, 2},
+                                                    {9, 0, 2, 2},
+                                                    {0, 7, 2, 2},
+                                                    {0, 0, 0, 2},
+                                                    {0, 0, 2, 0},
+                                                    {5, 0, INT_MAX, 1},
+                                                    {INT_MAX, 0, 1, 1}}) {
         EXPECT_THROW(Crop(gradient, outside), ArgumentOutOfRangeException)
             << outside.X << "," << outside.Y << " " << outside.Width << "x" << outside.Height;
         EXPECT_THROW(Fill(gradient, outside, Red), ArgumentOutOfRangeException);
@@ -82,11 +86,14 @@ TEST(ImageOps, CropCopiesTheRectangleOrRefusesOutside) {
 }
 
 TEST(ImageOps, GrayscaleUsesLumaWeightsAndKeepsAlpha) {
-    PixelImage colours = MakeImage(5, 1, {{255, 0, 0, 10}, {0, 255, 0, 20}, {0, 0, 255, 30}, {255, 255, 255, 255}, {10, 20, 30, 0}});
+    PixelImage colours =
+        MakeImage(5, 1, {{255, 0, 0, 10}, {0, 255, 0, 20}, {0, 0, 255, 30}, {255, 255, 255, 255}, {10, 20, 30, 0}});
     // 0.299*255 = 76.2, 0.587*255 = 149.7, 0.114*255 = 29.1, 2.99 + 11.74 + 3.42 = 18.15.
-    EXPECT_EQ(ToGrayscale(colours).Pixels,
-              MakeImage(5, 1, {{76, 76, 76, 10}, {150, 150, 150, 20}, {29, 29, 29, 30}, {255, 255, 255, 255}, {18, 18, 18, 0}})
-                  .Pixels);
+    EXPECT_EQ(
+        ToGrayscale(colours).Pixels,
+        MakeImage(5, 1,
+                  {{76, 76, 76, 10}, {150, 150, 150, 20}, {29, 29, 29, 30}, {255, 255, 255, 255}, {18, 18, 18, 0}})
+            .Pixels);
 }
 
 TEST(ImageOps, FlipsAndQuarterTurns) {
@@ -114,6 +121,6 @@ TEST(ImageOps, FillPaintsTheWholePictureOrARectangle) {
     PixelImage image(4, 3);
     Fill(image, Blue);
     Fill(image, {1, 1, 2, 2}, Red);
-    EXPECT_EQ(image.Pixels, MakeImage(4, 3, {Blue, Blue, Blue, Blue, Blue, Red, Red, Blue, Blue, Red, Red, Blue})
-                                .Pixels);
+    EXPECT_EQ(image.Pixels,
+              MakeImage(4, 3, {Blue, Blue, Blue, Blue, Blue, Red, Red, Blue, Blue, Red, Red, Blue}).Pixels);
 }

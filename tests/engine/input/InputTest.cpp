@@ -51,7 +51,7 @@ protected:
 struct SamplingCase {
     const char* Name;
     std::vector<std::function<void(ScriptedInputSource&)>> Script;  // before frame i
-    std::vector<std::string> Expected;                               // per frame
+    std::vector<std::string> Expected;                              // per frame
 };
 
 // gtest prints a case by its name, not its bytes (which differ between builds).
@@ -72,38 +72,39 @@ const Vector2 Point{100, 200};
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, InputSamplingTest,
-    ::testing::Values(
-        SamplingCase{"pressHoldRelease",
-                     {[](S& s) { s.Press(Point); }, nullptr, nullptr, [](S& s) { s.Release(); }},
-                     {"DH", "H", "H", "U", "."}},
-        SamplingCase{"tapInsideOneFrame", {[](S& s) { s.Tap(Point); }}, {"DH", "U", "."}},
-        SamplingCase{"twoTapsInsideOneFrame",
-                     {[](S& s) {
-                         s.Tap(Point);
-                         s.Tap(Point);
-                     }},
-                     {"DH", "U", "DH", "U", "."}},
-        SamplingCase{"releaseAndPressAgainInOneFrame",
-                     {[](S& s) { s.Press(Point); }, [](S& s) {
-                          s.Release();
-                          s.Press(Point);
-                      }},
-                     {"DH", "U", "DH", "H"}},
-        // A late tap still waits behind the first one's release.
-        SamplingCase{"tapWhileAnEarlierTapWaits",
-                     {[](S& s) { s.Tap(Point); }, [](S& s) { s.Tap(Point); }},
-                     {"DH", "U", "DH", "U", "."}},
-        SamplingCase{"tapOverFrames", {[](S& s) { s.TapOverFrames(Point, 2); }}, {"DH", "H", "U", "."}},
-        SamplingCase{"repeatedDownAndStrayUpAreIgnored",
-                     {[](S& s) {
-                          s.Press(Point);
-                          s.Press(Point);
-                      },
-                      nullptr, [](S& s) {
-                          s.Release();
-                          s.Release();
-                      }},
-                     {"DH", "H", "U", "."}}),
+    ::testing::Values(SamplingCase{"pressHoldRelease",
+                                   {[](S& s) { s.Press(Point); }, nullptr, nullptr, [](S& s) { s.Release(); }},
+                                   {"DH", "H", "H", "U", "."}},
+                      SamplingCase{"tapInsideOneFrame", {[](S& s) { s.Tap(Point); }}, {"DH", "U", "."}},
+                      SamplingCase{"twoTapsInsideOneFrame",
+                                   {[](S& s) {
+                                       s.Tap(Point);
+                                       s.Tap(Point);
+                                   }},
+                                   {"DH", "U", "DH", "U", "."}},
+                      SamplingCase{"releaseAndPressAgainInOneFrame",
+                                   {[](S& s) { s.Press(Point); },
+                                    [](S& s) {
+                                        s.Release();
+                                        s.Press(Point);
+                                    }},
+                                   {"DH", "U", "DH", "H"}},
+                      // A late tap still waits behind the first one's release.
+                      SamplingCase{"tapWhileAnEarlierTapWaits",
+                                   {[](S& s) { s.Tap(Point); }, [](S& s) { s.Tap(Point); }},
+                                   {"DH", "U", "DH", "U", "."}},
+                      SamplingCase{"tapOverFrames", {[](S& s) { s.TapOverFrames(Point, 2); }}, {"DH", "H", "U", "."}},
+                      SamplingCase{"repeatedDownAndStrayUpAreIgnored",
+                                   {[](S& s) {
+                                        s.Press(Point);
+                                        s.Press(Point);
+                                    },
+                                    nullptr,
+                                    [](S& s) {
+                                        s.Release();
+                                        s.Release();
+                                    }},
+                                   {"DH", "H", "U", "."}}),
     [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(InputTest, AWaitingReleaseKeepsItsPlaceAmongTheMoves) {

@@ -40,11 +40,8 @@ TEST_F(CameraTest, BoardPointsProjectOntoTheScreenAndBack) {
     };
     // World +x is screen right, world +z is screen up, height brings a point nearer.
     const Case cases[] = {
-        {{0, 0, 0}, {270, 480, 20}},
-        {{1, 0, 0}, {334, 480, 20}},
-        {{0, 0, 1}, {270, 544, 20}},
-        {{-4.21875f, 0, -7.5f}, {0, 0, 20}},
-        {{2, 1.5f, -3}, {398, 288, 18.5f}},
+        {{0, 0, 0}, {270, 480, 20}},         {{1, 0, 0}, {334, 480, 20}},        {{0, 0, 1}, {270, 544, 20}},
+        {{-4.21875f, 0, -7.5f}, {0, 0, 20}}, {{2, 1.5f, -3}, {398, 288, 18.5f}},
     };
     for (const auto& c : cases) {
         ExpectNear(camera->WorldToScreenPoint(c.World), c.Screen);

@@ -7,8 +7,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/image/ImageCodec.h"
-#include "engine/render/DrawList.h"
 #include "engine/image/ImageFormatException.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;

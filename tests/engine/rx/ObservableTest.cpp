@@ -107,8 +107,8 @@ TEST_F(ObservableTest, DisposingStopsDeliveryEvenFromInsideADelivery) {
     Disposable firstSubscription;
     firstSubscription = taps.Subscribe([&](const Unit&) {
         ++first;
-        firstSubscription.Dispose();      // itself
-        secondSubscription->Dispose();    // the one after it in this same delivery
+        firstSubscription.Dispose();    // itself
+        secondSubscription->Dispose();  // the one after it in this same delivery
     });
     secondSubscription = taps.Subscribe([&](const Unit&) { ++second; });
     taps.OnNext();
@@ -134,7 +134,8 @@ TEST_F(ObservableTest, CompletionReachesEverySubscriberAndLateOnesAtOnce) {
     Subject<int> values;
     int completions = 0, received = 0;
     auto a = values.Subscribe([&](const int&) { ++received; }, [&] { ++completions; });
-    auto b = values.Select([](const int& v) { return v * 2; }).Subscribe([&](const int&) { ++received; }, [&] { ++completions; });
+    auto b = values.Select([](const int& v) { return v * 2; })
+                 .Subscribe([&](const int&) { ++received; }, [&] { ++completions; });
     values.OnCompleted();
     values.OnNext(1);
     auto late = values.Subscribe([&](const int&) { ++received; }, [&] { ++completions; });
@@ -162,7 +163,8 @@ TEST_F(ObservableTest, TimerAndIntervalFireOnTheFrameTheirTimeIsUp) {
     // A frame's time that covers two periods delivers both.
     events.clear();
     Time::SetTimeScale(1);
-    auto fast = Observables::Interval(0.05).Take(3).Subscribe([&](const long& v) { note("fast " + std::to_string(v)); });
+    auto fast =
+        Observables::Interval(0.05).Take(3).Subscribe([&](const long& v) { note("fast " + std::to_string(v)); });
     _frames.Step(2, 0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"11:fast 0", "11:fast 1", "12:fast 2"}));
     EXPECT_THROW((void)Observables::Interval(0), ArgumentOutOfRangeException);

@@ -26,8 +26,12 @@ namespace {
 std::string Wave(float seconds, bool tone) {
     const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds);
     std::string b;
-    auto u32 = [&b](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&b](std::uint16_t v) { for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i))); };
+    auto u32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&b](std::uint16_t v) {
+        for (int i = 0; i < 2; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
+    };
     b += "RIFF";
     u32(36 + samples * 2);
     b += "WAVEfmt ";
@@ -41,7 +45,8 @@ std::string Wave(float seconds, bool tone) {
     b += "data";
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i)
-        u16(tone ? static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate)))
+        u16(tone ? static_cast<std::uint16_t>(
+                       static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate)))
                  : 0);
     return b;
 }
@@ -50,7 +55,8 @@ std::string SilentWave() { return Wave(1.0f, false); }
 
 // What SDL's disk driver wrote while `play` ran on a fresh backend: the mixer's real output.
 std::string DiskOutput(const std::function<void(SdlAudioBackend&)>& play) {
-    const auto file = std::filesystem::temp_directory_path() / ("puzzle-disk-audio-" + std::to_string(::getpid()) + ".raw");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("puzzle-disk-audio-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     {
@@ -69,7 +75,8 @@ std::string DiskOutput(const std::function<void(SdlAudioBackend&)>& play) {
 int Peak(const std::string& pcm16) {
     int peak = 0;
     for (std::size_t i = 0; i + 1 < pcm16.size(); i += 2) {
-        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(pcm16[i]) | (static_cast<std::uint8_t>(pcm16[i + 1]) << 8));
+        const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(pcm16[i]) |
+                                                      (static_cast<std::uint8_t>(pcm16[i + 1]) << 8));
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
     }
     return peak;
@@ -113,8 +120,10 @@ TEST(SdlAudioBackendTest, APlayedClipIsHeardOnTheDeviceAndAMutedOneIsNot) {
             backend.Play(1, request);
         });
         ASSERT_GT(output.size(), 4000u) << "the disk driver wrote nothing";
-        if (muted) EXPECT_EQ(Peak(output), 0);
-        else EXPECT_GT(Peak(output), 3000);
+        if (muted)
+            EXPECT_EQ(Peak(output), 0);
+        else
+            EXPECT_GT(Peak(output), 3000);
     }
 }
 

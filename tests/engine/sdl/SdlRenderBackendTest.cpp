@@ -98,7 +98,7 @@ TEST_F(SdlRenderBackendTest, AClipRectCutsAChildScrolledOutsideIt) {
     _list.PushClipRect({20, 20, 40, 40});
     _list.AddRect({30, 40, 20, 50}, Color::Blue());  // scrolled half out of the top
     _list.PopClipRect();
-    _list.AddRect({0, 0, 10, 10}, Color::Red());     // after the pop, unclipped
+    _list.AddRect({0, 0, 10, 10}, Color::Red());  // after the pop, unclipped
     Render();
     EXPECT_EQ(Pixel(40, 50), Blue);
     EXPECT_EQ(Pixel(40, 59), Blue);
@@ -220,7 +220,7 @@ TEST_F(SdlRenderBackendTest, CanvasesDrawInSortOrder) {
     Renderer::UnregisterCanvasEmitter(&bottom);
     Renderer::UnregisterCanvasEmitter(&middle);
     ASSERT_TRUE(capture);
-    EXPECT_EQ(capture->GetPixel(30, 70), Red);  // GetPixel counts rows from the top
+    EXPECT_EQ(capture->GetPixel(30, 70), Red);                    // GetPixel counts rows from the top
     EXPECT_EQ(capture->GetPixel(80, 10), Color32(0, 0, 0, 255));  // no camera: black, as on screen
     EXPECT_EQ(_backend->LastList().Commands().size(), 3u);
 }

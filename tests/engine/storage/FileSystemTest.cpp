@@ -26,21 +26,11 @@ std::vector<std::string> Entries(const std::string& folder) {
 TEST(FileSystem, BareFileNames) {
     using namespace std::string_literals;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"a.jpg", true},
-        {"..a", true},
-        {"photo 1 (copy).png", true},
-        {"é.png", true},
-        {"../x", false},
-        {"a/b", false},
-        {"/abs", false},
-        {"", false},
-        {".", false},
-        {"..", false},
-        {"a\\b", false},
-        {"a\0b"s, false},
-        {"line\nbreak", false},
-        {"tab\t", false},
-        {"del\x7f", false},
+        {"a.jpg", true},        {"..a", true},    {"photo 1 (copy).png", true},
+        {"é.png", true},        {"../x", false},  {"a/b", false},
+        {"/abs", false},        {"", false},      {".", false},
+        {"..", false},          {"a\\b", false},  {"a\0b"s, false},
+        {"line\nbreak", false}, {"tab\t", false}, {"del\x7f", false},
     };
     for (const auto& [name, bare] : cases) {
         SCOPED_TRACE(name);

@@ -232,8 +232,10 @@ TEST_F(SaveStoreRecoveryTest, AReadOnlyMountIsReadFromAndNeverWritten) {
         int result = 0;
         try {
             auto store = SaveStore::OpenForPlay(folder);
-            if (store->Mode() != SaveStoreMode::ReadOnly) result = 10;
-            else if (store->LoadJson("P") != json{{"Level", 5}}) result = 11;
+            if (store->Mode() != SaveStoreMode::ReadOnly)
+                result = 10;
+            else if (store->LoadJson("P") != json{{"Level", 5}})
+                result = 11;
             else {
                 try {
                     store->SaveJson("P", json{{"Level", 6}});

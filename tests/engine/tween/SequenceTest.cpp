@@ -24,10 +24,12 @@ protected:
         return [this, name] { _events.push_back(std::to_string(Time::FrameCount()) + ":" + name); };
     }
     Tween MoveX(float to, double duration) {
-        return Tweens::To<float>([this] { return _x; }, [this](float v) { _x = v; }, to, duration).SetEase(Ease::Linear);
+        return Tweens::To<float>([this] { return _x; }, [this](float v) { _x = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     Tween MoveY(float to, double duration) {
-        return Tweens::To<float>([this] { return _y; }, [this](float v) { _y = v; }, to, duration).SetEase(Ease::Linear);
+        return Tweens::To<float>([this] { return _y; }, [this](float v) { _y = v; }, to, duration)
+            .SetEase(Ease::Linear);
     }
     std::vector<float> StepRecordingX(int frames) {
         std::vector<float> xs;
@@ -53,7 +55,8 @@ TEST_F(SequenceTest, AppendedTweensIntervalsAndCallbacksPlayInTimelineOrder) {
 
     EXPECT_EQ(StepRecordingX(6), (std::vector<float>{0.5f, 1, 1, 1, 1.5f, 2}));
     // The second tween reads its start (1) when the timeline reaches it, not when it was made (0).
-    EXPECT_EQ(_events, (std::vector<std::string>{"1:inserted", "4:after interval", "6:second done", "6:sequence done"}));
+    EXPECT_EQ(_events,
+              (std::vector<std::string>{"1:inserted", "4:after interval", "6:second done", "6:sequence done"}));
     EXPECT_FALSE(s.IsActive());
 }
 

@@ -66,39 +66,52 @@ private:
 
 TEST_F(TweenTest, ValuesAfterEachFrameFollowTheEaseLoopsDelayAndClock) {
     const std::vector<FrameCase> cases = {
-        {"linear", 1, [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.2).SetEase(Ease::Linear); },
+        {"linear",
+         1,
+         [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.2).SetEase(Ease::Linear); },
          {2.5f, 5, 7.5f, 10}},
-        {"out-quad is the default", 1, [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.2); },
+        {"out-quad is the default",
+         1,
+         [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.2); },
          {4.375f, 7.5f, 9.375f, 10}},
-        {"in-quad", 1, [](Setter s) { return Tweens::FromTo<float>(s, 0, 16, 0.2).SetEase(Ease::InQuad); },
+        {"in-quad",
+         1,
+         [](Setter s) { return Tweens::FromTo<float>(s, 0, 16, 0.2).SetEase(Ease::InQuad); },
          {1, 4, 9, 16}},
-        {"yoyo twice comes back", 1,
+        {"yoyo twice comes back",
+         1,
          [](Setter s) {
              return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
          },
          {5, 10, 5, 0}},
-        {"yoyo keeps its ease on the way back", 1,
+        {"yoyo keeps its ease on the way back",
+         1,
          [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.2).SetLoops(2, LoopType::Yoyo); },
          {4.375f, 7.5f, 9.375f, 10, 9.375f, 7.5f, 4.375f, 0}},
-        {"restart loops jump back", 1,
+        {"restart loops jump back",
+         1,
          [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear).SetLoops(2); },
          {5, 0, 5, 10}},
-        {"delay leaves the value alone", 1,
+        {"delay leaves the value alone",
+         1,
          [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear).SetDelay(0.1); },
          {-1, 0, 5, 10}},
-        {"game time follows the time scale", 0.5f,
-         [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear); }, {2.5f, 5, 7.5f, 10}},
-        {"unscaled ignores the time scale", 0.5f,
+        {"game time follows the time scale",
+         0.5f,
+         [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear); },
+         {2.5f, 5, 7.5f, 10}},
+        {"unscaled ignores the time scale",
+         0.5f,
          [](Setter s) { return Tweens::FromTo<float>(s, 0, 10, 0.1).SetEase(Ease::Linear).SetUpdate(true); },
          {5, 10}},
-        {"a keyframed curve as the ease", 1,
+        {"a keyframed curve as the ease",
+         1,
          [](Setter s) {
-             return Tweens::FromTo<float>(s, 0, 10, 0.2).SetEase(
-                 AnimationCurve::FromPoints({{0, 0}, {0.5f, 1}, {1, 0}}, TangentMode::Linear));
+             return Tweens::FromTo<float>(s, 0, 10, 0.2)
+                 .SetEase(AnimationCurve::FromPoints({{0, 0}, {0.5f, 1}, {1, 0}}, TangentMode::Linear));
          },
          {5, 10, 5, 0}},
-        {"a zero duration ends in the first frame", 1, [](Setter s) { return Tweens::FromTo<float>(s, 3, 7, 0); },
-         {7}},
+        {"a zero duration ends in the first frame", 1, [](Setter s) { return Tweens::FromTo<float>(s, 3, 7, 0); }, {7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -149,7 +162,9 @@ TEST_F(TweenTest, IntsVectorsAndColoursGoThroughTheirSetters) {
 
 TEST_F(TweenTest, ToReadsTheStartValueWhenItStartsAfterItsDelay) {
     float value = 0;
-    Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.1).SetEase(Ease::Linear).SetDelay(0.1);
+    Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 10.f, 0.1)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.1);
     _frames.Step(1);
     value = 4;  // moved by someone else during the delay
     _frames.Step(2);
@@ -394,9 +409,10 @@ TEST_F(TweenTest, TheManagerComesBackAfterTheLoopDropsItsSystemsAndResetKillsQui
     EXPECT_FLOAT_EQ(value, 5);
 
     auto trace = std::make_shared<std::vector<std::string>>();
-    Tween pending = Tweens::FromTo<float>([](float) {}, 0, 1, 1)
-                        .OnKill([trace] { Note(trace, "kill"); })
-                        .OnComplete([trace] { Note(trace, "complete"); });
+    Tween pending =
+        Tweens::FromTo<float>([](float) {}, 0, 1, 1).OnKill([trace] { Note(trace, "kill"); }).OnComplete([trace] {
+            Note(trace, "complete");
+        });
     AwaitTween(pending, {}, trace).Forget();
     engine::ResetEngineState();
     EXPECT_EQ(*trace, (std::vector<std::string>{"0:cancelled"}));
@@ -413,7 +429,8 @@ TEST_F(TweenTest, BadArgumentsAreRefused) {
 
 TEST_F(TweenTest, AThrowingCallbackKillsOnlyItsOwnTween) {
     float later = 0;
-    Tween broken = Tweens::FromTo<float>([](float) {}, 0, 1, 1).OnUpdate([] { throw InvalidOperationException("boom"); });
+    Tween broken =
+        Tweens::FromTo<float>([](float) {}, 0, 1, 1).OnUpdate([] { throw InvalidOperationException("boom"); });
     Tweens::FromTo<float>([&](float v) { later = v; }, 0, 10, 0.1).SetEase(Ease::Linear);
     _frames.Step(1);
     EXPECT_FALSE(broken.IsActive());

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/EventSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -29,8 +29,7 @@ protected:
         auto* image = MakeImage(name, _canvas->GetTransform(), area);
         auto* toggle = image->GetGameObject()->AddComponent<Toggle>();
         toggle->SetGroup(group);
-        toggle->OnValueChanged().AddListener(
-            [log, name](bool on) { log->push_back(name + (on ? " on" : " off")); });
+        toggle->OnValueChanged().AddListener([log, name](bool on) { log->push_back(name + (on ? " on" : " off")); });
         return toggle;
     }
     Canvas* _canvas = nullptr;

@@ -25,13 +25,20 @@ protected:
             std::visit(
                 [&](const auto& c) {
                     using T = std::decay_t<decltype(c)>;
-                    if constexpr (std::is_same_v<T, DrawRect>) kinds.push_back("rect");
-                    else if constexpr (std::is_same_v<T, DrawQuad>) kinds.push_back("quad");
-                    else if constexpr (std::is_same_v<T, DrawText>) kinds.push_back("text " + c.Text);
-                    else if constexpr (std::is_same_v<T, DrawPushClip>) kinds.push_back("push");
-                    else if constexpr (std::is_same_v<T, DrawPopClip>) kinds.push_back("pop");
-                    else if constexpr (std::is_same_v<T, DrawMarker>) kinds.push_back(c.Label);
-                    else kinds.push_back("other");
+                    if constexpr (std::is_same_v<T, DrawRect>)
+                        kinds.push_back("rect");
+                    else if constexpr (std::is_same_v<T, DrawQuad>)
+                        kinds.push_back("quad");
+                    else if constexpr (std::is_same_v<T, DrawText>)
+                        kinds.push_back("text " + c.Text);
+                    else if constexpr (std::is_same_v<T, DrawPushClip>)
+                        kinds.push_back("push");
+                    else if constexpr (std::is_same_v<T, DrawPopClip>)
+                        kinds.push_back("pop");
+                    else if constexpr (std::is_same_v<T, DrawMarker>)
+                        kinds.push_back(c.Label);
+                    else
+                        kinds.push_back("other");
                 },
                 command);
         }
@@ -57,7 +64,8 @@ TEST_F(DrawingTest, GraphicsEmitInHierarchyOrderWithGroupAlpha) {
     auto* off = MakeImage("Off", canvas->GetTransform(), {0, 0, 10, 10});
     off->GetGameObject()->SetActive(false);
     auto texture = std::make_shared<Texture2D>(4, 4);
-    auto* raw = MakeRect("Picture", canvas->GetTransform(), {100, 100, 50, 50})->GetGameObject()->AddComponent<RawImage>();
+    auto* raw =
+        MakeRect("Picture", canvas->GetTransform(), {100, 100, 50, 50})->GetGameObject()->AddComponent<RawImage>();
     raw->SetTexture(texture);
     raw->SetUVRect({0, 0, 0.5f, 0.5f});
     (void)hidden;

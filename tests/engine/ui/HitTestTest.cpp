@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/events/EventSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -32,7 +32,9 @@ TEST_F(HitTestTest, TapsReachOnlyTheTopmostTarget) {
     const Case cases[] = {
         {"nothing above", [](HitTestTest&, Canvas*, Button*) {}, true},
         {"blocking panel above swallows the tap",
-         [](HitTestTest& t, Canvas* c, Button*) { t.MakeImage("Panel", c->GetTransform(), {0, 0, 540, 960}, {0, 0, 0, 0}); },
+         [](HitTestTest& t, Canvas* c, Button*) {
+             t.MakeImage("Panel", c->GetTransform(), {0, 0, 540, 960}, {0, 0, 0, 0});
+         },
          false},
         {"panel that is no raycast target passes it",
          [](HitTestTest& t, Canvas* c, Button*) {
@@ -52,7 +54,9 @@ TEST_F(HitTestTest, TapsReachOnlyTheTopmostTarget) {
          },
          false},
         {"button in a non-interactable group does not click",
-         [](HitTestTest&, Canvas*, Button* b) { b->GetGameObject()->AddComponent<CanvasGroup>()->SetInteractable(false); },
+         [](HitTestTest&, Canvas*, Button* b) {
+             b->GetGameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
+         },
          false},
         {"a group ignoring its parents interacts again",
          [](HitTestTest&, Canvas* c, Button* b) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/layout/SafeArea.h"
 #include "engine/ui/layout/SafeAreaFitter.h"
-#include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -44,8 +44,9 @@ TEST_F(LayoutTest, GridPlacesThreeColumnsWithSpacingAndPadding) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         int column = i % 3, row = i / 3;
-        EXPECT_EQ(Corner(cells[static_cast<std::size_t>(i)]),
-                  (Vector2{5.0f + 110.0f * static_cast<float>(column), 600.0f - 7 - 70.0f * static_cast<float>(row) - 50}));
+        EXPECT_EQ(
+            Corner(cells[static_cast<std::size_t>(i)]),
+            (Vector2{5.0f + 110.0f * static_cast<float>(column), 600.0f - 7 - 70.0f * static_cast<float>(row) - 50}));
         EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Size(), (Vector2{100, 50}));
     }
     EXPECT_EQ(cells[6]->Size(), (Vector2{1, 1}));
@@ -100,22 +101,22 @@ TEST_F(LayoutTest, ListMetricsCentreAndClamp) {
         float AtTop;
     };
     const Case cases[] = {
-        {0, 300, 0, 30},          // can't scroll above the top
+        {0, 300, 0, 30},  // can't scroll above the top
         {3, 300, 390 + 50 - 150, 390},
-        {9, 300, 950, 950},       // the end clamps: 1250 - 300
-        {42, 300, 950, 950},      // past the end counts as the last
+        {9, 300, 950, 950},   // the end clamps: 1250 - 300
+        {42, 300, 950, 950},  // past the end counts as the last
         {-3, 300, 0, 30},
-        {5, 2000, 0, 0},          // everything fits: never scrolls
+        {5, 2000, 0, 0},  // everything fits: never scrolls
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Item);
         EXPECT_FLOAT_EQ(m.OffsetForItemCentered(c.Item, c.Viewport), c.Centred);
         EXPECT_FLOAT_EQ(m.OffsetForItemAtTop(c.Item, c.Viewport), c.AtTop);
     }
-    EXPECT_EQ(m.VisibleRange(0, 300), (std::pair<int, int>{0, 2}));      // 30..130, 150..250, 270..
-    EXPECT_EQ(m.VisibleRange(130, 100), (std::pair<int, int>{1, 1}));    // 130..230 only item 1
+    EXPECT_EQ(m.VisibleRange(0, 300), (std::pair<int, int>{0, 2}));    // 30..130, 150..250, 270..
+    EXPECT_EQ(m.VisibleRange(130, 100), (std::pair<int, int>{1, 1}));  // 130..230 only item 1
     EXPECT_EQ(m.VisibleRange(131, 20), (std::pair<int, int>{1, 1}));
-    EXPECT_EQ(m.VisibleRange(250, 20), (std::pair<int, int>{2, 1}));     // all in a gap
+    EXPECT_EQ(m.VisibleRange(250, 20), (std::pair<int, int>{2, 1}));   // all in a gap
     EXPECT_EQ(m.VisibleRange(950, 300), (std::pair<int, int>{7, 9}));  // item 7 ends at 970
     EXPECT_EQ((VerticalListMetrics{0, 100, 0, 0, 0}.VisibleRange(0, 300)), (std::pair<int, int>{0, -1}));
 }
@@ -124,7 +125,8 @@ TEST_F(LayoutTest, RecyclingListKeepsCellsForVisibleItemsOnly) {
     auto* view = MakeRect("View", _canvas->GetTransform(), {0, 0, 200, 300});
     auto* scroll = view->GetGameObject()->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
-    auto* content = dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Content", view)->GetTransform());
+    auto* content =
+        dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Content", view)->GetTransform());
     scroll->SetContent(content);
     auto* list = view->GetGameObject()->AddComponent<RecyclingVerticalList>();
     list->SetScrollRect(scroll);

@@ -70,8 +70,8 @@ TEST_F(RectTransformTest, CornersForStretchedAndPivotedRects) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto* child = dynamic_cast<RectTransform*>(
-            GameObject::CreateWith<RectTransform>(c.Name, _parent)->GetTransform());
+        auto* child =
+            dynamic_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(c.Name, _parent)->GetTransform());
         child->SetAnchors(c.AnchorMin, c.AnchorMax);
         child->SetPivot(c.Pivot);
         child->SetSizeDelta(c.SizeDelta);

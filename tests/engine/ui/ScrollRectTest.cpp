@@ -27,7 +27,10 @@ protected:
         content->SetAnchoredPosition({0, 0});
         _content = content;
         _scroll->SetContent(content);
-        _scroll->OnValueChanged().AddListener([this](Vector2 p) { _lastNormalized = p; ++_changes; });
+        _scroll->OnValueChanged().AddListener([this](Vector2 p) {
+            _lastNormalized = p;
+            ++_changes;
+        });
     }
 
     void Drag(Vector2 from, Vector2 to, int frames) {

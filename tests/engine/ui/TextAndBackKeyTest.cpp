@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/events/BackKeyDispatcher.h"
 #include "engine/ui/events/BackKeyReceiver.h"
-#include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
@@ -40,13 +40,13 @@ TEST_F(TextAndBackKeyTest, LinkMarkupIsHiddenAndHitByItsId) {
         std::optional<std::string> Link;
     };
     const Case cases[] = {
-        {{100 + 5, 590}, std::nullopt},        // "R"
-        {{100 + 55, 590}, "terms"},            // "t"
-        {{100 + 99, 590}, "terms"},            // "s", last pixel
-        {{100 + 101, 590}, std::nullopt},      // the space after
-        {{100 + 15, 565}, "privacy"},          // second line, "r"
-        {{100 + 75, 565}, std::nullopt},       // " " before "now"
-        {{100 + 15, 520}, std::nullopt},       // below the lines
+        {{100 + 5, 590}, std::nullopt},    // "R"
+        {{100 + 55, 590}, "terms"},        // "t"
+        {{100 + 99, 590}, "terms"},        // "s", last pixel
+        {{100 + 101, 590}, std::nullopt},  // the space after
+        {{100 + 15, 565}, "privacy"},      // second line, "r"
+        {{100 + 75, 565}, std::nullopt},   // " " before "now"
+        {{100 + 15, 520}, std::nullopt},   // below the lines
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.At.ToString());
@@ -106,7 +106,8 @@ TEST_F(TextAndBackKeyTest, BackKeyReachesOnlyTheTopmostOpenReceiver) {
     // A receiver on a canvas sorted higher wins a tie of priorities.
     auto* low = make("Low", 0);
     auto* topCanvas = MakeCanvas("Top", 50);
-    auto* high = GameObject::CreateWith<RectTransform>("High", topCanvas->GetTransform())->AddComponent<BackKeyReceiver>();
+    auto* high =
+        GameObject::CreateWith<RectTransform>("High", topCanvas->GetTransform())->AddComponent<BackKeyReceiver>();
     low->GetGameObject()->SetActive(false);
     low->GetGameObject()->SetActive(true);  // enabled after `high`
     EXPECT_EQ(BackKeyDispatcher::Topmost(), high);

@@ -13,13 +13,13 @@ class BoardMovesTest : public boardtest::BoardTest {
 protected:
     // Three squares of one group in a row and one fixed square; seed 0 leaves the row as
     // 002, 003, 001 on the slots of 001, 002, 003.
-    Board* MakeRow(bool rotation = false, const std::string& candidates = R"(["R90R180R270","None","None","None","None"])") {
-        return MakeBoardFromText(boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -3, 0),
-                                                          SquareJson("Piece.002", "Type1", 0, 0),
-                                                          SquareJson("Piece.003", "Type1", 3, 0),
-                                                          SquareJson("Piece.004", "Fixed", 0, -3)},
-                                                         candidates),
-                                 {.Seed = 0, .Rotation = rotation});
+    Board* MakeRow(bool rotation = false,
+                   const std::string& candidates = R"(["R90R180R270","None","None","None","None"])") {
+        return MakeBoardFromText(
+            boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -3, 0), SquareJson("Piece.002", "Type1", 0, 0),
+                                     SquareJson("Piece.003", "Type1", 3, 0), SquareJson("Piece.004", "Fixed", 0, -3)},
+                                    candidates),
+            {.Seed = 0, .Rotation = rotation});
     }
 
     // Frames of 0.05 s until the task ends; -1 when it does not within `max`.
@@ -40,9 +40,8 @@ TEST_F(BoardMovesTest, SwapTimesLiftsAndSlotExchange) {
         bool record;
         int frames;  // 0.05 s frames: the tweens move from the next frame, the wait sees them done one later
     };
-    const Case cases[] = {{"player", Board::PlayerSwapDuration, true, 7},
-                          {"hint", 0.75f, true, 16},
-                          {"replay", 0.5f, false, 11}};
+    const Case cases[] = {
+        {"player", Board::PlayerSwapDuration, true, 7}, {"hint", 0.75f, true, 16}, {"replay", 0.5f, false, 11}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.who);
         Board* board = MakeRow();
@@ -222,11 +221,10 @@ TEST_F(BoardMovesTest, HintFailuresAndTheTurnItWaitsFor) {
 }
 
 TEST_F(BoardMovesTest, AppearStaggersPiecesAndTakesOnePointFourSeconds) {
-    Board* board = MakeBoardFromText(boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -3, 3),
-                                                              SquareJson("Piece.002", "Type1", 3, 3),
-                                                              SquareJson("Piece.003", "Fixed", -3, -3),
-                                                              SquareJson("Piece.004", "Type1", 3, -3)}),
-                                     {.Seed = 1, .BeforeAppear = true});
+    Board* board = MakeBoardFromText(
+        boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -3, 3), SquareJson("Piece.002", "Type1", 3, 3),
+                                 SquareJson("Piece.003", "Fixed", -3, -3), SquareJson("Piece.004", "Type1", 3, -3)}),
+        {.Seed = 1, .BeforeAppear = true});
     for (Piece* p : board->Pieces())
         if (p->IsMovable()) {
             EXPECT_EQ(p->LastAnimationTrigger(), "BeforeAppear");
@@ -237,8 +235,9 @@ TEST_F(BoardMovesTest, AppearStaggersPiecesAndTakesOnePointFourSeconds) {
     for (int frame = 0; frame <= 40 && !appear.IsCompleted(); ++frame) {
         if (frame > 0) _frames.Step(1);
         for (Piece* p : board->Pieces())
-            if (p->LastAnimationTrigger() == "Appear" &&
-                std::none_of(started.begin(), started.end(), [&](auto& s) { return s.first == p->GetGameObject()->Name(); }))
+            if (p->LastAnimationTrigger() == "Appear" && std::none_of(started.begin(), started.end(), [&](auto& s) {
+                    return s.first == p->GetGameObject()->Name();
+                }))
                 started.emplace_back(p->GetGameObject()->Name(), frame);
     }
     ASSERT_EQ(started.size(), 3u);

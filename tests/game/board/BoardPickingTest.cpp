@@ -35,10 +35,14 @@ TEST_F(BoardPickingTest, PointsOnTheBoardFindThePieceStandingThere) {
         const char* piece;
     };
     const Case cases[] = {
-        {-2.0f, 0.0f, "Piece.002"}, {2.0f, 0.0f, "Piece.001"},   // centres
-        {-2.99f, 0.99f, "Piece.002"}, {2.99f, -0.99f, "Piece.001"},  // just inside corners
-        {-3.01f, 0.0f, "-"}, {1.0f, 1.01f, "-"}, {0.0f, 0.0f, "-"},  // just outside, the gap
-        {0.0f, 3.0f, "-"},                                          // a fixed piece is never hit
+        {-2.0f, 0.0f, "Piece.002"},
+        {2.0f, 0.0f, "Piece.001"},  // centres
+        {-2.99f, 0.99f, "Piece.002"},
+        {2.99f, -0.99f, "Piece.001"},  // just inside corners
+        {-3.01f, 0.0f, "-"},
+        {1.0f, 1.01f, "-"},
+        {0.0f, 0.0f, "-"},  // just outside, the gap
+        {0.0f, 3.0f, "-"},  // a fixed piece is never hit
     };
     for (const auto& c : cases) EXPECT_EQ(Pick(board, c.x, c.z), c.piece) << c.x << "," << c.z;
 
@@ -62,11 +66,10 @@ TEST_F(BoardPickingTest, PointsOnTheBoardFindThePieceStandingThere) {
 
 TEST_F(BoardPickingTest, TurnedPiecesArePickedByTheirTurnedShape) {
     // An L-shaped piece: a 2 x 2 square with a 2 x 1 foot to its right at the bottom.
-    std::string piece =
-        R"({"name":"Piece.001","type":"Type1","position":[0,0,0],)"
-        R"("outline":[[[-1,-1],[3,-1],[3,0],[1,0],[1,1],[-1,1]]],)"
-        R"("vertices":[[-1,-1,0,0],[3,-1,1,0],[3,0,1,0.5],[1,0,0.5,0.5],[1,1,0.5,1],[-1,1,0,1]],)"
-        R"("triangles":[0,1,2,0,2,3,0,3,4,0,4,5]})";
+    std::string piece = R"({"name":"Piece.001","type":"Type1","position":[0,0,0],)"
+                        R"("outline":[[[-1,-1],[3,-1],[3,0],[1,0],[1,1],[-1,1]]],)"
+                        R"("vertices":[[-1,-1,0,0],[3,-1,1,0],[3,0,1,0.5],[1,0,0.5,0.5],[1,1,0.5,1],[-1,1,0,1]],)"
+                        R"("triangles":[0,1,2,0,2,3,0,3,4,0,4,5]})";
     Board* board = MakeBoardFromText(boardtest::TemplateJson({piece, SquareJson("Piece.002", "Type1", 0, -6)},
                                                              R"(["R90R180R270","None","None","None","None"])"),
                                      {.Seed = 0});
@@ -80,9 +83,8 @@ TEST_F(BoardPickingTest, TurnedPiecesArePickedByTheirTurnedShape) {
     };
     // Positive angles turn clockwise seen from above: the foot at +x goes to -z at 90 degrees.
     const Case cases[] = {
-        {0, 2.5f, -0.5f, true},  {0, -0.5f, -2.5f, false}, {1, -0.5f, -2.5f, true},
-        {1, 2.5f, -0.5f, false}, {1, 0.5f, -2.5f, false},  {2, -2.5f, 0.5f, true},
-        {3, 0.5f, 2.5f, true},   {3, -0.5f, -2.5f, false},
+        {0, 2.5f, -0.5f, true},  {0, -0.5f, -2.5f, false}, {1, -0.5f, -2.5f, true}, {1, 2.5f, -0.5f, false},
+        {1, 0.5f, -2.5f, false}, {2, -2.5f, 0.5f, true},   {3, 0.5f, 2.5f, true},   {3, -0.5f, -2.5f, false},
     };
     for (const auto& c : cases) {
         l->SetAngleIndex(c.angleIndex);
@@ -107,8 +109,8 @@ TEST_F(BoardPickingTest, PointerRaysComeFromThePuzzleCamera) {
         engine::Vector3 world;
         const char* piece;
     };
-    for (const Case& c : {Case{{2, 0, 0}, "Piece.001"}, Case{{-2, 0, 0.9f}, "Piece.002"}, Case{{0, 0, 3}, "-"},
-                          Case{{4, 0, 4}, "-"}}) {
+    for (const Case& c :
+         {Case{{2, 0, 0}, "Piece.001"}, Case{{-2, 0, 0.9f}, "Piece.002"}, Case{{0, 0, 3}, "-"}, Case{{4, 0, 4}, "-"}}) {
         engine::Vector3 screen = camera->WorldToScreenPoint(c.world);
         input->Move({screen.x, screen.y});
         _frames.Step(1);

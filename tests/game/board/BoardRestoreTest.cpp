@@ -92,7 +92,8 @@ TEST_F(BoardRestoreTest, DamagedRecordsAreRefusedWithTheirWarning) {
              return std::optional(list);
          }(),
          "Invalid piece data list. group.name=Piece.002"},
-        {"angle past the list", with(4, Record("Piece.005", 3, -3, 2)), "Invalid piece data list. angle.name=Piece.005"},
+        {"angle past the list", with(4, Record("Piece.005", 3, -3, 2)),
+         "Invalid piece data list. angle.name=Piece.005"},
         {"negative angle", with(0, Record("Piece.001", -3, 0, -1)), "Invalid piece data list. angle.name=Piece.001"},
         {"last angle", with(0, Record("Piece.001", -3, 0, 3)), nullptr},
         {"turned fixed piece", with(5, Record("Piece.006", 0, 3, 1)), "Invalid piece data list. angle.name=Piece.006"},
@@ -107,7 +108,8 @@ TEST_F(BoardRestoreTest, DamagedRecordsAreRefusedWithTheirWarning) {
         if (c.warning) {
             EXPECT_EQ(Warnings(), std::vector<std::string>{c.warning});
             auto after = board->ConvertToPieceDataList();
-            for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].CurrentPosition, before[i].CurrentPosition);
+            for (std::size_t i = 0; i < before.size(); ++i)
+                EXPECT_EQ(after[i].CurrentPosition, before[i].CurrentPosition);
         } else {
             EXPECT_TRUE(Warnings().empty());
         }
@@ -125,7 +127,7 @@ TEST_F(BoardRestoreTest, AppliedRecordStandsExactlyWhereSavedAndMatchesQuietly) 
         Record("Piece.004", 3, -3), Record("Piece.005", -3, -3), Record("Piece.006", 0, 3)}));
     Piece* p1 = board->GetPiece("Piece.001");
     EXPECT_EQ(p1->Position(), (engine::Vector3{-3.2f, 0, 0.1f}));
-    EXPECT_TRUE(p1->IsMatch());  // 0.05 from home
+    EXPECT_TRUE(p1->IsMatch());                             // 0.05 from home
     EXPECT_FALSE(board->GetPiece("Piece.002")->IsMatch());  // turned
     EXPECT_FALSE(board->GetPiece("Piece.004")->IsMatch());
     EXPECT_EQ(events, 0);

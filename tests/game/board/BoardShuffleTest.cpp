@@ -116,18 +116,18 @@ TEST_F(BoardShuffleTest, TutorialTradesTwoFixedPairsWithoutDrawsOrTurns) {
 
 TEST_F(BoardShuffleTest, TutorialTemplateWithoutItsPiecesFailsClearly) {
     using boardtest::SquareJson;
-    auto text = boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -2, 2), SquareJson("Piece.003", "Type1", 2, 2),
-                                         SquareJson("Piece.004", "Type1", -2, -2),
-                                         SquareJson("Piece.006", "Type1", 2, -2)});
+    auto text =
+        boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -2, 2), SquareJson("Piece.003", "Type1", 2, 2),
+                                 SquareJson("Piece.004", "Type1", -2, -2), SquareJson("Piece.006", "Type1", 2, -2)});
     try {
         MakeBoardFromText(text, {.Tutorial = true});
         FAIL() << "expected an exception";
     } catch (const engine::Exception& e) {
         EXPECT_STREQ(e.what(), "Tutorial board template has no piece Piece.005.");
     }
-    auto mixed = boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -2, 2), SquareJson("Piece.003", "Type1", 2, 2),
-                                          SquareJson("Piece.004", "Type1", -2, -2),
-                                          SquareJson("Piece.005", "Type2", 2, -2)});
+    auto mixed =
+        boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -2, 2), SquareJson("Piece.003", "Type1", 2, 2),
+                                 SquareJson("Piece.004", "Type1", -2, -2), SquareJson("Piece.005", "Type2", 2, -2)});
     EXPECT_THROW(MakeBoardFromText(mixed, {.Tutorial = true}), engine::Exception);
 }
 

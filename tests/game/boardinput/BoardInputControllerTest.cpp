@@ -35,9 +35,10 @@ protected:
     Game::Board* Make(bool rotation) {
         using boardtest::SquareJson;
         auto* board = MakeBoardFromText(
-            boardtest::TemplateJson({SquareJson("Piece.001", "Type1", -2.5f, -2.5f, 4), SquareJson("Piece.002", "Type1", 2.5f, -2.5f, 4),
-                                     SquareJson("Piece.003", "Type2", -2.5f, 2.5f, 4), SquareJson("Piece.004", "Type2", 2.5f, 2.5f, 4),
-                                     SquareJson("Piece.005", "Fixed", 0.0f, -6.0f, 2)}),
+            boardtest::TemplateJson(
+                {SquareJson("Piece.001", "Type1", -2.5f, -2.5f, 4), SquareJson("Piece.002", "Type1", 2.5f, -2.5f, 4),
+                 SquareJson("Piece.003", "Type2", -2.5f, 2.5f, 4), SquareJson("Piece.004", "Type2", 2.5f, 2.5f, 4),
+                 SquareJson("Piece.005", "Fixed", 0.0f, -6.0f, 2)}),
             {.Seed = 3, .Rotation = rotation});
         // Every movable piece starts away from home, so presses are never on matched pieces.
         for (auto [a, b] : {std::pair{"Piece.001", "Piece.002"}, std::pair{"Piece.003", "Piece.004"}})
@@ -48,7 +49,9 @@ protected:
         return board;
     }
 
-    BoardInputController* Input(Game::Board* board) { return dynamic_cast<BoardInputController*>(board->InputController()); }
+    BoardInputController* Input(Game::Board* board) {
+        return dynamic_cast<BoardInputController*>(board->InputController());
+    }
     engine::Vector2 ScreenOf(const engine::Vector3& world) {
         auto p = Game::CameraController::MainCamera()->WorldToScreenPoint(world);
         return {p.x, p.y};

@@ -21,9 +21,9 @@ TEST_F(SkinCatalogueTest, Totals) {
         ++byUnlock[info.SkinUnlockType()];
         int key = static_cast<int>(info.SkinKey());
         int first = info.SkinType() == SkinType::Background ? 201
-                    : info.SkinType() == SkinType::Frame     ? 301
-                    : info.SkinType() == SkinType::Trail     ? 401
-                                                             : 501;
+                    : info.SkinType() == SkinType::Frame    ? 301
+                    : info.SkinType() == SkinType::Trail    ? 401
+                                                            : 501;
         EXPECT_TRUE(key >= first && key <= first + 97) << engine::EnumName(info.SkinKey());
     }
     EXPECT_EQ(SkinDefinition::SkinInfoList().size(), 58u);

@@ -11,8 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/core/Application.h"
-#include "game/foundation/catalogue/PuzzlePackDefinition.h"
 #include "game/foundation/catalogue/Global.h"
+#include "game/foundation/catalogue/PuzzlePackDefinition.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/localization/SystemLanguage.h"
 #include "tests/support/EngineFixture.h"
@@ -107,8 +107,8 @@ class ShippedLocalizationTest : public enginetest::EngineTest {};
 TEST_F(ShippedLocalizationTest, TheManagerReadsTheShippedTableInEveryLanguage) {
     const std::string contentPath = engine::Application::ContentPath();
     engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-    for (const char* culture : {"en-US", "ja-JP", "zh-CN", "zh-TW", "de-DE", "fr-FR", "ko-KR", "ru-RU", "pt-BR",
-                                "it-IT", "es-ES"}) {
+    for (const char* culture :
+         {"en-US", "ja-JP", "zh-CN", "zh-TW", "de-DE", "fr-FR", "ko-KR", "ru-RU", "pt-BR", "it-IT", "es-ES"}) {
         engine::Application::RunOnLoadResets();
         Game::DeviceLocale::SetCultureNameForTests(culture);
         EXPECT_EQ(Game::LocalizationManager::Instance().Get("COMMON_LEVEL"), "Level {0}") << culture;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "engine/clients/haptics/HapticDevice.h"
 #include "engine/clients/haptics/RecordingHapticBackend.h"
-#include "engine/ui/events/BackKeyDispatcher.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/BackKeyDispatcher.h"
 #include "game/shell/controls/UIPanelAnimator.h"
 #include "game/shell/controls/UIRewardButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -186,7 +186,10 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              auto* d = t.MakeDialog("d", {400, 700}, false);
              auto* group = d->Animator()->Group();
              auto pose = [&t, group](const char* when) {
-                 t.trace.push_back(std::string(when) + (group->Alpha() == 1 ? " opaque" : group->Alpha() == 0 ? " clear" : " fading") +
+                 t.trace.push_back(std::string(when) +
+                                   (group->Alpha() == 1   ? " opaque"
+                                    : group->Alpha() == 0 ? " clear"
+                                                          : " fading") +
                                    (group->BlocksRaycasts() ? " taps" : " no taps"));
              };
              t._frames.Step(1);
@@ -211,8 +214,8 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              t._frames.Step(1);
              pose("hide now+1");
          },
-         {"shown", "show+1 clear taps", "show+2 fading taps", "show+6 opaque taps", "hidden",
-          "hide+2 fading no taps", "hide+6 clear no taps", "show now opaque taps", "hide now opaque taps", "hide now+1 clear no taps"}},
+         {"shown", "show+1 clear taps", "show+2 fading taps", "show+6 opaque taps", "hidden", "hide+2 fading no taps",
+          "hide+6 clear no taps", "show now opaque taps", "hide now opaque taps", "hide now+1 clear no taps"}},
         {"a tap on a hidden dialog's close button does nothing",
          [](ControlsTest& t) {
              auto* d = t.MakeDialog("d", {400, 700}, false);
@@ -237,8 +240,10 @@ TEST_F(ControlsTest, EdgeCaseTable) {
              t.Tap({300, 100});
              t._frames.Step(1);
              for (auto& call : backend->Calls())
-                 if (call.Kind == HapticCallKind::Play) t.trace.push_back(std::string("played:") + HapticFeedbackName(call.Feedback));
-             t.trace.push_back(t.UnobservedMessages().empty() && t._log->Lines(LogLevel::Error).empty() ? "no errors" : "errors");
+                 if (call.Kind == HapticCallKind::Play)
+                     t.trace.push_back(std::string("played:") + HapticFeedbackName(call.Feedback));
+             t.trace.push_back(t.UnobservedMessages().empty() && t._log->Lines(LogLevel::Error).empty() ? "no errors"
+                                                                                                        : "errors");
          },
          {"tap:quiet", "sound", "tap:loud", "sound", "played:Selection", "no errors"}},
         {"the pulse scales to 1.1 and back until stopped, and stays where it was stopped",

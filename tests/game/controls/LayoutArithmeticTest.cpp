@@ -33,17 +33,15 @@ TEST(GridFitterArithmetic, ColumnsRowsAndHeight) {
         float height;  // cells 50 high, vertical spacing 4
     };
     const Case cases[] = {
-        {1000, 300, 10, 7, 3, 4 * 2 + 3 * 50 + 12},  // 3 columns, 3 rows
-        {1000, 300, 10, 6, 3, 4 * 1 + 2 * 50 + 12},
-        {1000, 300, 10, 0, 3, 12},                   // no rows, no gaps
-        {100, 300, 10, 3, 1, 4 * 2 + 3 * 50 + 12},   // narrower than a cell: one per row
-        {1000, 0, 0, 2, 1, 4 * 1 + 2 * 50 + 12},     // a cell of no width
+        {1000, 300, 10, 7, 3, 4 * 2 + 3 * 50 + 12},                             // 3 columns, 3 rows
+        {1000, 300, 10, 6, 3, 4 * 1 + 2 * 50 + 12}, {1000, 300, 10, 0, 3, 12},  // no rows, no gaps
+        {100, 300, 10, 3, 1, 4 * 2 + 3 * 50 + 12},                              // narrower than a cell: one per row
+        {1000, 0, 0, 2, 1, 4 * 1 + 2 * 50 + 12},                                // a cell of no width
     };
     for (const auto& c : cases) {
         int columns = UIGridLayoutSizeFitter::ColumnsFor(c.width, padding, c.cellWidth, c.spacingX);
         EXPECT_EQ(columns, c.columns) << c.width << " " << c.cellWidth;
-        EXPECT_FLOAT_EQ(UIGridLayoutSizeFitter::HeightFor(c.children, columns, padding, 50, 4), c.height)
-            << c.children;
+        EXPECT_FLOAT_EQ(UIGridLayoutSizeFitter::HeightFor(c.children, columns, padding, 50, 4), c.height) << c.children;
     }
 }
 
@@ -57,11 +55,8 @@ TEST(RecyclingListArithmetic, CentringStartsTheRefillAboveTheCentreItem) {
         int first;
     };
     const Case cases[] = {
-        {10, 20, 8},
-        {0, 20, 0},
-        {19, 20, 17},
-        {30, 20, 19},  // clamped to the last item
-        {5, 0, 0},     // no count yet: no range of 0..-1
+        {10, 20, 8}, {0, 20, 0}, {19, 20, 17}, {30, 20, 19},  // clamped to the last item
+        {5, 0, 0},                                            // no count yet: no range of 0..-1
     };
     for (const auto& c : cases) {
         auto layout = RecyclingListLayout::Compute(1000, 520, padding, {300, 90}, {10, 10}, c.center, c.count);

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/layout/GridLayoutGroup.h"
-#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/layout/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/shell/effects/ChestItem.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
+#include "engine/ui/layout/SafeArea.h"
 #include "game/shell/controls/RecyclingListContent.h"
 #include "game/shell/controls/RecyclingListProvider.h"
 #include "game/shell/controls/SafeAreaFitter.h"
 #include "game/shell/controls/SortPriority.h"
 #include "game/shell/controls/UIGridLayoutSizeFitter.h"
 #include "game/shell/controls/UIProgressionSlider.h"
+#include "game/shell/effects/ChestItem.h"
 #include "tests/support/game/ShellFixture.h"
 
 using namespace engine;
@@ -113,7 +113,8 @@ TEST_F(ListWidgetsTest, FittersFollowChangesThroughTheFrameLoop) {
     grid->SetSpacing({10, 5});
     gridObject->AddComponent<UIGridLayoutSizeFitter>();
     std::vector<GameObject*> children;
-    for (int i = 0; i < 7; ++i) children.push_back(GameObject::CreateWith<RectTransform>("c", gridObject->GetTransform()));
+    for (int i = 0; i < 7; ++i)
+        children.push_back(GameObject::CreateWith<RectTransform>("c", gridObject->GetTransform()));
     auto* gridRect = static_cast<RectTransform*>(gridObject->GetTransform());
     _frames.Step(1);
     EXPECT_FLOAT_EQ(gridRect->SizeDelta().y, 5 * 2 + 3 * 50);

@@ -59,7 +59,7 @@ TEST_F(ScreenFadeTest, CancelStopsWhereItIsAndFadeInReleasesAtOnceFromThere) {
     EXPECT_TRUE(fade.IsCanceled());
     _frames.Step(1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);  // the fade stopped with the token
-    EXPECT_TRUE(screen->IsBlocking());       // a cancelled fade-out still covers, until FadeIn
+    EXPECT_TRUE(screen->IsBlocking());      // a cancelled fade-out still covers, until FadeIn
 
     screen->FadeIn();
     EXPECT_FALSE(screen->IsBlocking());

@@ -7,8 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/shell/controls/HomeUiKit.h"
 #include "game/foundation/theme/Theme.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "tests/support/game/ShellFixture.h"
 
@@ -72,8 +72,10 @@ TEST_F(ThemeTest, AMissingSpriteIsLoggedOnceByFileAndTheImageStillDraws) {
     canvas->EmitDraws(list);
     int flat = 0;
     for (const auto& command : list.Commands())
-        if (auto* rect = std::get_if<engine::DrawQuad>(&command); rect && !rect->Texture) ++flat;
-        else if (std::holds_alternative<engine::DrawRect>(command)) ++flat;
+        if (auto* rect = std::get_if<engine::DrawQuad>(&command); rect && !rect->Texture)
+            ++flat;
+        else if (std::holds_alternative<engine::DrawRect>(command))
+            ++flat;
     EXPECT_GE(flat, 3);
     int taps = 0;
     auto subscription = button->OnTapObservable().Subscribe([&](const engine::Unit&) { ++taps; });

@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "engine/async/CancellationToken.h"
-#include "engine/core/Time.h"
-#include "engine/net/HttpClient.h"
 #include "engine/clients/cloud/FakeAuthClient.h"
 #include "engine/clients/cloud/FakeCloudFileStore.h"
 #include "engine/clients/cloud/LocalAuthClient.h"
+#include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/FileSystem.h"
 #include "game/services/cloud/FirebaseCloudProvider.h"
 #include "tests/support/game/DeviceServicesFixture.h"
@@ -100,8 +100,9 @@ TEST_F(CloudProviderTest, ServerRefusesPathsOutsideTheStoreAndSidecars) {
     auto& cloud = Local(true);
     Run(cloud.UploadToStorageAsync("CustomPuzzle/abc.jpg", Bytes("x"), {"image/jpeg", {}}));
     std::ofstream(Folder() + "/cloud/secret.txt") << "secret";
-    for (const char* path : {"quorbin-test/CustomPuzzle/abc.jpg.meta.json", "quorbin-test/..%2Fsecret.txt",
-                             "quorbin-test/%2E%2E/secret.txt", "..%2Fsecret.txt/x", "quorbin-test//CustomPuzzle/abc.jpg"}) {
+    for (const char* path :
+         {"quorbin-test/CustomPuzzle/abc.jpg.meta.json", "quorbin-test/..%2Fsecret.txt",
+          "quorbin-test/%2E%2E/secret.txt", "..%2Fsecret.txt/x", "quorbin-test//CustomPuzzle/abc.jpg"}) {
         auto request = HttpClient::GetAsync(_clients.PublicServer->BaseUrl() + path, 5);
         AwaitNetwork(request);
         EXPECT_EQ(request.GetResult().StatusCode, 404) << path;
@@ -184,9 +185,9 @@ TEST_F(CloudProviderTest, DownloadOverTheSizeLimitFails) {
 
 TEST_F(CloudProviderTest, MetadataThatCannotTravelAsAHeaderIsRefused) {
     auto& cloud = Local();
-    for (StorageMetadata bad : {StorageMetadata{"image/jpeg", {{"template", "a\r\nSet-Cookie: x"}}},
-                                StorageMetadata{"image/jpeg", {{"bad name", "v"}}},
-                                StorageMetadata{"text/html\r\nX: y", {}}}) {
+    for (StorageMetadata bad :
+         {StorageMetadata{"image/jpeg", {{"template", "a\r\nSet-Cookie: x"}}},
+          StorageMetadata{"image/jpeg", {{"bad name", "v"}}}, StorageMetadata{"text/html\r\nX: y", {}}}) {
         EXPECT_FALSE(Run(cloud.UploadToStorageAsync("a.jpg", Bytes("x"), bad)));
     }
     EXPECT_FALSE(FileSystem::FileExists(Folder() + "/cloud/storage/quorbin-test/a.jpg"));
@@ -220,7 +221,8 @@ TEST_F(CloudProviderTest, SignInEndingsAndChangeLogging) {
         const char* warning;
     };
     for (const Row& row : {Row{{CloudTaskStatus::Canceled, "", ""}, std::nullopt, "SignInAnonymouslyAsync failed"},
-                           Row{{CloudTaskStatus::Faulted, "", "network"}, std::nullopt,
+                           Row{{CloudTaskStatus::Faulted, "", "network"},
+                               std::nullopt,
                                "SignInAnonymouslyAsync encountered an error: network"},
                            Row{{CloudTaskStatus::Completed, "uid-1", ""}, "uid-1", nullptr}}) {
         auto signing = cloud.AuthAsync();

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
-#include "engine/core/Screen.h"
 #include "engine/clients/device/DesktopDeviceBridge.h"
 #include "engine/clients/device/FakeDeviceBridge.h"
+#include "engine/core/Application.h"
+#include "engine/core/Screen.h"
 #include "game/foundation/localization/SystemLanguage.h"
-#include "game/services/hub/BuildFlags.h"
 #include "game/services/device/NativeUtils.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"
 #include "game/services/device/NativeUtilsPlugin_Stub.h"
+#include "game/services/hub/BuildFlags.h"
 #include "tests/support/game/DeviceServicesFixture.h"
 
 using namespace engine;
@@ -99,8 +99,8 @@ TEST_F(DeviceBridgeTest, DesktopAnswersFromThisMachine) {
     EXPECT_EQ(NativeUtils::GetVersion(), "3.4.5");
     EXPECT_FLOAT_EQ(NativeUtils::GetWidth(), 540);
     EXPECT_FLOAT_EQ(NativeUtils::GetHeight(), 960);
-    for (auto [locale, language] : {std::pair{"de_DE.UTF-8", "de"}, {"ja_JP", "ja"}, {"C", "en"}, {"POSIX", "en"},
-                                    {"", "en"}, {"pt-BR", "pt"}})
+    for (auto [locale, language] :
+         {std::pair{"de_DE.UTF-8", "de"}, {"ja_JP", "ja"}, {"C", "en"}, {"POSIX", "en"}, {"", "en"}, {"pt-BR", "pt"}})
         EXPECT_EQ(DesktopDeviceBridge::LanguageOfLocale(locale), language) << locale;
 
     NativeUtils::ShowWebView("https://example.com/page?token=secret#frag");

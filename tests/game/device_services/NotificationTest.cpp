@@ -4,9 +4,9 @@
 
 #include "engine/async/CancellationToken.h"
 #include "engine/base/DateTime.h"
-#include "engine/core/Time.h"
 #include "engine/clients/notifications/FakeLocalNotificationClient.h"
 #include "engine/clients/notifications/LocalNotificationPlatform.h"
+#include "engine/core/Time.h"
 #include "game/services/notifications/LocalNotificationManager.h"
 #include "game/services/notifications/LocalNotification_Android.h"
 #include "tests/support/game/DeviceServicesFixture.h"
@@ -139,7 +139,8 @@ TEST_F(NotificationTest, PermissionRequestEndings) {
 }
 
 TEST_F(NotificationTest, LocalPlatformAnswersTheRequestFromItsFileAndKeepsIt) {
-    std::ofstream(SchedulePath()) << R"({"permission":"notDetermined","requestAnswer":"allowed","requestAfterFrames":2})";
+    std::ofstream(SchedulePath())
+        << R"({"permission":"notDetermined","requestAnswer":"allowed","requestAfterFrames":2})";
     EXPECT_FALSE(LocalNotificationManager::GetPermissionAllowed());
     LocalNotificationManager::Set("t", "m", 60);
     EXPECT_TRUE(LocalNotificationPlatform(SchedulePath()).Schedule()["scheduled"].empty());

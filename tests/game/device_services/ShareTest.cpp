@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/clients/analytics/JsonLinesLog.h"
+#include "engine/clients/device/FakeShareSheet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/render/Camera.h"
-#include "engine/clients/device/FakeShareSheet.h"
-#include "engine/clients/analytics/JsonLinesLog.h"
 #include "engine/storage/FileSystem.h"
 #include "game/services/device/ShareController.h"
 #include "tests/support/game/DeviceServicesFixture.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/dialogs/UIAdPlaceholderView.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/dialogs/UIAdPlaceholderView.h"
 #include "tests/support/game/ScreenFixture.h"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/services/device/NativeUtils.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"
-#include "game/shell/dialogs/UIGdpr.h"
 #include "game/shell/controls/UIToggle.h"
+#include "game/shell/dialogs/UIGdpr.h"
 #include "tests/game/dialogs/DialogFixture.h"
 
 using namespace engine;
@@ -100,11 +100,26 @@ TEST_F(ConsentDialogTest, PromptTransitionsDrivenByTaps) {
         {"OK on prompt 1 grants both whatever was preset", 1, false, false, {OkAt}, {0}, {true, true}},
         {"OK on prompt 2", 2, false, true, {OkAt}, {0}, {true, true}},
         {"ads off on prompt 3 leads to prompt 4, whose OK keeps the choice",
-         1, true, true, {NextOrBackAt, NextOrBackAt, AdsToggleAt, OkAt, OkAt}, {2, 3, 3, 4, 0}, {false, true}},
+         1,
+         true,
+         true,
+         {NextOrBackAt, NextOrBackAt, AdsToggleAt, OkAt, OkAt},
+         {2, 3, 3, 4, 0},
+         {false, true}},
         {"prompt 4 back returns to prompt 3 with the toggles as left",
-         3, true, false, {OkAt, NextOrBackAt, AnalyticsToggleAt, OkAt}, {4, 3, 3, 0}, {true, true}},
-        {"prompt 3 back goes to prompt 2", 3, false, false, {NextOrBackAt, NextOrBackAt, AdsToggleAt, OkAt, OkAt},
-         {2, 3, 3, 4, 0}, {true, false}},
+         3,
+         true,
+         false,
+         {OkAt, NextOrBackAt, AnalyticsToggleAt, OkAt},
+         {4, 3, 3, 0},
+         {true, true}},
+        {"prompt 3 back goes to prompt 2",
+         3,
+         false,
+         false,
+         {NextOrBackAt, NextOrBackAt, AdsToggleAt, OkAt, OkAt},
+         {2, 3, 3, 4, 0},
+         {true, false}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -20,9 +20,9 @@ class DialogTest : public shelltest::ShellTest {
 public:
     void SetUp() override {
         ShellTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("puzzle-services2-ui-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("puzzle-services2-ui-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(_folder);
         _previous = engine::Application::PersistentDataPath();
         engine::Application::SetPersistentDataPath(_folder.string());

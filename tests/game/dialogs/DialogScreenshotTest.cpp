@@ -9,11 +9,11 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/layout/RecyclingVerticalList.h"
 #include "game/shell/controls/RecyclingListContent.h"
 #include "game/shell/controls/RecyclingListProvider.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -113,8 +113,7 @@ TEST_F(DialogScreenshotTest, ADialogWithButtonsTogglesAndAScrolledList) {
     auto* provider = view->AddComponent<RecyclingListProvider>();
     RectOffset padding;
     padding.Left = padding.Right = padding.Top = padding.Bottom = 8;
-    provider->Setup(list, cellTemplate->GetComponent<LevelGroupCell>(), [] { return 20; }, {420, 70}, {8, 8},
-                    padding);
+    provider->Setup(list, cellTemplate->GetComponent<LevelGroupCell>(), [] { return 20; }, {420, 70}, {8, 8}, padding);
 
     auto* close = MakeButton("Close", {130, 70}, p);
     close->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.75f, 0.78f, 0.83f, 1));

@@ -4,11 +4,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIPanelAnimator.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
 #include "game/shell/dialogs/UINetworkError.h"
-#include "game/shell/controls/UIPanelAnimator.h"
 #include "game/shell/headers/UIShortAdLabel.h"
 #include "tests/support/game/ScreenFixture.h"
 

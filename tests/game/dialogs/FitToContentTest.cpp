@@ -2,8 +2,8 @@
 // edges, and no large empty part is left below.
 #include <gtest/gtest.h>
 
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
@@ -57,8 +57,10 @@ TEST_F(FitToContentTest, TheSettingsCardHoldsExactlyTheRowsShownAtHomeAndInPlay)
         _frames.Step(5);
         ExpectFitted(panel, 40);
         const float height = RectOf(panel)->WorldRect().height;
-        if (inHome) homeHeight = height;
-        else EXPECT_NE(height, homeHeight) << "the rows differ, so do the cards";
+        if (inHome)
+            homeHeight = height;
+        else
+            EXPECT_NE(height, homeHeight) << "the rows differ, so do the cards";
         handler->Hide();
         _frames.Step(5);
     }
@@ -82,8 +84,10 @@ TEST_F(FitToContentTest, TheMessageCardGrowsWithItsTextAndButtons) {
         const Rect box = RectOf(area)->WorldRect();
         for (const auto& line : text->LayoutScreenLines()) EXPECT_TRUE(Inside(line.Box, box)) << line.Text;
         const float height = RectOf(panel)->WorldRect().height;
-        if (shortHeight == 0) shortHeight = height;
-        else EXPECT_GT(height, shortHeight);
+        if (shortHeight == 0)
+            shortHeight = height;
+        else
+            EXPECT_GT(height, shortHeight);
         message->Hide();
         _frames.Step(5);
     }

@@ -15,11 +15,11 @@
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/effects/UIGemAnimation.h"
-#include "game/shell/headers/UIHeader.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/effects/UIGemAnimation.h"
+#include "game/shell/headers/UIHeader.h"
 #include "tests/support/game/ScreenFixture.h"
 
 using namespace engine;

@@ -4,10 +4,10 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIPictureRatingButton.h"
 #include "game/shell/dialogs/UIResult.h"
+#include "game/shell/effects/UIGemAnimation.h"
 #include "tests/support/game/ScreenFixture.h"
 
 using namespace engine;
@@ -170,7 +170,10 @@ TEST_F(ResultTest, PictureRatingTogglesBackAndIsOfferedOnlyToItsGroup) {
     SetAbKey("picrating");
     ShowResult(0, 30);
     ASSERT_TRUE(like->ActiveSelf() && dislike->ActiveSelf());
-    auto tap = [&](GameObject* button) { TapOn(button->GetComponent<UIMyButton>()); _frames.Step(4); };
+    auto tap = [&](GameObject* button) {
+        TapOn(button->GetComponent<UIMyButton>());
+        _frames.Step(4);
+    };
     tap(like);
     EXPECT_EQ(result->PictureRating(), PictureRating::Like);
     EXPECT_TRUE(like->GetTransform()->Find("Active")->GetGameObject()->ActiveSelf());

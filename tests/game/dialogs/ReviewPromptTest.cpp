@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture2D.h"
 #include "engine/clients/device/FakeDeviceBridge.h"
 #include "engine/clients/device/FakeInAppReviewClient.h"
+#include "engine/render/Texture2D.h"
 #include "game/services/device/NativeUtils.h"
 #include "game/services/device/NativeUtilsPlugin_Android.h"
 #include "game/shell/dialogs/ReviewDialogWithSubmitViewController.h"

@@ -8,13 +8,13 @@
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/levels/UIDifficultyToggle.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIScreen.h"
+#include "game/shell/controls/UIToggle.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
-#include "game/shell/controls/UIToggle.h"
+#include "game/shell/levels/UIDifficultyToggle.h"
 #include "tests/support/game/ScreenFixture.h"
 
 using namespace engine;
@@ -167,7 +167,7 @@ TEST_F(SettingsTest, GameLevelButtonsReportAndCloseTheDialog) {
     ShellHooks::SetRewardReadySource([] { return true; });
     struct Case {
         bool inHome;
-        UIMyButton* UISettingDialog::Parts::*button;
+        UIMyButton* UISettingDialog::Parts::* button;
         const char* event;
     };
     const Case cases[] = {{false, &UISettingDialog::Parts::RestartButton, "restart"},

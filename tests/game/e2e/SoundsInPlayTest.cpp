@@ -19,10 +19,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "game/foundation/feedback/AudioMap.h"
-#include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneSounds.h"
 #include "game/services/hub/BuildFlags.h"
@@ -114,11 +114,27 @@ TEST_F(SoundsInPlayTest, EveryClipOfTheAudioMapIsBuiltAndGivenToTheScene) {
     ASSERT_TRUE(StepUntil([] { return engine::FindFirstObjectByType<GameController>() != nullptr; }));
     map = AudioMap::Instance();
     ASSERT_NE(map, nullptr) << "the game scene has no audio map";
-    const std::shared_ptr<engine::AudioClip>* clips[] = {
-        &map->Select(), &map->Tap(), &map->Swipe(), &map->Moving(), &map->Put(), &map->Fix(), &map->FixAll(),
-        &map->Cancel(), &map->Complete(), &map->Coin(), &map->CoinLoop(), &map->Appear(), &map->RoomDeco(),
-        &map->Glitter(), &map->RoomComplete(), &map->Chest(), &map->NewRoom(), &map->HomePuzzleFix(),
-        &map->HomePuzzleComplete(), &map->SwipeToScroll(), &map->HomePuzzleFirework()};
+    const std::shared_ptr<engine::AudioClip>* clips[] = {&map->Select(),
+                                                         &map->Tap(),
+                                                         &map->Swipe(),
+                                                         &map->Moving(),
+                                                         &map->Put(),
+                                                         &map->Fix(),
+                                                         &map->FixAll(),
+                                                         &map->Cancel(),
+                                                         &map->Complete(),
+                                                         &map->Coin(),
+                                                         &map->CoinLoop(),
+                                                         &map->Appear(),
+                                                         &map->RoomDeco(),
+                                                         &map->Glitter(),
+                                                         &map->RoomComplete(),
+                                                         &map->Chest(),
+                                                         &map->NewRoom(),
+                                                         &map->HomePuzzleFix(),
+                                                         &map->HomePuzzleComplete(),
+                                                         &map->SwipeToScroll(),
+                                                         &map->HomePuzzleFirework()};
     ASSERT_EQ(std::size(clips), AudioMap::ClipNames().size());
     for (std::size_t i = 0; i < std::size(clips); ++i) {
         const auto name = std::string(AudioMap::ClipNames()[i]);

@@ -18,8 +18,9 @@ TEST_F(DeviceUtilitiesTest, RotateScreenTurnsAQuarterAndFixesTheOrientation) {
     Screen::SetOrientation(ScreenOrientation::Portrait);
     std::vector<ScreenOrientation> seen;
     for (int i = 0; i < 4; ++i) seen.push_back(DeviceUtilities::RotateScreen());
-    EXPECT_EQ(seen, (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft, ScreenOrientation::PortraitUpsideDown,
-                                                    ScreenOrientation::LandscapeRight, ScreenOrientation::Portrait}));
+    EXPECT_EQ(seen,
+              (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft, ScreenOrientation::PortraitUpsideDown,
+                                              ScreenOrientation::LandscapeRight, ScreenOrientation::Portrait}));
     Screen::SetOrientation(ScreenOrientation::Unknown);
     EXPECT_EQ(DeviceUtilities::RotateScreen(), ScreenOrientation::Portrait);
     EXPECT_TRUE(DeviceUtilities::IsPortrait(ScreenOrientation::PortraitUpsideDown));

@@ -39,11 +39,9 @@ TEST_F(FlickTest, DirectionTable) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {{31, 31}, {"up"}},      // equal travel counts as vertical
-        {{29, 29}, {}},          // under the threshold on both axes
-        {{40, 10}, {"right"}},
-        {{-40, 10}, {"left"}},
-        {{5, -30}, {"down"}},
+        {{31, 31}, {"up"}},  // equal travel counts as vertical
+        {{29, 29}, {}},      // under the threshold on both axes
+        {{40, 10}, {"right"}}, {{-40, 10}, {"left"}}, {{5, -30}, {"down"}},
     };
     for (const auto& c : cases) {
         seen.clear();

@@ -5,23 +5,23 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/localization/LocalizationTableParser.h"
 #include "game/foundation/localization/SystemLanguage.h"
 #include "game/foundation/localization/TextLocalizer.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
+using engine::LogLevel;
 using Game::DeviceLocale;
 using Game::LocalizationManager;
 using Game::LocalizationTableParser;
 using Game::SystemLanguage;
-using engine::LogLevel;
 
 class LocalizationTest : public enginetest::EngineTest {
 protected:
@@ -112,10 +112,23 @@ TEST_F(LocalizationTest, DeviceLanguagesMapToTableColumns) {
     const std::string header = "Key\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tko\tru\tpt\tit\tes\n";
     const std::string row = "K\ten\tja\tzh-Hans\tzh-TW\tde\tfr\tko\tru\tpt\tit\tes\n";
     const std::vector<std::pair<std::string, std::string>> cultures = {
-        {"en-US", "en"}, {"ja-JP", "ja"},      {"zh", "zh-Hans"}, {"zh-CN", "zh-Hans"}, {"zh-Hans-SG", "zh-Hans"},
-        {"zh-TW", "zh-TW"}, {"zh-Hant-HK", "zh-TW"}, {"de-AT", "de"}, {"fr-CA", "fr"},   {"ko-KR", "ko"},
-        {"ru-RU", "ru"}, {"pt-BR", "pt"},      {"it-IT", "it"},   {"es-MX", "es"},     {"nl-NL", "en"},
-        {"pl-PL", "en"}, {"xx", "en"},
+        {"en-US", "en"},
+        {"ja-JP", "ja"},
+        {"zh", "zh-Hans"},
+        {"zh-CN", "zh-Hans"},
+        {"zh-Hans-SG", "zh-Hans"},
+        {"zh-TW", "zh-TW"},
+        {"zh-Hant-HK", "zh-TW"},
+        {"de-AT", "de"},
+        {"fr-CA", "fr"},
+        {"ko-KR", "ko"},
+        {"ru-RU", "ru"},
+        {"pt-BR", "pt"},
+        {"it-IT", "it"},
+        {"es-MX", "es"},
+        {"nl-NL", "en"},
+        {"pl-PL", "en"},
+        {"xx", "en"},
     };
     ShipTable(header + row);
     for (const auto& [culture, code] : cultures) {

@@ -28,8 +28,8 @@ TEST_F(NumberUtilsTest, NumberTexts) {
     EXPECT_EQ(NumberUtils::ToGemString(12345), "12.345");
 
     const std::vector<std::pair<std::int64_t, std::string>> blocks = {
-        {1, "1"},       {3, "2"},      {8192, "8192"},         {8193, "8192"},
-        {16384, "16K"}, {20000, "16K"}, {2097152, "2M"},       {std::int64_t{1} << 30, "1G"},
+        {1, "1"},          {3, "2"},       {8192, "8192"},  {8193, "8192"},
+        {16384, "16K"},    {20000, "16K"}, {2097152, "2M"}, {std::int64_t{1} << 30, "1G"},
         {INT32_MAX, "1G"},
     };
     for (const auto& [number, text] : blocks) EXPECT_EQ(NumberUtils::To2048String(number), text) << number;

@@ -43,11 +43,11 @@ void Finish(TaskCompletionSource<void>& s, Ending e) {
 TEST_F(TaskRaceTest, OutcomeTable) {
     struct Case {
         const char* name;
-        int first;             // which operation ends first
-        Ending ending;         // how it ends
-        bool cancelCaller;     // the caller's token is cancelled just before
-        TaskStatus race;       // how the race ends
-        int index;             // its index when it completes
+        int first;          // which operation ends first
+        Ending ending;      // how it ends
+        bool cancelCaller;  // the caller's token is cancelled just before
+        TaskStatus race;    // how the race ends
+        int index;          // its index when it completes
         bool otherTokenCancelled;
     };
     const Case cases[] = {
@@ -141,7 +141,8 @@ TEST_F(TaskRaceTest, ALoserThatNeverEndsKeepsNothingOfTheRaceAlive) {
     {
         Op<int> winner;
         auto loser = std::make_unique<Op<void>>();
-        auto race = TaskRaceHelper::WhenAnyWithCancellation(winner.Factory(), loser->Factory(), CancellationToken::None());
+        auto race =
+            TaskRaceHelper::WhenAnyWithCancellation(winner.Factory(), loser->Factory(), CancellationToken::None());
         raceState = race.StateForInternalUse();
         loserState = loser->Source.GetTask().StateForInternalUse();
         winner.Source.TrySetResult(4);

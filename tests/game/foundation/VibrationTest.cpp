@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Time.h"
 #include "engine/clients/haptics/HapticDevice.h"
 #include "engine/clients/haptics/RecordingHapticBackend.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/core/AnimationExtensions.h"
 #include "game/foundation/feedback/VibrationManager.h"

@@ -5,12 +5,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/headers/UITopHeaderV2.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "tests/support/game/ScreenFixture.h"
 
 using namespace engine;

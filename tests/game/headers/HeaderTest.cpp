@@ -66,7 +66,8 @@ TEST_F(HeaderTest, DifficultyMarksAndTheTutorialHidingTheMenu) {
     for (const auto* p : {&P(), &L()}) {
         EXPECT_FALSE(p->HardText->ActiveSelf());
         EXPECT_TRUE(p->ExpertText->ActiveSelf());
-        EXPECT_FALSE(Active(p->HintButton) || Active(p->SkinButton) || Active(p->SettingButton) || p->Gem->ActiveSelf());
+        EXPECT_FALSE(Active(p->HintButton) || Active(p->SkinButton) || Active(p->SettingButton) ||
+                     p->Gem->ActiveSelf());
     }
     header->Setup(GameMode::Level, Difficulty::Normal, 1, 3, 0, true);
     EXPECT_FALSE(P().HardText->ActiveSelf() || P().ExpertText->ActiveSelf());
@@ -77,8 +78,11 @@ TEST_F(HeaderTest, HintBadgeShowsTheCountThePriceOrTheAd) {
         int hints, gems;
         bool count, gem, ad;
     };
-    const Case cases[] = {{2, 0, true, false, false}, {1, 500, true, false, false}, {0, 100, false, true, false},
-                          {0, 99, false, false, true}, {-1, 0, false, false, true}};
+    const Case cases[] = {{2, 0, true, false, false},
+                          {1, 500, true, false, false},
+                          {0, 100, false, true, false},
+                          {0, 99, false, false, true},
+                          {-1, 0, false, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.hints) + " hints, " + std::to_string(c.gems) + " gems");
         header->SetHintNum(c.hints, c.gems);

@@ -4,8 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/controls/UIPanelAnimator.h"
+#include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/headers/UITopHeaderV2.h"
 #include "tests/support/game/ShellFixture.h"
@@ -168,8 +168,9 @@ TEST_F(PageHeaderTest, ShowFormatsWithSeparatorsCountingWithout) {
     header->Setup(p);
     EXPECT_FALSE(header->IsVisible());
 
-    header->Show("LEVELS_TITLE", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::MainColor, true, false,
-                 true, false, false, 12345, "", [this] { trace.push_back("back"); }, nullptr, nullptr);
+    header->Show(
+        "LEVELS_TITLE", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::MainColor, true, false, true,
+        false, false, 12345, "", [this] { trace.push_back("back"); }, nullptr, nullptr);
     EXPECT_TRUE(header->IsVisible());
     EXPECT_EQ(p.GemText->GetText(), "12,345");
     EXPECT_EQ(p.TitleText->GetText(), "<LEVELS_TITLE>");
@@ -181,8 +182,8 @@ TEST_F(PageHeaderTest, ShowFormatsWithSeparatorsCountingWithout) {
     EXPECT_EQ(p.GemText->GetText(), "12345");
 
     header->Hide();
-    header->Show("LEVELS_TITLE", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::None, true, false,
-                 true, false, false, 0, "", nullptr, nullptr, nullptr);
+    header->Show("LEVELS_TITLE", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::None, true, false, true,
+                 false, false, 0, "", nullptr, nullptr, nullptr);
     _frames.Step(4);
     Tap({60, 900});  // an unset action is skipped
     EXPECT_EQ(trace.size(), 5u);
@@ -208,7 +209,8 @@ public:
         auto* black = GameObject::CreateWith<RectTransform>("Black", layerObject->GetTransform());
         static_cast<RectTransform*>(black->GetTransform())->StretchToParent();
         p.BlackLayerGroup = black->AddComponent<CanvasGroup>();
-        auto* centerRect = static_cast<RectTransform*>(MakeRect("Center", black->GetTransform(), {0, 0}, {0, 0})->GetTransform());
+        auto* centerRect =
+            static_cast<RectTransform*>(MakeRect("Center", black->GetTransform(), {0, 0}, {0, 0})->GetTransform());
         p.Center = centerRect;
         centerRect->SetAnchors({0, 0}, {1, 1});
         layer = layerObject->AddComponent<UIHighlightLayer>();
@@ -227,8 +229,8 @@ public:
 
 TEST_F(HighlightTest, ACancelledHighlightClearsItsBlockAndASecondOneDarkensAgain) {
     CancellationTokenSource cts;
-    auto first = layer->StartHighlightAsync(static_cast<RectTransform*>(button->GetTransform()), false, 0.5f,
-                                            {30, 30}, cts.Token());
+    auto first = layer->StartHighlightAsync(static_cast<RectTransform*>(button->GetTransform()), false, 0.5f, {30, 30},
+                                            cts.Token());
     EXPECT_TRUE(layer->IsBlocking());
     Tap({270, 480});  // blocked by the guard during the delay
     cts.Cancel();
@@ -239,8 +241,8 @@ TEST_F(HighlightTest, ACancelledHighlightClearsItsBlockAndASecondOneDarkensAgain
     EXPECT_EQ(trace, (std::vector<std::string>{"tap:under", "haptic:Selection", "sound"}));
 
     for (int round = 0; round < 2; ++round) {
-        auto task = layer->StartHighlightAsync(static_cast<RectTransform*>(button->GetTransform()), false, 0.1f,
-                                               {30, 30}, {});
+        auto task =
+            layer->StartHighlightAsync(static_cast<RectTransform*>(button->GetTransform()), false, 0.1f, {30, 30}, {});
         _frames.Step(3);
         ASSERT_TRUE(task.IsCompletedSuccessfully()) << round;
         EXPECT_FLOAT_EQ(blackGroup->Alpha(), 1) << round;

@@ -3,12 +3,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/effects/UIFirstSkinBonus.h"
-#include "game/shell/effects/UIGemAnimation.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIPanelAnimator.h"
+#include "game/shell/effects/UIFirstSkinBonus.h"
+#include "game/shell/effects/UIGemAnimation.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;

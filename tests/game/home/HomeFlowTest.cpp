@@ -1,31 +1,31 @@
 // The home controller driven through the real game scene with taps: where a player lands after
 // start-up, the top page's Play, the level lists and the level start dialog, the tab bar, the
 // back key, and the routing back from play.
+#include "engine/base/Format.h"
 #include "engine/core/Application.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/foundation/save_data/SettingDataSaver.h"
 #include "game/play/level/LevelBuilder.h"
-#include "engine/base/Format.h"
-#include "game/services/notifications/LocalNotificationManager.h"
 #include "game/services/hub/RemoteSettings.h"
+#include "game/services/notifications/LocalNotificationManager.h"
 #include "game/shell/controls/HomeUiKit.h"
-#include "game/shell/levels/UIDifficultyPlayButton.h"
-#include "game/shell/home/UIHomePuzzle.h"
-#include "game/shell/home/UIHomePuzzleContent.h"
-#include "game/shell/levels/UILevelDialog.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIMyToggle.h"
 #include "game/shell/dialogs/UIMedalDialog.h"
 #include "game/shell/dialogs/UIMedals.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/UIHomePuzzle.h"
+#include "game/shell/home/UIHomePuzzleContent.h"
+#include "game/shell/home/UITop.h"
+#include "game/shell/levels/UIDifficultyPlayButton.h"
+#include "game/shell/levels/UILevelDialog.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
-#include "game/shell/controls/UIMyButton.h"
 #include "game/shell/levels/UIMyPuzzleLevelList.h"
-#include "game/shell/controls/UIMyToggle.h"
-#include "game/shell/home/UITop.h"
-#include "game/shell/headers/UITopFooter.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;
@@ -412,7 +412,8 @@ TEST_F(HomeTest, EachDifficultyOfALevelStartsFromTheLevelListOnceItIsOpen) {
         int Level;
         const char* Row;
         Difficulty Expected;
-    } cases[] = {{9, "NormalRow", Difficulty::Normal}, {9, "HardRow", Difficulty::Hard}, {8, "ExpertRow", Difficulty::Expert}};
+    } cases[] = {
+        {9, "NormalRow", Difficulty::Normal}, {9, "HardRow", Difficulty::Hard}, {8, "ExpertRow", Difficulty::Expert}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Row);
         _played.clear();
@@ -446,7 +447,8 @@ TEST_F(HomeTest, ADifficultyPlayButtonShowsItsLevelAndOnlyItsDifficulty) {
     auto* object = HomeUiKit::Rect("Play", nullptr, {100, 100}, {200, 80});
     UIDifficultyPlayButton::Parts parts;
     parts.LevelText = HomeUiKit::Label(object, "", 20, Theme::Ink);
-    for (auto& decoration : parts.Decorations) decoration = HomeUiKit::Rect("Decoration", object->GetTransform(), {0, 0}, {1, 1});
+    for (auto& decoration : parts.Decorations)
+        decoration = HomeUiKit::Rect("Decoration", object->GetTransform(), {0, 0}, {1, 1});
     auto* button = object->AddComponent<UIDifficultyPlayButton>();
     button->Setup(parts);
     EXPECT_FALSE(button->IsDecorationShown(Difficulty::Normal));

@@ -6,8 +6,8 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Resources.h"
-#include "game/shell/home/HomeLinks.h"
 #include "game/play/level/HomePuzzle.h"
+#include "game/shell/home/HomeLinks.h"
 #include "game/shell/home/HomePuzzleLoader.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -181,7 +181,8 @@ TEST_F(HomeTest, AnAcceptedPartnerLinkClearsTheFirstLevelsAndStartsAfterThem) {
     const std::string url = "quorbin://lumadex/10?name=\"x\"";
     home.HandleLumadexDeepLink(url);
     EXPECT_EQ(Player().Level, 11);
-    for (int level = 1; level <= 10; ++level) EXPECT_TRUE(SaveData::LevelDataSaver::Instance().Data().IsCompleted(level, D::Normal));
+    for (int level = 1; level <= 10; ++level)
+        EXPECT_TRUE(SaveData::LevelDataSaver::Instance().Data().IsCompleted(level, D::Normal));
     EXPECT_FALSE(SaveData::LevelDataSaver::Instance().Data().IsCompleted(11, D::Normal));
     const auto json = nlohmann::json::parse(InstallParams{"deeplink", url}.ToJson());
     EXPECT_EQ(json["source"], "deeplink");

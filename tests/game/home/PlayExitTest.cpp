@@ -11,12 +11,12 @@
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/GameController.h"
 #include "game/services/hub/RemoteSettings.h"
-#include "game/shell/levels/UILevelList.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINetworkError.h"
-#include "game/shell/home/UITop.h"
 #include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/UITop.h"
+#include "game/shell/levels/UILevelList.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;

@@ -7,11 +7,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveStore.h"
 #include "game/foundation/save_data/SaverBase.h"
+#include "game/services/hub/RemoteSettings.h"
+#include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/home/Loading.h"
 #include "game/shell/home/Startup.h"
-#include "game/services/hub/RemoteSettings.h"
-#include "game/shell/controls/UIMyButton.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/StoreDamage.h"
 
@@ -32,9 +32,9 @@ protected:
         StartupFlow::Hooks hooks;
         hooks.InitializeServices = [this](std::string, std::string, engine::CancellationToken) {
             auto& hub = SDKProvider::Instance();
-            for (auto* action : {&hub.OnStartAmazonInitializing, &hub.OnStartMaxInitializing,
-                                 &hub.OnStartAdjustInitializing, &hub.OnStartFacebookInitializing,
-                                 &hub.OnStartGDPRInitializing, &hub.OnStartFirebaseInitializing})
+            for (auto* action :
+                 {&hub.OnStartAmazonInitializing, &hub.OnStartMaxInitializing, &hub.OnStartAdjustInitializing,
+                  &hub.OnStartFacebookInitializing, &hub.OnStartGDPRInitializing, &hub.OnStartFirebaseInitializing})
                 if (*action) (*action)();
             return engine::DelayFrame(2);
         };
@@ -89,11 +89,19 @@ protected:
 TEST_F(StartupTest, TheFirstRunShowsEveryLineStoresInstallDataAndSchedulesSevenReminders) {
     RemoteSettings::SetRemoteValue(RemoteConfigKey::notification, "1");
     Launch();
-    const std::vector<std::string> expected{
-        "Start...", "Save install data...", "Fix screen orientation...", "Initializing sdks...",
-        "Initializing aps...", "Initializing max...", "Initializing adjust...", "Initializing facebook...",
-        "Initializing GDPR...", "Initializing firebase...", "Initializing login...", "Initializing home puzzle...",
-        "Loading scene..."};
+    const std::vector<std::string> expected{"Start...",
+                                            "Save install data...",
+                                            "Fix screen orientation...",
+                                            "Initializing sdks...",
+                                            "Initializing aps...",
+                                            "Initializing max...",
+                                            "Initializing adjust...",
+                                            "Initializing facebook...",
+                                            "Initializing GDPR...",
+                                            "Initializing firebase...",
+                                            "Initializing login...",
+                                            "Initializing home puzzle...",
+                                            "Loading scene..."};
     EXPECT_EQ(ProgressLines(), expected);
     EXPECT_EQ(_gameLoads, 1);
     EXPECT_TRUE(Player().ConvertedLevelProgressToStar) << "old progress is turned into stars once";
@@ -170,8 +178,8 @@ TEST_F(StartupTest, DailyLoginsAreCountedAndAMissedDayStartsTheStreakAgain) {
         int Streak, Total;
     };
     const Day days[] = {
-        {1, 23, 0, 1},  // same login day: nothing counted
-        {2, 4, 0, 1},   // 04:00 still belongs to day 1
+        {1, 23, 0, 1},                              // same login day: nothing counted
+        {2, 4, 0, 1},                               // 04:00 still belongs to day 1
         {2, 9, 2, 2},  {3, 9, 3, 3}, {5, 9, 1, 4},  // day 4 missed: the streak starts again
         {6, 9, 2, 5},  {7, 9, 3, 6}, {8, 9, 4, 7}, {9, 9, 5, 8},
     };
@@ -195,8 +203,8 @@ namespace {
 struct StoreCase {
     const char* Name;
     std::optional<enginetest::StoreDamage> Damage;
-    bool Saved = true;        // a player at level 7 was saved before
-    bool Writable = true;     // the data folder can be written
+    bool Saved = true;     // a player at level 7 was saved before
+    bool Writable = true;  // the data folder can be written
 };
 
 void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.Name; }
@@ -287,13 +295,12 @@ TEST_P(StartupStoreTest, StartUpReachesHomeAfterOneNoticeAboutTheStore) {
     EXPECT_EQ(_gameLoads, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StartupStoreTest, ::testing::ValuesIn(StoreCases()),
-                         [](const auto& caseInfo) {
-                             std::string name;
-                             for (char ch : std::string(caseInfo.param.Name))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Stores, StartupStoreTest, ::testing::ValuesIn(StoreCases()), [](const auto& caseInfo) {
+    std::string name;
+    for (char ch : std::string(caseInfo.param.Name))
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
+});
 
 TEST_F(StartupTest, AMissingMainLevelListSkipsTheStarConversionAndThePuzzleShowsItsLoadError) {
     // The shipped content without its main level list.

@@ -4,12 +4,12 @@
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/shell/levels/UILevelGroupList.h"
-#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
-#include "game/shell/home/UITop.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/UITop.h"
+#include "game/shell/levels/UILevelGroupList.h"
 #include "tests/game/home/HomeFixture.h"
 
 using namespace Game;

@@ -7,17 +7,17 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
-#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "engine/core/SceneManager.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
-#include "game/play/level/LevelBuilder.h"
-#include "game/foundation/levels/LevelInfo.h"
-#include "game/play/pictures/PictureDeliverySettings.h"
-#include "game/play/presentation/PlayPresentation.h"
-#include "engine/core/SceneManager.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/play/pictures/PictureDeliverySettings.h"
+#include "game/play/presentation/PlayPresentation.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "tests/support/game/PlayTestSupport.h"
 
@@ -85,10 +85,12 @@ TEST_F(LevelBuilderTest, ListsWithCrlfLineEndsBuildAsWithLf) {
         int Movable;
     };
     const std::vector<Case> cases = {
-        {"four fields, LF, Expert", PuzzlePackKey::BabyAnimals, lines(four, "\n"), Difficulty::Expert, 2, "pic_0002", 40},
+        {"four fields, LF, Expert", PuzzlePackKey::BabyAnimals, lines(four, "\n"), Difficulty::Expert, 2, "pic_0002",
+         40},
         {"four fields, CRLF, Expert", PuzzlePackKey::MasterpiecePainting, lines(four, "\r\n"), Difficulty::Expert, 2,
          "pic_0002", 40},
-        {"four fields, CRLF, Hard", PuzzlePackKey::WorldHeritage, lines(four, "\r\n"), Difficulty::Hard, 1, "pic_0001", 24},
+        {"four fields, CRLF, Hard", PuzzlePackKey::WorldHeritage, lines(four, "\r\n"), Difficulty::Hard, 1, "pic_0001",
+         24},
         {"two fields, CRLF", PuzzlePackKey::Cats, lines(two, "\r\n"), Difficulty::Normal, 2, "pic_0002", 8},
         {"two fields, CRLF, Expert falls back to the first", PuzzlePackKey::WorldTravel, lines(two, "\r\n"),
          Difficulty::Expert, 1, "pic_0001", 4},
@@ -101,7 +103,8 @@ TEST_F(LevelBuilderTest, ListsWithCrlfLineEndsBuildAsWithLf) {
         SCOPED_TRACE(c.Label);
         AddList(engine::Format("PuzzlePack_{0}_0", c.Pack), c.List);
         EXPECT_EQ(LevelBuilder::GetPuzzlePackLevelNum(c.Pack), 2);
-        auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(c.Lv, c.Level, c.Pack, false, false, nullptr, std::nullopt));
+        auto* board =
+            Build(LevelBuilder::CreatePuzzlePackLevel(c.Lv, c.Level, c.Pack, false, false, nullptr, std::nullopt));
         ASSERT_TRUE(board);
         EXPECT_EQ(board->GetTextureName(), c.Picture);
         EXPECT_EQ(board->TotalMovablePieceNum(), c.Movable);
@@ -162,14 +165,36 @@ TEST_F(LevelBuilderTest, EveryModeBuildsItsRowsBoardFromItsPicture) {
         int Movable;
     };
     const std::vector<Case> cases = {
-        {"level 1 normal (tutorial)", [] { return LevelBuilder::CreateLevel(1, Difficulty::Normal, false, false, nullptr, std::nullopt); }, "pic_0001", 4},
-        {"level 1 hard", [] { return LevelBuilder::CreateLevel(1, Difficulty::Hard, false, false, nullptr, std::nullopt); }, "pic_0001", 24},
-        {"level 61 wraps", [] { return LevelBuilder::CreateLevel(61, Difficulty::Expert, false, false, nullptr, std::nullopt); }, "pic_0001", 40},
-        {"custom template", [] { return LevelBuilder::CreateLevel(5, Difficulty::Hard, false, false, nullptr, std::string("Pieces_12_C")); }, "pic_0005", 12},
-        {"daily", [] { return LevelBuilder::CreateDailyChallenge(3, true, false, nullptr, std::nullopt); }, "dc_0003", 12},
-        {"anniversary", [] { return LevelBuilder::CreateAnniversaryLimited(2, false, true, nullptr, std::nullopt); }, "an_0002", 18},
-        {"pack (downloaded)", [] { return LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals, false, false, nullptr, std::nullopt); }, "pack_BabyAnimals_01", 15},
-        {"event (downloaded)", [] { return LevelBuilder::CreateEventLevel(2, Difficulty::Hard, Game::EventKey::SummerSunset, false, false, nullptr, std::nullopt); }, "event_SummerSunset_02", 24},
+        {"level 1 normal (tutorial)",
+         [] { return LevelBuilder::CreateLevel(1, Difficulty::Normal, false, false, nullptr, std::nullopt); },
+         "pic_0001", 4},
+        {"level 1 hard",
+         [] { return LevelBuilder::CreateLevel(1, Difficulty::Hard, false, false, nullptr, std::nullopt); }, "pic_0001",
+         24},
+        {"level 61 wraps",
+         [] { return LevelBuilder::CreateLevel(61, Difficulty::Expert, false, false, nullptr, std::nullopt); },
+         "pic_0001", 40},
+        {"custom template",
+         [] {
+             return LevelBuilder::CreateLevel(5, Difficulty::Hard, false, false, nullptr, std::string("Pieces_12_C"));
+         },
+         "pic_0005", 12},
+        {"daily", [] { return LevelBuilder::CreateDailyChallenge(3, true, false, nullptr, std::nullopt); }, "dc_0003",
+         12},
+        {"anniversary", [] { return LevelBuilder::CreateAnniversaryLimited(2, false, true, nullptr, std::nullopt); },
+         "an_0002", 18},
+        {"pack (downloaded)",
+         [] {
+             return LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals, false,
+                                                        false, nullptr, std::nullopt);
+         },
+         "pack_BabyAnimals_01", 15},
+        {"event (downloaded)",
+         [] {
+             return LevelBuilder::CreateEventLevel(2, Difficulty::Hard, Game::EventKey::SummerSunset, false, false,
+                                                   nullptr, std::nullopt);
+         },
+         "event_SummerSunset_02", 24},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -188,7 +213,7 @@ TEST_F(LevelBuilderTest, EveryModeBuildsItsRowsBoardFromItsPicture) {
 TEST_F(LevelBuilderTest, NoPictureMeansNoBoard) {
     Server();  // nothing served
     auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false,
-                                                           false, nullptr, std::nullopt));
+                                                            false, nullptr, std::nullopt));
     EXPECT_EQ(board, nullptr);
 }
 
@@ -273,7 +298,8 @@ TEST_F(LevelBuilderTest, SavedBoardIsRestoredOnlyOnTheSamePuzzle) {
     // Another puzzle that happens to use the same template: the record is dropped, not applied.
     auto* other = Build(LevelBuilder::CreateLevel(27, Difficulty::Normal, false, false, nullptr, std::nullopt));
     ASSERT_TRUE(other);
-    EXPECT_FALSE(LevelBuilder::ApplyPlayingData(other, *Game::LevelInfo::LevelMode(27, Difficulty::Normal, false, false, std::nullopt)));
+    EXPECT_FALSE(LevelBuilder::ApplyPlayingData(
+        other, *Game::LevelInfo::LevelMode(27, Difficulty::Normal, false, false, std::nullopt)));
     EXPECT_FALSE(Game::SaveData::BoardDataSaver::Instance().Exists());
     EXPECT_EQ(other->Moves(), 0);
     LevelBuilder::Terminate(other);

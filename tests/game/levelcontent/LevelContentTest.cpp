@@ -9,12 +9,12 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Utf.h"
 #include "game/foundation/levels/LevelCounts.h"
+#include "game/play/board/Board.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/pictures/PictureDeliverySettings.h"
 #include "game/play/pictures/PictureSource.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/play/presentation/SkinTemplates.h"
-#include "game/play/board/Board.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "tests/support/game/PlayTestSupport.h"
 #include "tools/pictures/PictureNames.h"
@@ -75,8 +75,7 @@ std::vector<ListCase> AllLists() {
         if (key != Game::EventKey::None)
             lists.push_back({"Event_" + engine::EnumName(key) + "_0", true,
                              [key](int lv, Game::Difficulty d) {
-                                 return LevelBuilder::CreateEventLevel(lv, d, key, false, false, nullptr,
-                                                                       std::nullopt);
+                                 return LevelBuilder::CreateEventLevel(lv, d, key, false, false, nullptr, std::nullopt);
                              },
                              [key] { return LevelCounts::GetEventLevelNum(key); },
                              [key] { return LevelBuilder::GetEventLevelNum(key); }});
@@ -85,9 +84,8 @@ std::vector<ListCase> AllLists() {
 
 // The main lists follow the A/B group: "sltdiff" plays pattern 1, every other group pattern 0.
 void SelectMainList(const std::string& listName) {
-    Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey, listName == "Levels_1"
-                                                                           ? std::optional<std::string>("sltdiff")
-                                                                           : std::nullopt);
+    Game::RemoteSettings::SetRemoteValue(Game::RemoteConfigKey::abkey,
+                                         listName == "Levels_1" ? std::optional<std::string>("sltdiff") : std::nullopt);
 }
 
 class LevelContentTest : public playtest::PlayTest {
@@ -126,7 +124,8 @@ TEST_F(LevelContentTest, EveryPictureIsShippedOrOnTheDeliveryNetwork) {
         else
             EXPECT_TRUE(fs::exists(BuildDeliveryFolder() + "/pictures/" + Game::PictureSource::RemoteFileName(name)));
     }
-    for (const auto& name : shipped) EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
+    for (const auto& name : shipped)
+        EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
 }
 
 TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
@@ -145,7 +144,8 @@ TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
 
     for (const auto& list : AllLists()) {
         SCOPED_TRACE(list.Name);
-        const auto rows = LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
+        const auto rows =
+            LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
         if (engine::StartsWith(list.Name, "Levels_")) {
             SelectMainList(list.Name);
             EXPECT_EQ(Game::LevelCounts::LevelListName(Game::LevelCounts::LevelPattern()), list.Name);
@@ -159,7 +159,8 @@ TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
 TEST_F(LevelContentTest, EveryRowOfEveryListBuildsAtEveryDifficulty) {
     int boards = 0;
     for (const auto& list : AllLists()) {
-        const auto rows = LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
+        const auto rows =
+            LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
         const bool main = engine::StartsWith(list.Name, "Levels_");
         if (main) SelectMainList(list.Name);
         for (int lv = 1; lv <= static_cast<int>(rows.size()); ++lv) {

@@ -94,7 +94,9 @@ TEST_F(PartnerClientTest, RequestsGoOutAsGoldenBodies) {
 
 TEST_F(PartnerClientTest, LinkTextThatIsNotUtf8IsReplacedNotThrown) {
     RequestRegisterInstall request{"g", std::string("{\"urlParam\":\"a\xff") + "b\"}", "u"};
-    EXPECT_EQ(request.ToJson(), "{\"game\":\"g\",\"metadata\":\"{\\\"urlParam\\\":\\\"a\xEF\xBF\xBD" "b\\\"}\",\"userId\":\"u\"}");
+    EXPECT_EQ(request.ToJson(),
+              "{\"game\":\"g\",\"metadata\":\"{\\\"urlParam\\\":\\\"a\xEF\xBF\xBD"
+              "b\\\"}\",\"userId\":\"u\"}");
 }
 
 // Only 200 counts: the body comes back and the flag reaches the file; anything else gives "",
@@ -106,9 +108,9 @@ TEST_F(PartnerClientTest, RegistrationStatusTable) {
         std::string result;
         bool flagged;
     };
-    for (const Row& row : {Row{200, "{\"ok\":1}", "{\"ok\":1}", true}, Row{200, "", "", true},
-                           Row{201, "created-secret", "", false}, Row{204, "", "", false},
-                           Row{500, "trace-secret", "", false}}) {
+    for (const Row& row :
+         {Row{200, "{\"ok\":1}", "{\"ok\":1}", true}, Row{200, "", "", true}, Row{201, "created-secret", "", false},
+          Row{204, "", "", false}, Row{500, "trace-secret", "", false}}) {
         SCOPED_TRACE(row.status);
         engine::FileSystem::DeleteFile(FlagFilePath());
         _log->Clear();
@@ -168,10 +170,10 @@ TEST_F(PartnerClientTest, FlagFileTable) {
         const char* file;
         bool reports;
     };
-    for (const Row& row : {Row{nullptr, false}, Row{"web2AppUser=1\n", true}, Row{"web2AppUser=1\r\n", true},
-                           Row{"other=x\nweb2AppUser=1", true}, Row{"web2AppUser=true\n", false},
-                           Row{"web2AppUser=\n", false}, Row{"web2AppUser=1=1\n", false},
-                           Row{"web2AppUser\n", false}, Row{"web2AppUser=1\nweb2AppUser=0\n", false}}) {
+    for (const Row& row :
+         {Row{nullptr, false}, Row{"web2AppUser=1\n", true}, Row{"web2AppUser=1\r\n", true},
+          Row{"other=x\nweb2AppUser=1", true}, Row{"web2AppUser=true\n", false}, Row{"web2AppUser=\n", false},
+          Row{"web2AppUser=1=1\n", false}, Row{"web2AppUser\n", false}, Row{"web2AppUser=1\nweb2AppUser=0\n", false}}) {
         SCOPED_TRACE(row.file ? row.file : "(no file)");
         engine::FileSystem::DeleteFile(FlagFilePath());
         if (row.file) WriteFlagFile(row.file);

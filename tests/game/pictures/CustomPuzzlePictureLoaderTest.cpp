@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/pictures/CustomPuzzlePictureLoader.h"
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
-#include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "tests/support/game/PlayTestSupport.h"
 
 namespace {
@@ -45,8 +45,8 @@ TEST_F(CustomPuzzlePictureLoaderTest, SeedIsTheFixedTwoLaneHash) {
 
 TEST_F(CustomPuzzlePictureLoaderTest, IdCheckAndOldNames) {
     EXPECT_TRUE(CustomPuzzleTextureFileUtility::CheckValidTextureName(LocalId));
-    for (const char* bad : {"AbCdEfGhIjKlMnOpQrSt-", "AbCdEfGhIjKlMnOpQrSt-_x", "AbCdEfGhIjKlMnOpQrSt+/",
-                            "../dEfGhIjKlMnOpQrSt-_"})
+    for (const char* bad :
+         {"AbCdEfGhIjKlMnOpQrSt-", "AbCdEfGhIjKlMnOpQrSt-_x", "AbCdEfGhIjKlMnOpQrSt+/", "../dEfGhIjKlMnOpQrSt-_"})
         EXPECT_FALSE(CustomPuzzleTextureFileUtility::CheckValidTextureName(bad)) << bad;
     EXPECT_FALSE(CustomPuzzleTextureFileUtility::CheckOldFileName(std::string(LocalId) + ".jpg"));
     EXPECT_TRUE(CustomPuzzleTextureFileUtility::CheckOldFileName("photo01.jpg"));
@@ -71,8 +71,8 @@ TEST_F(CustomPuzzlePictureLoaderTest, FriendsPictureTakesItsTemplateFromTheDownl
         const char* Header;
         std::optional<std::string> Expected;
     };
-    for (const Case& c : {Case{"Pieces_40_C", "Pieces_40_C"}, Case{nullptr, std::nullopt},
-                          Case{"../../Secrets", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"Pieces_40_C", "Pieces_40_C"}, Case{nullptr, std::nullopt}, Case{"../../Secrets", std::nullopt}}) {
         SCOPED_TRACE(c.Header ? c.Header : "no header");
         CustomPuzzlePictureLoader::Instance().DestroyAllCache();
         std::vector<std::pair<std::string, std::string>> headers;

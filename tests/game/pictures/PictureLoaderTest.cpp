@@ -65,8 +65,8 @@ TEST_F(PictureLoaderTest, RemoteNameIsSaltedHashPrefixThenName) {
     // Characters outside ASCII hash as '?', as the delivery network's names were made.
     EXPECT_EQ(PictureSource::CalcHash("\xC3\xA9x"), "FDCBE7FB");
     EXPECT_EQ(PictureSource::CalcHash("?x"), "FDCBE7FB");
-    EXPECT_EQ(PictureSource::RemoteUrl("a b"), Server().BaseAddress() + "pictures/" +
-                                                    PictureSource::CalcHash("a b") + "_a%20b.jpg");
+    EXPECT_EQ(PictureSource::RemoteUrl("a b"),
+              Server().BaseAddress() + "pictures/" + PictureSource::CalcHash("a b") + "_a%20b.jpg");
 }
 
 TEST_F(PictureLoaderTest, BundleListLinesAreTrimmedAndBlankLinesSkipped) {
@@ -110,7 +110,8 @@ TEST_F(PictureLoaderTest, DownloadIsReportedWrittenBackAndReadFromTheCopyNextTim
     auto first = Load(loader, "remote_1");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Name(), "remote_1");
-    EXPECT_EQ(Server().RequestedPaths(), std::vector<std::string>{"/pictures/" + PictureSource::RemoteFileName("remote_1")});
+    EXPECT_EQ(Server().RequestedPaths(),
+              std::vector<std::string>{"/pictures/" + PictureSource::RemoteFileName("remote_1")});
     EXPECT_EQ(CountEvents("download_picture"), 1);
     // The copy is a whole JPEG under the plain name, with no temporary file left beside it.
     ASSERT_TRUE(fs::exists(CacheCopy("remote_1")));

@@ -17,7 +17,8 @@ TEST(BoardTemplateDefinition, NamesBothWaysForEveryShapeChoice) {
     EXPECT_EQ(BoardTemplateDefinition::GetShapeAndCount("Pieces_12_K"), std::make_pair(PieceShapeType::Jigsaw, 12));
     EXPECT_EQ(BoardTemplateDefinition::GetShapeAndCount("pieces_12_k"), std::make_pair(PieceShapeType::Square, 0));
     EXPECT_EQ(BoardTemplateDefinition::GetShapeAndCount("Pieces_4_A"), std::make_pair(PieceShapeType::Square, 0));
-    EXPECT_THROW(BoardTemplateDefinition::GetBoardTemplateName(PieceShapeType::Square, 6), engine::KeyNotFoundException);
+    EXPECT_THROW(BoardTemplateDefinition::GetBoardTemplateName(PieceShapeType::Square, 6),
+                 engine::KeyNotFoundException);
 
     // Every row of every band has a template, and the table holds nothing else.
     std::set<std::pair<PieceShapeType, int>> fromPatterns;

@@ -73,7 +73,8 @@ TEST_F(CameraControllerTest, FitsTheBoardToThePlayAreaAndAgainWhenTheWindowChang
     std::optional<engine::Rect> area = engine::Rect(0, 0, 540, 810);
     controller->SetPlayAreaSource([&area] { return area; });
     controller->Setup();
-    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 810.0f / 540.0f).OrthographicSize, 1e-4f);
+    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 810.0f / 540.0f).OrthographicSize,
+                1e-4f);
     EXPECT_NEAR(camera->PixelRect().height, 810.0f, 1e-3f);
     EXPECT_NEAR(camera->PixelRect().y, 0.0f, 1e-3f);
     // The board's top edge with its frame margin stays under the header.
@@ -99,7 +100,8 @@ TEST_F(CameraControllerTest, FitsTheBoardToThePlayAreaAndAgainWhenTheWindowChang
     area = engine::Rect(0, 0, 960, 430);
     engine::Screen::SetSize(960, 540);
     _frames.Step(1);
-    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 430.0f / 960.0f).OrthographicSize, 1e-4f);
+    EXPECT_NEAR(camera->OrthographicSize(), CameraController::CalcFit({10, 15}, 430.0f / 960.0f).OrthographicSize,
+                1e-4f);
     EXPECT_NEAR(controller->GetTransform()->Position().z, CameraController::CalcFit({10, 15}, 0.5f).CameraZ, 1e-4f);
     EXPECT_NEAR(camera->PixelRect().height, 430.0f, 1e-3f);
     area = engine::Rect(0, 0, 960, 400);

@@ -36,7 +36,8 @@ TEST_F(LevelDifficultyTest, OpenDifficultiesFollowTheTableAndTheAbGroups) {
         {9, Difficulty::Expert, false},
     };
     for (const auto& c : plain)
-        EXPECT_EQ(LevelDifficulty::IsOpen(c.level, c.difficulty), c.open) << c.level << " " << engine::EnumName(c.difficulty);
+        EXPECT_EQ(LevelDifficulty::IsOpen(c.level, c.difficulty), c.open)
+            << c.level << " " << engine::EnumName(c.difficulty);
     EXPECT_EQ(LevelDifficulty::CalcCompletedDifficultyNum(3), 1);
     EXPECT_TRUE(LevelDifficulty::IsCompletedAnyDifficulty(3));
     EXPECT_FALSE(LevelDifficulty::IsCompletedAnyDifficulty(4));

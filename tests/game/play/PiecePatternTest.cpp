@@ -32,12 +32,20 @@ TEST_F(PiecePatternTest, ListsPerLevelBandAndDifficulty) {
     EXPECT_EQ(&PiecePattern::GetPieceShapeInfoList(16, Difficulty::Normal), &PiecePattern::NormalPieceShapeInfoList());
     EXPECT_EQ(&PiecePattern::GetPieceShapeInfoList(0, Difficulty::Normal), &PiecePattern::NormalPieceShapeInfoList());
     EXPECT_EQ(&PiecePattern::GetPieceShapeInfoList(1, Difficulty::Hard), &PiecePattern::HardPieceShapeInfoList());
-    EXPECT_EQ(Pairs(PiecePattern::NormalPieceShapeInfoList()),
-              (std::vector<std::pair<S, int>>{{S::Square, 15}, {S::Diamond, 18}, {S::Circle, 12}, {S::Triangle, 18},
-                                              {S::Hexagon, 16}, {S::Jigsaw, 12}, {S::Trapezoid, 12}}));
-    EXPECT_EQ(Pairs(PiecePattern::ExpertPieceShapeInfoList()),
-              (std::vector<std::pair<S, int>>{{S::Square, 40}, {S::Diamond, 39}, {S::Circle, 40}, {S::Triangle, 42},
-                                              {S::Hexagon, 38}, {S::Jigsaw, 40}, {S::Trapezoid, 40}}));
+    EXPECT_EQ(Pairs(PiecePattern::NormalPieceShapeInfoList()), (std::vector<std::pair<S, int>>{{S::Square, 15},
+                                                                                               {S::Diamond, 18},
+                                                                                               {S::Circle, 12},
+                                                                                               {S::Triangle, 18},
+                                                                                               {S::Hexagon, 16},
+                                                                                               {S::Jigsaw, 12},
+                                                                                               {S::Trapezoid, 12}}));
+    EXPECT_EQ(Pairs(PiecePattern::ExpertPieceShapeInfoList()), (std::vector<std::pair<S, int>>{{S::Square, 40},
+                                                                                               {S::Diamond, 39},
+                                                                                               {S::Circle, 40},
+                                                                                               {S::Triangle, 42},
+                                                                                               {S::Hexagon, 38},
+                                                                                               {S::Jigsaw, 40},
+                                                                                               {S::Trapezoid, 40}}));
     for (const auto& row : PiecePattern::HardPieceShapeInfoList()) EXPECT_EQ(row.Difficulty, Difficulty::Hard);
     EXPECT_THROW(PiecePattern::GetPieceShapeInfoList(3, static_cast<Difficulty>(3)),
                  engine::ArgumentOutOfRangeException);
@@ -57,9 +65,9 @@ TEST_F(PiecePatternTest, DifficultyOfShapeSearchesOnlyTheLaterBands) {
         Difficulty difficulty;
     };
     const Case cases[] = {
-        {S::Hexagon, 28, true, Difficulty::Hard},   {S::Diamond, 39, true, Difficulty::Expert},
-        {S::Circle, 12, true, Difficulty::Normal},  {S::Jigsaw, 12, true, Difficulty::Normal},
-        {S::Square, 8, false, Difficulty::Normal},  {S::Square, 4, false, Difficulty::Normal},
+        {S::Hexagon, 28, true, Difficulty::Hard},    {S::Diamond, 39, true, Difficulty::Expert},
+        {S::Circle, 12, true, Difficulty::Normal},   {S::Jigsaw, 12, true, Difficulty::Normal},
+        {S::Square, 8, false, Difficulty::Normal},   {S::Square, 4, false, Difficulty::Normal},
         {S::Hexagon, 10, false, Difficulty::Normal},
     };
     for (const auto& c : cases) {
@@ -70,8 +78,8 @@ TEST_F(PiecePatternTest, DifficultyOfShapeSearchesOnlyTheLaterBands) {
         if (c.has)
             EXPECT_TRUE(_log->Lines(engine::LogLevel::Error).empty());
         else
-            EXPECT_EQ(_log->Lines(engine::LogLevel::Error), std::vector<std::string>{"PieceInfo is not found. type: " +
-                                                              engine::EnumName(c.shape) +
-                                                              " count: " + std::to_string(c.count)});
+            EXPECT_EQ(_log->Lines(engine::LogLevel::Error),
+                      std::vector<std::string>{"PieceInfo is not found. type: " + engine::EnumName(c.shape) +
+                                               " count: " + std::to_string(c.count)});
     }
 }

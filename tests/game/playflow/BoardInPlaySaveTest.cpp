@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/play/level/LevelBuilder.h"
-#include "game/foundation/levels/LevelInfo.h"
 
 namespace playflowtest {
 namespace {

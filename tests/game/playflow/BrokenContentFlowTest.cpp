@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/clients/ads/FakeAdMediationClient.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/clients/ads/FakeAdMediationClient.h"
-#include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/levels/LevelInfo.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
+#include "game/play/board/BoardTemplate.h"
 #include "game/play/pictures/PictureLoader.h"
 #include "game/play/pictures/PictureSource.h"
-#include "game/play/board/BoardTemplate.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/hub/SDKProvider.h"
 
@@ -83,7 +83,8 @@ TEST_F(BrokenContentFlowTest, ATemplateWithoutAMovablePieceIsALoadErrorAndPaysNo
         c.Damage(doc);
         AddText(resource, doc.dump());
         _screens->LoadErrorShown = false;
-        auto task = _controller->PlayGameAsync(LevelInfo::LevelMode(c.Level, Difficulty::Normal, false, false, std::nullopt), {});
+        auto task = _controller->PlayGameAsync(
+            LevelInfo::LevelMode(c.Level, Difficulty::Normal, false, false, std::nullopt), {});
         ASSERT_TRUE(StepUntil([&] { return _screens->LoadErrorShown || _screens->ResultShown || task.IsCompleted(); }));
         EXPECT_TRUE(_screens->LoadErrorShown);
         EXPECT_EQ(_screens->ResultShows, 0);
@@ -143,7 +144,8 @@ TEST_F(BrokenContentFlowTest, ABadPictureIsALoadErrorAndOnlyAFailedConnectionANe
         {"local copy, cut short, is fetched again", "remote_copy",
          [whole](picturedelivery::PictureDeliveryServer& server, const std::string& name) {
              server.AddFile("/pictures/" + Game::PictureSource::RemoteFileName(name), whole);
-             WriteFile(fs::path(Game::PictureLoader::LocalFolder()) / (name + ".jpg"), whole.substr(0, whole.size() / 2));
+             WriteFile(fs::path(Game::PictureLoader::LocalFolder()) / (name + ".jpg"),
+                       whole.substr(0, whole.size() / 2));
          },
          Outcome::Plays},
     };
@@ -190,7 +192,8 @@ TEST_F(BrokenContentFlowTest, ABadPictureIsALoadErrorAndOnlyAFailedConnectionANe
 
 TEST_F(BrokenContentFlowTest, AnAdThatNeverReportsItsCloseStillLetsThePlayerGoHome) {
     // The real ads facade on the fake mediation client, ready to show at once.
-    auto mediation = std::dynamic_pointer_cast<engine::FakeAdMediationClient>(Game::SDKProvider::Instance().Clients().Mediation);
+    auto mediation =
+        std::dynamic_pointer_cast<engine::FakeAdMediationClient>(Game::SDKProvider::Instance().Clients().Mediation);
     ASSERT_TRUE(mediation);
     for (const char* key : {"iStartTimer", "iTimer", "iRvTimer"}) _events->SetRemoteValue(key, "0");
     Game::SDKParameter::MAXParameter parameter;

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "engine/clients/device/FakeShareSheet.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
-#include "game/foundation/levels/LevelInfo.h"
-#include "engine/clients/device/FakeShareSheet.h"
-#include "game/foundation/localization/LocalizationManager.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/play/presentation/UITutorial.h"
 #include "game/services/device/ShareController.h"
 

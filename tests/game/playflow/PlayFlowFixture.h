@@ -14,13 +14,13 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/play/presentation/CameraController.h"
 #include "game/play/GameController.h"
-#include "game/play/presentation/PlayPresentation.h"
-#include "game/play/PlayScreenPort.h"
 #include "game/play/PlayPorts.h"
+#include "game/play/PlayScreenPort.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/presentation/PlayPresentation.h"
 #include "tests/support/game/PlayTestSupport.h"
 
 namespace playflowtest {

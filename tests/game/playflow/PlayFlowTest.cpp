@@ -1,12 +1,12 @@
 #include "tests/game/playflow/PlayFlowFixture.h"
 
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/DailyChallengeDataSaver.h"
 #include "game/foundation/save_data/EventDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
-#include "game/foundation/levels/LevelInfo.h"
 
 namespace playflowtest {
 namespace {
@@ -40,14 +40,14 @@ TEST_F(PlayFlowTest, EveryModeIsSolvedByDraggingAndPaysItsClearOnce) {
         {"pack", LevelInfo::PuzzlePack(1, Difficulty::Normal, Game::PuzzlePackKey::BabyAnimals, false, false), 30, 1,
          [] {
              return SaveData::PuzzlePackDataSaver::Instance().Data().IsCompleted(Game::PuzzlePackKey::BabyAnimals, 1,
-                                                                                Difficulty::Normal);
+                                                                                 Difficulty::Normal);
          }},
         {"anniversary limited", LevelInfo::AnniversaryLimitedMode(1), 30, 0,
          [] { return SaveData::AnniversaryDataSaver::Instance().Data().LimitedLevel == 2; }},
         {"event at Expert", LevelInfo::Event(1, Difficulty::Expert, Game::EventKey::SummerSunset), 50, 1,
          [] {
              return SaveData::EventDataSaver::Instance().Data().IsCompleted(Game::EventKey::SummerSunset, 1,
-                                                                           Difficulty::Expert);
+                                                                            Difficulty::Expert);
          }},
     };
     Player().Level = 2;

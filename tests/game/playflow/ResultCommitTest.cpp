@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/storage/SaveStore.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/DailyChallengeDataSaver.h"
@@ -16,7 +17,6 @@
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/GameControllerResultHelper.h"
-#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayPorts.h"
 #include "tests/support/game/PlayTestSupport.h"
 
@@ -83,8 +83,9 @@ protected:
 
 TEST_F(ResultCommitTest, KilledAtAnyStepOfTheCompletionTheClearIsPaidExactlyOnce) {
     auto info = LevelInfo::LevelMode(2, Difficulty::Hard, false, false, std::nullopt);
-    const Step steps[] = {Step::Gem,     Step::Star,    Step::HomePuzzle,   Step::Anniversary,
-                          Step::EventAchievement, Step::Proceed, Step::Notification, Step::Commit};
+    const Step steps[] = {
+        Step::Gem,     Step::Star,         Step::HomePuzzle, Step::Anniversary, Step::EventAchievement,
+        Step::Proceed, Step::Notification, Step::Commit};
     for (Step killAt : steps) {
         SCOPED_TRACE(static_cast<int>(killAt));
         std::string folder = (std::filesystem::path(engine::Application::PersistentDataPath()) /

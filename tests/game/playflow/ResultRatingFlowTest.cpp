@@ -5,11 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/play/presentation/SkinFrameController.h"
-#include "game/shell/ShellPlayScreenPort.h"
 #include "game/foundation/levels/LevelInfo.h"
+#include "game/play/presentation/SkinFrameController.h"
 #include "game/services/hub/RemoteSettings.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIPictureRatingButton.h"
 #include "game/shell/dialogs/UIResult.h"
@@ -48,7 +48,8 @@ protected:
         return task;
     }
     static engine::GameObject* RatingPart(const std::string& name) {
-        auto* rating = Game::UIResult::Instance()->GetGameObject()->GetComponentInChildren<Game::UIPictureRatingButton>();
+        auto* rating =
+            Game::UIResult::Instance()->GetGameObject()->GetComponentInChildren<Game::UIPictureRatingButton>();
         auto* part = rating ? rating->GetTransform()->Find(name) : nullptr;
         return part ? part->GetGameObject() : nullptr;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/EventDataSaver.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/save_data/PuzzlePackDataSaver.h"
 #include "game/play/GameController.h"
 #include "game/play/GameControllerResultHelper.h"
-#include "game/foundation/levels/LevelInfo.h"
 #include "game/play/PlayPorts.h"
 #include "game/play/level/StarDataConverter.h"
 #include "game/play/level/TemplateAppearLevel.h"
@@ -133,7 +133,8 @@ TEST_F(ResultRulesTest, InPuzzleAdRuleTable) {
     for (const Case& c : {Case{true, true, false, 15, 180.0f, true}, Case{true, true, false, 14, 500.0f, false},
                           Case{true, true, false, 15, 179.9f, false}, Case{true, true, true, 40, 500.0f, false},
                           Case{false, true, false, 15, 180.0f, false}, Case{true, false, false, 15, 180.0f, false}}) {
-        SCOPED_TRACE(::testing::Message() << c.Pattern << c.Ready << c.Complete << " " << c.Matched << " " << c.Elapsed);
+        SCOPED_TRACE(::testing::Message()
+                     << c.Pattern << c.Ready << c.Complete << " " << c.Matched << " " << c.Elapsed);
         EXPECT_EQ(Game::GameController::InPuzzleAdDue(c.Pattern, c.Ready, c.Complete, c.Matched, c.Elapsed), c.Due);
     }
 }
@@ -161,7 +162,7 @@ TEST_F(ResultRulesTest, StarConversionAddsClearedDifficultiesOnce) {
 
 TEST_F(ResultRulesTest, TemplateAppearanceQueries) {
     engine::Resources::Add("TemplateAppearLevelList", std::make_shared<engine::TextAsset>(
-                                                           "TemplateAppearLevelList", "A, 10\r\n\n  \nB,+30,x\nC,30\n"));
+                                                          "TemplateAppearLevelList", "A, 10\r\n\n  \nB,+30,x\nC,30\n"));
     EXPECT_FLOAT_EQ(Await(Game::TemplateAppearLevel::GetProgressForNewAppear(5)), 5.0f / 9.0f);
     EXPECT_FLOAT_EQ(Await(Game::TemplateAppearLevel::GetProgressForNewAppear(10)), 1.0f / 20.0f);
     EXPECT_FLOAT_EQ(Await(Game::TemplateAppearLevel::GetProgressForNewAppear(29)), 1.0f);

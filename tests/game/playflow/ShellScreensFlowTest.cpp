@@ -2,15 +2,15 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/play/presentation/SkinFrameController.h"
-#include "game/shell/ShellPlayScreenPort.h"
 #include "game/foundation/levels/LevelInfo.h"
+#include "game/play/presentation/SkinFrameController.h"
 #include "game/shell/PlayScreenBuilder.h"
-#include "game/shell/headers/UIHeader.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINetworkError.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
 
 namespace playflowtest {

@@ -8,14 +8,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
-#include "game/play/presentation/CameraController.h"
+#include "game/play/board/Board.h"
 #include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/ObjectTemplateMap.h"
 #include "game/play/presentation/PieceConfetti.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UIBackground.h"
-#include "game/play/board/Board.h"
 #include "tests/support/game/PlayTestSupport.h"
 
 namespace {
@@ -47,7 +47,8 @@ protected:
     }
 
     Game::Board* BuildBoard(int level) {
-        return Appeared(LevelBuilder::CreateLevel(level, Game::Difficulty::Normal, false, false, nullptr, std::nullopt));
+        return Appeared(
+            LevelBuilder::CreateLevel(level, Game::Difficulty::Normal, false, false, nullptr, std::nullopt));
     }
 
     // As the play controller does: the board's pieces come in with the appear animation.
@@ -111,7 +112,8 @@ TEST_F(PlaySceneRenderTest, SolvedBoardReproducesThePictureAndShuffledDoesNot) {
     auto* board = BuildBoard(20);
     ASSERT_TRUE(board);
     _frames.Step(30);  // appear animation and trail loads
-    const auto original = engine::LoadImageFile(BuildStreamingAssets() + "/picture/" + board->GetTextureName() + ".jpg");
+    const auto original =
+        engine::LoadImageFile(BuildStreamingAssets() + "/picture/" + board->GetTextureName() + ".jpg");
     const engine::Texture2D reference(original);
 
     auto* camera = Game::CameraController::MainCamera();

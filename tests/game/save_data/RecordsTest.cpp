@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/BoardData.h"
 #include "game/foundation/save_data/CustomPuzzlePlayerData.h"
 #include "game/foundation/save_data/EventData.h"
@@ -12,7 +13,6 @@
 #include "game/foundation/save_data/MetaGameData.h"
 #include "game/foundation/save_data/PlayerData.h"
 #include "game/foundation/save_data/PuzzlePackData.h"
-#include "game/foundation/levels/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {
@@ -92,9 +92,9 @@ TEST_F(RecordsTest, RandomSkinCountsFollowTheCatalogue) {
     EXPECT_EQ(skins.GetUnlockRandomSkinCount(SkinType::Frame), 2);
     EXPECT_EQ(skins.GetUnlockRandomSkinCountByGem(), 1);
 
-    for (SkinKey key : {SkinKey::Trail00, SkinKey::Trail01, SkinKey::Trail02, SkinKey::Trail03, SkinKey::Trail04,
-                        SkinKey::Trail05, SkinKey::Trail06, SkinKey::Trail07, SkinKey::Trail08, SkinKey::Trail09,
-                        SkinKey::Trail10})
+    for (SkinKey key :
+         {SkinKey::Trail00, SkinKey::Trail01, SkinKey::Trail02, SkinKey::Trail03, SkinKey::Trail04, SkinKey::Trail05,
+          SkinKey::Trail06, SkinKey::Trail07, SkinKey::Trail08, SkinKey::Trail09, SkinKey::Trail10})
         skins.SetSkinState(key, SkinState::UnSelected);
     EXPECT_FALSE(skins.HasLockRandomSkin(SkinType::Trail));
     EXPECT_EQ(skins.GetUnlockRandomSkinCount(SkinType::Trail), 12);
@@ -206,7 +206,8 @@ TEST_F(RecordsTest, AnEventAchievementUnlocksWithTheClearThatCompletesTheEvent) 
         EXPECT_EQ(events.IsAchievementUnlockedNow(c.Mode, EventKey::Halloween, c.Level, c.Diff), c.Expected)
             << engine::EnumName(c.Mode) << " " << c.Level << " " << engine::EnumName(c.Diff);
     EXPECT_TRUE(events.IsAchievementUnlockedNow(*LevelInfo::Event(2, Difficulty::Hard, EventKey::Halloween)));
-    EXPECT_FALSE(events.IsAchievementUnlockedNow(*LevelInfo::LevelMode(2, Difficulty::Hard, false, false, std::nullopt)));
+    EXPECT_FALSE(
+        events.IsAchievementUnlockedNow(*LevelInfo::LevelMode(2, Difficulty::Hard, false, false, std::nullopt)));
 }
 
 TEST_F(RecordsTest, PackProgressNeedsAnUnlockedPack) {
@@ -227,7 +228,8 @@ TEST_F(RecordsTest, PackProgressNeedsAnUnlockedPack) {
 
     packs.CreateData(PuzzlePackKey::Cats);
     packs.CreateData(PuzzlePackKey::BabyAnimals);
-    EXPECT_TRUE(packs.IsCompleted(PuzzlePackKey::BabyAnimals, 1, Difficulty::Normal)) << "creating again keeps progress";
+    EXPECT_TRUE(packs.IsCompleted(PuzzlePackKey::BabyAnimals, 1, Difficulty::Normal))
+        << "creating again keeps progress";
     _log->Clear();
     packs.DeleteData(PuzzlePackKey::Cats);
     packs.DeleteData(PuzzlePackKey::Cats);

@@ -57,34 +57,48 @@ RoundTripCase Case(std::vector<std::string> fields, std::function<void(decltype(
 TEST_F(SaverTest, EveryRecordComesBackWholeFromTheStore) {
     const DateTime someTime(2024, 10, 3, 14, 5, 6, engine::DateTimeKind::Utc);
     const std::vector<RoundTripCase> cases = {
-        Case<PlayerDataSaver>(
-            {"Level", "LastNewClearedNormalLevel", "LastNewClearedDifficulty", "IsWaitingHomePuzzleCheck",
-             "DailyChallengeLevel", "DailyChallengeCheckedDay", "DailyChallengeNotificationDialogShown", "HintNum",
-             "GemNum", "StarNum", "IsFirstOpenDailyChallenge", "DailyBonusLastReceivedAt", "DailyChallengeLastClearAt",
-             "LifeFullRecoveryTime", "UnlimitedLifeEndTime", "SkinData", "ChallengeData", "RewardVideoViewingData",
-             "CompleteNum", "ConvertedLevelProgressToStar"},
-            [&](PlayerData& d) {
-                d.Level = 41;
-                d.LastNewClearedNormalLevel = 40;
-                d.LastNewClearedDifficulty = Difficulty::Expert;
-                d.IsWaitingHomePuzzleCheck = true;
-                d.DailyChallengeLevel = 7;
-                d.DailyChallengeCheckedDay = 6;
-                d.DailyChallengeNotificationDialogShown = true;
-                d.HintNum = 9;
-                d.GemNum = 12345;
-                d.StarNum = 17;
-                d.IsFirstOpenDailyChallenge = false;
-                d.DailyBonusLastReceivedAt = someTime;
-                d.DailyChallengeLastClearAt = someTime.AddTicks(1);
-                d.LifeFullRecoveryTime = someTime.AddHours(1);
-                d.UnlimitedLifeEndTime = someTime.AddHours(2);
-                d.SkinData.SelectSkin(SkinKey::Trail03);
-                d.ChallengeData.SetHighScore(2, 900);
-                d.RewardVideoViewingData.AddPuzzlePackViewingCount(PuzzlePackKey::Dogs);
-                d.CompleteNum = 88;
-                d.ConvertedLevelProgressToStar = true;
-            }),
+        Case<PlayerDataSaver>({"Level",
+                               "LastNewClearedNormalLevel",
+                               "LastNewClearedDifficulty",
+                               "IsWaitingHomePuzzleCheck",
+                               "DailyChallengeLevel",
+                               "DailyChallengeCheckedDay",
+                               "DailyChallengeNotificationDialogShown",
+                               "HintNum",
+                               "GemNum",
+                               "StarNum",
+                               "IsFirstOpenDailyChallenge",
+                               "DailyBonusLastReceivedAt",
+                               "DailyChallengeLastClearAt",
+                               "LifeFullRecoveryTime",
+                               "UnlimitedLifeEndTime",
+                               "SkinData",
+                               "ChallengeData",
+                               "RewardVideoViewingData",
+                               "CompleteNum",
+                               "ConvertedLevelProgressToStar"},
+                              [&](PlayerData& d) {
+                                  d.Level = 41;
+                                  d.LastNewClearedNormalLevel = 40;
+                                  d.LastNewClearedDifficulty = Difficulty::Expert;
+                                  d.IsWaitingHomePuzzleCheck = true;
+                                  d.DailyChallengeLevel = 7;
+                                  d.DailyChallengeCheckedDay = 6;
+                                  d.DailyChallengeNotificationDialogShown = true;
+                                  d.HintNum = 9;
+                                  d.GemNum = 12345;
+                                  d.StarNum = 17;
+                                  d.IsFirstOpenDailyChallenge = false;
+                                  d.DailyBonusLastReceivedAt = someTime;
+                                  d.DailyChallengeLastClearAt = someTime.AddTicks(1);
+                                  d.LifeFullRecoveryTime = someTime.AddHours(1);
+                                  d.UnlimitedLifeEndTime = someTime.AddHours(2);
+                                  d.SkinData.SelectSkin(SkinKey::Trail03);
+                                  d.ChallengeData.SetHighScore(2, 900);
+                                  d.RewardVideoViewingData.AddPuzzlePackViewingCount(PuzzlePackKey::Dogs);
+                                  d.CompleteNum = 88;
+                                  d.ConvertedLevelProgressToStar = true;
+                              }),
         Case<SettingDataSaver>({"HapticEnabled", "SoundEnabled", "Difficulty", "IsRotationMode", "IsGrayscaleMode"},
                                [](SettingData& d) {
                                    d.HapticEnabled = false;
@@ -112,26 +126,31 @@ TEST_F(SaverTest, EveryRecordComesBackWholeFromTheStore) {
                                  d.CustomBoardTextureFileName = "AAAAAAAAAAAAAAAAAAAAAA.jpg";
                                  d.SavedVersion = "1.4.2";
                              }),
-        Case<LevelDataSaver>({"LevelMap"}, [](LevelData& d) {
-            d.SetCompleted(1, Difficulty::Normal);
-            d.SetCompleted(1, Difficulty::Hard);
-            d.SetCompleted(250, Difficulty::Expert);
-        }),
-        Case<DailyChallengeDataSaver>({"LevelMap"}, [](DailyChallengeData& d) { d.SetCompleted(4, Difficulty::Normal); }),
-        Case<EventDataSaver>({"LevelDataMap"}, [](EventData& d) {
-            d.SetCompleted(EventKey::Christmas, 2, Difficulty::Hard);
-            d.SetCompleted(EventKey::TropicalParadise, 1, Difficulty::Normal);
-        }),
-        Case<PuzzlePackDataSaver>({"LevelDataMap"}, [](PuzzlePackData& d) {
-            d.CreateData(PuzzlePackKey::Aerial);
-            d.DeleteData(PuzzlePackKey::Lirvane);
-            d.SetCompleted(PuzzlePackKey::Aerial, 5, Difficulty::Normal);
-        }),
-        Case<MetaGameDataSaver>({"_metaGameDataMap", "CurrentRoomKey"}, [](MetaGameData& d) {
-            d.SetUnlockedCount(RoomKey::Room1, 10);
-            d.UnlockRoomProp(RoomKey::Room2);
-            d.UnlockRoom();
-        }),
+        Case<LevelDataSaver>({"LevelMap"},
+                             [](LevelData& d) {
+                                 d.SetCompleted(1, Difficulty::Normal);
+                                 d.SetCompleted(1, Difficulty::Hard);
+                                 d.SetCompleted(250, Difficulty::Expert);
+                             }),
+        Case<DailyChallengeDataSaver>({"LevelMap"},
+                                      [](DailyChallengeData& d) { d.SetCompleted(4, Difficulty::Normal); }),
+        Case<EventDataSaver>({"LevelDataMap"},
+                             [](EventData& d) {
+                                 d.SetCompleted(EventKey::Christmas, 2, Difficulty::Hard);
+                                 d.SetCompleted(EventKey::TropicalParadise, 1, Difficulty::Normal);
+                             }),
+        Case<PuzzlePackDataSaver>({"LevelDataMap"},
+                                  [](PuzzlePackData& d) {
+                                      d.CreateData(PuzzlePackKey::Aerial);
+                                      d.DeleteData(PuzzlePackKey::Lirvane);
+                                      d.SetCompleted(PuzzlePackKey::Aerial, 5, Difficulty::Normal);
+                                  }),
+        Case<MetaGameDataSaver>({"_metaGameDataMap", "CurrentRoomKey"},
+                                [](MetaGameData& d) {
+                                    d.SetUnlockedCount(RoomKey::Room1, 10);
+                                    d.UnlockRoomProp(RoomKey::Room2);
+                                    d.UnlockRoom();
+                                }),
         Case<AnniversaryDataSaver>({"AnniversaryNumber", "DailyBonusLastReceivedAt", "DailyBonusReceivedCount",
                                     "ClearLevelCount", "IsClearLevelCountingStarted", "LimitedLevel"},
                                    [&](AnniversaryData& d) {
@@ -175,7 +194,8 @@ TEST_F(SaverTest, EveryRecordComesBackWholeFromTheStore) {
     EXPECT_TRUE(EventDataSaver::Instance().Data().IsCompleted(EventKey::Christmas, 2, Difficulty::Hard));
     EXPECT_FALSE(PuzzlePackDataSaver::Instance().Data().HasPuzzlePack(PuzzlePackKey::Lirvane));
     EXPECT_EQ(MetaGameDataSaver::Instance().Data().CurrentRoomKey, RoomKey::Room2);
-    EXPECT_TRUE(CustomPuzzleDataSaver::Instance().Data().GetData("MyIRAFVEd2aImaq7zN3u_w.jpg")->HasValidFileInWebStorage());
+    EXPECT_TRUE(
+        CustomPuzzleDataSaver::Instance().Data().GetData("MyIRAFVEd2aImaq7zN3u_w.jpg")->HasValidFileInWebStorage());
 }
 
 TEST_F(SaverTest, ANewRecordHasItsDefaultsAndIsNotStoredUntilSaved) {

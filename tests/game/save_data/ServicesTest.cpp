@@ -2,10 +2,10 @@
 
 #include "game/foundation/catalogue/AnniversaryLevelBonus.h"
 #include "game/foundation/catalogue/Shop.h"
+#include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
-#include "game/foundation/levels/LevelInfo.h"
 #include "tests/game/save_data/SaveDataTestSupport.h"
 
 namespace {

@@ -20,7 +20,9 @@ public:
         UseFakes();
     }
     Game::MaxSdkProvider& Max() { return Hub().Max(); }
-    void Remote(RemoteConfigKey key, std::string value) { _events->SetRemoteValue(std::string(engine::EnumName(key)), value); }
+    void Remote(RemoteConfigKey key, std::string value) {
+        _events->SetRemoteValue(std::string(engine::EnumName(key)), value);
+    }
     // Game time moves on by whole 0.25 s frames.
     void Seconds(double seconds) { Step(static_cast<int>(seconds * 4)); }
     void CloseInterstitial() {
@@ -85,10 +87,8 @@ TEST_F(AdsTest, InterstitialPacingFollowsTheRemoteValuesReadOnEveryCall) {
          },
          2, true},
         {"development override",
-         [](AdsTest& t) {
-             t.Hub().ByteBrew().SetRemoteDebugValue(RemoteConfigKey::iStartTimer, "0");
-         },
-         std::nullopt, true},
+         [](AdsTest& t) { t.Hub().ByteBrew().SetRemoteDebugValue(RemoteConfigKey::iStartTimer, "0"); }, std::nullopt,
+         true},
         {"override ignored in a release build",
          [](AdsTest& t) {
              Game::BuildFlags::Set(Game::BuildFlags{false, false, false});
@@ -183,10 +183,12 @@ TEST_F(AdsTest, ADisplayedAdThatNeverReportsItsCloseIsClosedAtTheSettingsTimeLim
         std::optional<bool> rewarded;
         const char* unit = c.rewarded ? RewardUnit : InterUnit;
         if (c.rewarded)
-            AdManager::Instance().ShowReward([&](bool r) {
-                ++closes;
-                rewarded = r;
-            }, 3, "Hint");
+            AdManager::Instance().ShowReward(
+                [&](bool r) {
+                    ++closes;
+                    rewarded = r;
+                },
+                3, "Hint");
         else
             AdManager::Instance().ShowInterstitial([&] { ++closes; });
         _mediation->EmitDisplayed(unit);
@@ -297,8 +299,8 @@ TEST_F(AdsTest, FailedLoadsRetryWithAGrowingDelayAndOneBannerOnly) {
     Max().LoadAds();
     Step(1);
     EXPECT_EQ(_mediation->CountCalls("CreateBanner banner-unit"), 0);  // still waiting for the first bid
-    _bidder->Succeed("bid-1");  // interstitial video bid
-    _bidder->Succeed("bid-2");  // banner bid
+    _bidder->Succeed("bid-1");                                         // interstitial video bid
+    _bidder->Succeed("bid-2");                                         // banner bid
     Step(2);
     EXPECT_EQ(_mediation->CountCalls("LoadInterstitial inter-unit"), 1);
     EXPECT_EQ(_mediation->CountCalls("CreateBanner banner-unit"), 1);
@@ -332,8 +334,8 @@ TEST_F(AdsTest, FailedLoadsRetryWithAGrowingDelayAndOneBannerOnly) {
 TEST_F(AdsTest, BidsLandAsLocalExtraParametersAndAnUnansweredBidIsBounded) {
     _mediation->Tablet = true;
     StartMediation();
-    Hub().Amazon().SetParameter(Game::SDKParameter::AmazonParameter{"app", "", "phone-slot", "", "tablet-slot", "",
-                                                                    "", "", "video-slot", ""});
+    Hub().Amazon().SetParameter(
+        Game::SDKParameter::AmazonParameter{"app", "", "phone-slot", "", "tablet-slot", "", "", "", "video-slot", ""});
     Hub().Amazon().InitializeSDK();
     Max().LoadAds();
     ASSERT_EQ(_bidder->Requests.size(), 2u);

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "engine/base/Exceptions.h"
-#include "engine/core/Application.h"
 #include "engine/clients/analytics/JsonLinesLog.h"
 #include "engine/clients/analytics/LocalCloudAnalyticsClient.h"
+#include "engine/core/Application.h"
 #include "game/foundation/levels/LevelInfo.h"
-#include "game/services/attribution/AdjustEventToken.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/attribution/AdjustEventToken.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace servicestest {
@@ -181,9 +181,9 @@ TEST_F(AnalyticsTest, TokenLookupsStayInsideTheTable) {
 }
 
 TEST(AdjustEventTokenTest, AMalformedTableIsAFormatErrorWithoutItsText) {
-    for (const char* text : {R"({"CompleteNum20TokenAndroid":"secret","x":1e400})", R"({"x":-1e309})",
-                             R"({"CompleteNum20TokenAndroid":"secret")", R"(["secret"])",
-                             R"({"CompleteNum20TokenAndroid":20})"}) {
+    for (const char* text :
+         {R"({"CompleteNum20TokenAndroid":"secret","x":1e400})", R"({"x":-1e309})",
+          R"({"CompleteNum20TokenAndroid":"secret")", R"(["secret"])", R"({"CompleteNum20TokenAndroid":20})"}) {
         SCOPED_TRACE(text);
         try {
             (void)Game::AdjustEventToken::FromText(text);
@@ -193,8 +193,9 @@ TEST(AdjustEventTokenTest, AMalformedTableIsAFormatErrorWithoutItsText) {
             EXPECT_EQ(std::string(e.what()).find("e40"), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(Game::AdjustEventToken::FromText(R"({"CompleteNum20TokenAndroid":"t"})").Field("CompleteNum20TokenAndroid"),
-              "t");
+    EXPECT_EQ(
+        Game::AdjustEventToken::FromText(R"({"CompleteNum20TokenAndroid":"t"})").Field("CompleteNum20TokenAndroid"),
+        "t");
 }
 
 // services.local.json is edited by hand: a member of the wrong type is reported and its section
@@ -202,8 +203,8 @@ TEST(AdjustEventTokenTest, AMalformedTableIsAFormatErrorWithoutItsText) {
 TEST_F(ServicesTest, LocalServiceSettingsOfTheWrongTypeFallBackToTheDefaults) {
     for (const char* file : {R"({"bidder":{"answerAfterFrames":"soon"},"social":{"initAfterFrames":1}})",
                              R"({"attribution":{"afterRequests":"x"}})", R"({"social":{"initAfterFrames":[1]}})",
-                             R"({"cloudAnalytics":{"dependenciesAvailable":"yes"}})",
-                             R"({"ads":{"interstitial":5}})", R"({"bidder":7,"social":"x"})"}) {
+                             R"({"cloudAnalytics":{"dependenciesAvailable":"yes"}})", R"({"ads":{"interstitial":5}})",
+                             R"({"bidder":7,"social":"x"})"}) {
         SCOPED_TRACE(file);
         std::ofstream(DataFolder() + "/services.local.json") << file;
         _log->Clear();
@@ -227,9 +228,8 @@ TEST_F(AnalyticsTest, RevenueEventsAndTheLogFormOfAGameEvent) {
                                           {"value", 0.25},
                                           {"currency", "USD"}}));
 
-    Game::AnalyticsGameEvent event("complete_num",
-                                   std::make_shared<engine::ParamList>(engine::ParamList{{"num", std::int64_t{40}},
-                                                                                         {"rate", 1.5}}));
+    Game::AnalyticsGameEvent event("complete_num", std::make_shared<engine::ParamList>(
+                                                       engine::ParamList{{"num", std::int64_t{40}}, {"rate", 1.5}}));
     EXPECT_EQ(event.ToLogString(),
               "Sending event 'complete_num' - EventParams (2)\nParam 'num' (value: 40))\nParam 'rate' (value: 1.5))");
     EXPECT_EQ(Game::AnalyticsGameEvent("app_open").ToLogString(), "Sending event 'app_open' - EventParams (0)");

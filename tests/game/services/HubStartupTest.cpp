@@ -55,7 +55,8 @@ TEST_F(HubStartupTest, BringsTheServicesUpInTheFixedOrder) {
     auto task = Run();
     ASSERT_TRUE(task.IsCompletedSuccessfully()) << UnobservedMessages().size();
     EXPECT_TRUE(Hub().IsInitialized());
-    EXPECT_EQ(_order, (std::vector<std::string>{"Amazon", "Max", "Adjust", "Facebook", "GDPR", "ByteBrew", "Firebase"}));
+    EXPECT_EQ(_order,
+              (std::vector<std::string>{"Amazon", "Max", "Adjust", "Facebook", "GDPR", "ByteBrew", "Firebase"}));
 
     // The bidder starts before the mediation client, which gets the random user id and the units.
     EXPECT_EQ(_bidder->Calls.front(), "Initialize amazon-app");
@@ -210,20 +211,21 @@ TEST_F(HubStartupTest, AMissingOrMalformedSettingsResourceFailsWithAClearError) 
         std::optional<std::string> resource;
         std::string message;
     };
-    for (const Case& c : {Case{std::nullopt, "\"SDKParameter\" is missing"},
-                          Case{std::string("{\"_max\":"), "is not valid JSON"},
-                          Case{std::string("[1,2]"), "is not a settings object"},
-                          Case{std::string(R"({"_max":{"sdkKey":12345}})"), "'_max.sdkKey' must be a string"},
-                          Case{std::string(R"({"_max":{"interstitialTimer":1e400}})"), "is not usable JSON"},
-                          Case{std::string(R"({"_max":{"interstitialStartLevel":18446744073709551615}})"),
-                               "'_max.interstitialStartLevel' must be an integer in range"},
-                          Case{std::string(R"({"_max":{"rvInterstitialTimer":-1e300}})"),
-                               "'_max.rvInterstitialTimer' must be a number in range"}}) {
+    for (const Case& c :
+         {Case{std::nullopt, "\"SDKParameter\" is missing"}, Case{std::string("{\"_max\":"), "is not valid JSON"},
+          Case{std::string("[1,2]"), "is not a settings object"},
+          Case{std::string(R"({"_max":{"sdkKey":12345}})"), "'_max.sdkKey' must be a string"},
+          Case{std::string(R"({"_max":{"interstitialTimer":1e400}})"), "is not usable JSON"},
+          Case{std::string(R"({"_max":{"interstitialStartLevel":18446744073709551615}})"),
+               "'_max.interstitialStartLevel' must be an integer in range"},
+          Case{std::string(R"({"_max":{"rvInterstitialTimer":-1e300}})"),
+               "'_max.rvInterstitialTimer' must be a number in range"}}) {
         SCOPED_TRACE(c.message);
         Restart();
         UseFakes();
         engine::Resources::UnloadAll();
-        if (c.resource) engine::Resources::Add("SDKParameter", std::make_shared<engine::TextAsset>("SDKParameter", *c.resource));
+        if (c.resource)
+            engine::Resources::Add("SDKParameter", std::make_shared<engine::TextAsset>("SDKParameter", *c.resource));
         auto task = Run();
         ASSERT_TRUE(task.IsFaulted());
         try {

@@ -24,8 +24,8 @@ TEST_F(RemoteSettingsTest, RemoteValuesFallBackToTheCodeDefaults) {
         const char* text;
         int value;
     };
-    for (const Case& c : {Case{"0", 0}, Case{" 12 ", 12}, Case{"-2", -2}, Case{"+7", 7}, Case{"1.5", 0},
-                          Case{"abc", 0}, Case{"", 0}, Case{"99999999999", 0}}) {
+    for (const Case& c : {Case{"0", 0}, Case{" 12 ", 12}, Case{"-2", -2}, Case{"+7", 7}, Case{"1.5", 0}, Case{"abc", 0},
+                          Case{"", 0}, Case{"99999999999", 0}}) {
         RemoteSettings::SetRemoteValue(RemoteConfigKey::appear_animation, c.text);
         EXPECT_EQ(RemoteSettings::GetRemoteValueInt(RemoteConfigKey::appear_animation), c.value) << c.text;
     }

@@ -134,18 +134,27 @@ TEST_F(RemoteValuesTest, CloudValuesPatternsAndOverrides) {
         // The defaults are filled by the start itself: before it nothing has a value.
         {"nothing before initialisation", {{"ab_pattern", std::string("intpzl")}}, false, [] {}, true, "", 0},
         {"defaults without remote values", {}, true, [] {}, true, "", 1},
-        {"fetched values", {{"ab_pattern", std::string("intpzl")}, {"anniversary", std::int64_t{0}}}, true, [] {}, true,
-         "intpzl", 0},
+        {"fetched values",
+         {{"ab_pattern", std::string("intpzl")}, {"anniversary", std::int64_t{0}}},
+         true,
+         [] {},
+         true,
+         "intpzl",
+         0},
         {"an override as a 64-bit integer",
          {},
          true,
          [] { Game::FirebaseRemoteConfigSDKProvider::SetDebugValue(Keys::anniversary, std::int64_t{0}); },
-         true, "", 0},
+         true,
+         "",
+         0},
         {"an int override is not a 64-bit one",
          {},
          true,
          [] { Game::FirebaseRemoteConfigSDKProvider::SetDebugValue(Keys::anniversary, 0); },
-         true, "", 1},
+         true,
+         "",
+         1},
         {"overrides ignored in a release build",
          {},
          true,
@@ -153,7 +162,9 @@ TEST_F(RemoteValuesTest, CloudValuesPatternsAndOverrides) {
              Game::FirebaseRemoteConfigSDKProvider::SetDebugValue(Keys::ab_pattern, std::string("intpzl"));
              Game::FirebaseRemoteConfigSDKProvider::SetDebugValue(Keys::anniversary, std::int64_t{0});
          },
-         false, "", 1},
+         false,
+         "",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +194,8 @@ TEST_F(RemoteValuesTest, AServiceFailureKeepsTheDefaultsAndAnyOtherErrorPropagat
     ASSERT_TRUE(failed.IsCompletedSuccessfully());
     EXPECT_FALSE(Cloud().IsInitialized());
     EXPECT_EQ(Cloud().GetLongValue(Keys::anniversary), 1);
-    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "Firebase Remote Config initialize failed. message=fetch failed"));
+    EXPECT_TRUE(
+        _log->Contains(engine::LogLevel::Warning, "Firebase Remote Config initialize failed. message=fetch failed"));
 
     _cloudConfig->FetchOutcome = engine::FakeCloudRemoteConfigClient::Outcome::OtherError;
     auto broken = Cloud().InitializeSDK();

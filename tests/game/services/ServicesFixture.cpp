@@ -52,9 +52,8 @@ void ServicesTest::UseFakes() {
     _cloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
     _attribution = std::make_shared<engine::FakeAttributionClient>();
     _social = std::make_shared<engine::FakeSocialClient>();
-    Game::SDKProvider::UseClients(
-        Game::ServiceClients{_mediation, _bidder, _events, _cloudConfig, _cloudAnalytics, _attribution, _social,
-                             Game::CloudClients{}});
+    Game::SDKProvider::UseClients(Game::ServiceClients{_mediation, _bidder, _events, _cloudConfig, _cloudAnalytics,
+                                                       _attribution, _social, Game::CloudClients{}});
     engine::Resources::Add("SDKParameter", std::make_shared<engine::TextAsset>("SDKParameter", TestParameterJson()));
 }
 

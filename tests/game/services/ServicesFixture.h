@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/clients/ads/FakeAdMediationClient.h"
-#include "engine/clients/attribution/FakeAttributionClient.h"
 #include "engine/clients/ads/FakeBidderClient.h"
 #include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
-#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
 #include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
 #include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/SDKProvider.h"
 #include "tests/support/EngineFixture.h"

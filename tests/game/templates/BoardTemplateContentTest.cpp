@@ -11,9 +11,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/catalogue/Global.h"
-#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace Game;
@@ -37,7 +37,8 @@ bool SamePointSet(const std::vector<Vector2>& a, const std::vector<Vector2>& b) 
     if (a.size() != b.size()) return false;
     // Every point of a has a partner in b within tolerance (both small sets).
     for (Vector2 p : a)
-        if (std::none_of(b.begin(), b.end(), [&](Vector2 q) { return std::fabs(p.x - q.x) < Tol * 4 && std::fabs(p.y - q.y) < Tol * 4; }))
+        if (std::none_of(b.begin(), b.end(),
+                         [&](Vector2 q) { return std::fabs(p.x - q.x) < Tol * 4 && std::fabs(p.y - q.y) < Tol * 4; }))
             return false;
     return true;
 }
@@ -134,7 +135,8 @@ TEST_P(BoardTemplateContentTest, FollowsTheBoardRules) {
             minZ = std::min(minZ, w.y), maxZ = std::max(maxZ, w.y);
         }
         for (std::size_t i = 0; i + 2 < p.Triangles.size(); i += 3) {
-            Vector2 a = p.Vertices[p.Triangles[i]], b = p.Vertices[p.Triangles[i + 1]], c = p.Vertices[p.Triangles[i + 2]];
+            Vector2 a = p.Vertices[p.Triangles[i]], b = p.Vertices[p.Triangles[i + 1]],
+                    c = p.Vertices[p.Triangles[i + 2]];
             area += 0.5 * std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
         }
     }
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Every, BoardTemplateContentTest, ::testing::ValuesIn([]
 TEST(BoardTemplateGenerator, CommittedOutputIsUpToDate) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
     std::string content = PUZZLE_CONTENT_DIR;
-    std::string command = "python3 \"" + content + "/../tools/board_templates/generate.py\" --check --out \"" + content +
-                          "/BoardTemplates\"";
+    std::string command = "python3 \"" + content + "/../tools/board_templates/generate.py\" --check --out \"" +
+                          content + "/BoardTemplates\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

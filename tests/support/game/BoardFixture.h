@@ -45,9 +45,9 @@ protected:
 
     Game::Board* FromTemplate(engine::GameObject* root, const BoardOptions& options) {
         auto* boardTemplate = root->GetComponent<Game::BoardTemplate>();
-        auto* board = Game::Board::Create("Board_Lv1", boardTemplate, nullptr, options.Seed, options.Tutorial, false,
-                                          options.Rotation, std::nullopt, std::nullopt, "Piece",
-                                          options.BeforeAppear, false);
+        auto* board =
+            Game::Board::Create("Board_Lv1", boardTemplate, nullptr, options.Seed, options.Tutorial, false,
+                                options.Rotation, std::nullopt, std::nullopt, "Piece", options.BeforeAppear, false);
         engine::Object::DestroyImmediate(root);
         return board;
     }

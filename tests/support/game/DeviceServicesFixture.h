@@ -26,9 +26,9 @@ class DeviceServicesTest : public enginetest::EngineTest {
 public:
     void SetUp() override {
         EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() /
-                  ("puzzle-services2-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder =
+            std::filesystem::temp_directory_path() / ("puzzle-services2-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder / "cache");
         _previousPersistent = engine::Application::PersistentDataPath();

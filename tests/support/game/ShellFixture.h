@@ -71,8 +71,8 @@ public:
     // Subscribes "tap:<name>" into the trace.
     template <class Control>
     void Record(Control* control, const std::string& name) {
-        subscriptions.push_back(std::make_shared<engine::Disposable>(
-            control->OnTapObservable().Subscribe([this, name](const engine::Unit&) { trace.push_back("tap:" + name); })));
+        subscriptions.push_back(std::make_shared<engine::Disposable>(control->OnTapObservable().Subscribe(
+            [this, name](const engine::Unit&) { trace.push_back("tap:" + name); })));
     }
 
     // Down in the next frame, up (and the click) in the one after.
