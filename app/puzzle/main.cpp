@@ -20,6 +20,9 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
+#if PUZZLE_DEVELOPMENT_BUILD
+#include "game/devtools/SceneLauncher.h"
+#endif
 
 namespace {
 
@@ -77,6 +80,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    std::string scene = Game::GameScenes::StartSceneName;
+#if PUZZLE_DEVELOPMENT_BUILD
+    cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
+#endif
     CLI11_PARSE(cli, argc, argv);
 
     if (showVersion) {
@@ -93,6 +100,14 @@ int main(int argc, char** argv) {
         ConfigureApplication(dataFolder);
         engine::ResetEngineState();
         engine::Renderer::Install();
+        Game::GameScenes::Register();
+#if PUZZLE_DEVELOPMENT_BUILD
+        // A wrong name ends here, before a window opens.
+        if (!engine::SceneManager::HasScene(scene)) {
+            std::cerr << Game::DevTools::UnknownSceneMessage(scene) << '\n';
+            return 2;
+        }
+#endif
 
         // SDL reads the driver when it starts; the hint in the window covers builds that ignore it.
         if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -109,8 +124,11 @@ int main(int argc, char** argv) {
             }
         }
 
-        Game::GameScenes::Register();
-        engine::SceneManager::LoadScene(Game::GameScenes::StartSceneName);
+#if PUZZLE_DEVELOPMENT_BUILD
+        Game::DevTools::OpenScene(scene);
+#else
+        engine::SceneManager::LoadScene(scene);
+#endif
 
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());

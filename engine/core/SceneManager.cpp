@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) 
 }
 
 bool SceneManager::HasScene(const std::string& name) { return S().Builders.count(name) > 0; }
+
+std::vector<std::string> RegisteredSceneNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : S().Builders) names.push_back(name);
+    return names;
+}
 
 Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto& s = S();

@@ -15,12 +15,18 @@ ENGINE_ON_APPLICATION_LOAD("Game::BuildFlags", [] { Flags() = BuildFlags::Defaul
 
 }  // namespace
 
+// The build system says whether this is a development build (on for Debug unless set apart).
+#ifndef PUZZLE_DEVELOPMENT_BUILD
+#error "PUZZLE_DEVELOPMENT_BUILD comes from the build (game/CMakeLists.txt)"
+#endif
+
 BuildFlags BuildFlags::Defaults() {
 #ifdef NDEBUG
-    return BuildFlags{false, false, false};
+    constexpr bool debug = false;
 #else
-    return BuildFlags{false, true, true};
+    constexpr bool debug = true;
 #endif
+    return BuildFlags{false, PUZZLE_DEVELOPMENT_BUILD != 0, debug};
 }
 
 const BuildFlags& BuildFlags::Current() { return Flags(); }

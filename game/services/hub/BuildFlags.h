@@ -1,8 +1,9 @@
 #pragma once
 
 // How this build behaves where the services care: "inside the editor" short-cuts, development
-// builds (remote-value overrides), debug builds (bidder test mode, attribution sandbox). Debug
-// counts as development unless set apart. Tests set the flags they rely on.
+// builds (remote-value overrides, developer tools), debug builds (bidder test mode, attribution
+// sandbox). Development is a build option (PUZZLE_DEVELOPMENT_BUILD, on for Debug unless set
+// apart). Tests set the flags they rely on.
 
 namespace Game {
 
@@ -13,7 +14,8 @@ struct BuildFlags {
 
     static const BuildFlags& Current();
     static void Set(BuildFlags flags);
-    // Development and debug in builds without NDEBUG; the reset on load restores these.
+    // Development as the build option says, debug in builds without NDEBUG; the reset on load
+    // restores these.
     static BuildFlags Defaults();
 };
 
