@@ -42,6 +42,7 @@ engine::Task<void> FirebaseSDKProvider::InitializeSDK(bool analyticsEnabled, eng
     }
     _analyticsEnabled = analyticsEnabled;
     _client->SetAnalyticsCollectionEnabled(analyticsEnabled);
+    if (_crashReporter) _crashReporter->SetReportUncaughtExceptionsAsFatal(true);
     _isInitialized = true;
     if (!analyticsEnabled && _eventQueue.Count() > 0)
         Logging::Info("Analytics collection is off; " + std::to_string(_eventQueue.Count()) + " held events dropped",

@@ -10,6 +10,7 @@
 #include "engine/async/Task.h"
 #include "engine/clients/ads/AdMediationClient.h"
 #include "engine/clients/analytics/CloudAnalyticsClient.h"
+#include "engine/clients/crash/CrashReporterClient.h"
 #include "game/services/analytics/AnalyticsGameEvent.h"
 
 namespace Game {
@@ -18,7 +19,10 @@ class FirebaseSDKProvider {
 public:
     static constexpr const char* AdPlatform = "MAX";
 
-    explicit FirebaseSDKProvider(std::shared_ptr<engine::ICloudAnalyticsClient> client) : _client(std::move(client)) {}
+    // The crash reporter is optional; once ready, uncaught exceptions are reported as fatal.
+    explicit FirebaseSDKProvider(std::shared_ptr<engine::ICloudAnalyticsClient> client,
+                                 std::shared_ptr<engine::ICrashReporterClient> crashReporter = nullptr)
+        : _client(std::move(client)), _crashReporter(std::move(crashReporter)) {}
 
     bool IsInitialized() const { return _isInitialized; }
     // Ready once the client's dependency check has passed; a failed check, or none within 5 s of
@@ -36,6 +40,7 @@ public:
 
 private:
     std::shared_ptr<engine::ICloudAnalyticsClient> _client;
+    std::shared_ptr<engine::ICrashReporterClient> _crashReporter;
     bool _isInitialized = false;
     bool _analyticsEnabled = true;
     EventQueue _eventQueue;

@@ -59,7 +59,7 @@ SDKProvider::SDKProvider(ServiceClients clients) : _clients(std::move(clients)) 
     _max = std::make_unique<MaxSdkProvider>(_clients.Mediation, *_amazon, *_byteBrew);
     _adjust = std::make_unique<AdjustSDKProvider>(_clients.Attribution);
     _facebook = std::make_unique<FacebookSDKProvider>(_clients.Social);
-    _firebase = std::make_unique<FirebaseSDKProvider>(_clients.CloudAnalytics);
+    _firebase = std::make_unique<FirebaseSDKProvider>(_clients.CloudAnalytics, _clients.CrashReporter);
     _firebaseRemoteConfig = std::make_unique<FirebaseRemoteConfigSDKProvider>(_clients.CloudRemoteConfig);
     _gdpr = std::make_unique<GDPRProvider>(*_max);
     _lumadex = std::make_unique<LumadexSDKProvider>();

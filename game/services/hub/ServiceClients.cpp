@@ -12,6 +12,7 @@
 #include "engine/clients/analytics/LocalEventAnalyticsClient.h"
 #include "engine/clients/attribution/LocalAttributionClient.h"
 #include "engine/clients/attribution/LocalSocialClient.h"
+#include "engine/clients/crash/LocalCrashReporterClient.h"
 #include "engine/clients/remote_config/LocalCloudRemoteConfigClient.h"
 #include "engine/storage/FileSystem.h"
 
@@ -66,6 +67,7 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
         read("cloudAnalytics", [&] { return section("cloudAnalytics").value("dependenciesAvailable", true); }, true);
     clients.CloudAnalytics =
         std::make_shared<engine::LocalCloudAnalyticsClient>(folder + "/analytics_cloud.jsonl", dependencies);
+    clients.CrashReporter = std::make_shared<engine::LocalCrashReporterClient>(folder + "/crash_report.jsonl");
     const auto attribution = settings.contains("attribution") ? settings.at("attribution") : nlohmann::json();
     clients.Attribution = read(
         "attribution",

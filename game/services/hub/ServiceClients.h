@@ -14,6 +14,7 @@
 #include "engine/clients/analytics/EventAnalyticsClient.h"
 #include "engine/clients/attribution/AttributionClient.h"
 #include "engine/clients/attribution/SocialClient.h"
+#include "engine/clients/crash/CrashReporterClient.h"
 #include "engine/clients/remote_config/CloudRemoteConfigClient.h"
 
 namespace Game {
@@ -28,9 +29,11 @@ struct ServiceClients {
     std::shared_ptr<engine::ISocialClient> Social;
     // Sign-in, file store and document store of the cloud provider.
     CloudClients Cloud;
+    // Optional: without one, nothing is reported.
+    std::shared_ptr<engine::ICrashReporterClient> CrashReporter;
 
     // The local stand-ins, writing and reading in `dataFolder`: ads.jsonl, analytics_event.jsonl,
-    // analytics_cloud.jsonl, attribution.jsonl, remote_event.json, remote_cloud.json, and the
+    // analytics_cloud.jsonl, attribution.jsonl, crash_report.jsonl, remote_event.json, remote_cloud.json, and the
     // optional services.local.json with {"ads":{...},"attribution":{...},"bidder":{...},
     // "social":{...},"cloudAnalytics":{...}}. A broken services.local.json is reported and
     // ignored.

@@ -251,9 +251,12 @@ TEST_F(HubStartupTest, CloudReadinessAnsweredOffTheMainThreadArrivesThroughTheFr
     std::thread worker([client = _cloudAnalytics] { client->AnswerDependencyCheck(true); });
     worker.join();
     EXPECT_FALSE(Hub().Firebase().IsInitialized());
+    EXPECT_FALSE(_crashReporter->ReportUncaughtExceptionsAsFatal());
     _frames.StepUntil([&] { return task.IsCompleted(); }, 200);
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_TRUE(Hub().Firebase().IsInitialized());
+    // From readiness on, what escapes the game is reported as fatal.
+    EXPECT_TRUE(_crashReporter->ReportUncaughtExceptionsAsFatal());
     // Events logged before readiness are sent once it comes, in order.
     ASSERT_EQ(_cloudAnalytics->Events.size(), 1u);
     EXPECT_EQ(_cloudAnalytics->Events[0].first, "held");

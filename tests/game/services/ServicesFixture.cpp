@@ -52,8 +52,9 @@ void ServicesTest::UseFakes() {
     _cloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
     _attribution = std::make_shared<engine::FakeAttributionClient>();
     _social = std::make_shared<engine::FakeSocialClient>();
+    _crashReporter = std::make_shared<engine::FakeCrashReporterClient>();
     Game::SDKProvider::UseClients(Game::ServiceClients{_mediation, _bidder, _events, _cloudConfig, _cloudAnalytics,
-                                                       _attribution, _social, Game::CloudClients{}});
+                                                       _attribution, _social, Game::CloudClients{}, _crashReporter});
     engine::Resources::Add("SDKParameter", std::make_shared<engine::TextAsset>("SDKParameter", TestParameterJson()));
 }
 

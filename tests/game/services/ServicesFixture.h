@@ -10,6 +10,7 @@
 #include "engine/clients/analytics/FakeEventAnalyticsClient.h"
 #include "engine/clients/attribution/FakeAttributionClient.h"
 #include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/crash/FakeCrashReporterClient.h"
 #include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/SDKProvider.h"
@@ -49,6 +50,7 @@ public:
     std::shared_ptr<engine::FakeCloudAnalyticsClient> _cloudAnalytics;
     std::shared_ptr<engine::FakeAttributionClient> _attribution;
     std::shared_ptr<engine::FakeSocialClient> _social;
+    std::shared_ptr<engine::FakeCrashReporterClient> _crashReporter;
 
 private:
     std::filesystem::path _folder;
