@@ -1,10 +1,18 @@
 #include "engine/clients/crash/LocalCrashReporterClient.h"
 
+#include <atomic>
+
 #include "engine/async/Task.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 
 namespace engine {
+
+namespace {
+// The reporter whose handler is installed: one that goes after a newer one took over leaves the
+// newer one's handler in place.
+std::atomic<const void*> s_installed{nullptr};
+}  // namespace
 
 class LocalCrashReporterClient::Sink : public LogSink {
 public:
@@ -35,11 +43,13 @@ LocalCrashReporterClient::LocalCrashReporterClient(std::string logPath)
         engine::Log::Error("Unobserved task exception: " + message);
         state->Report(UnobservedTaskFailure, message);
     });
+    s_installed = _state.get();
 }
 
 LocalCrashReporterClient::~LocalCrashReporterClient() {
     engine::Log::RemoveSink(_sink);
-    ResetUnobservedExceptionHandler();
+    const void* self = _state.get();
+    if (s_installed.compare_exchange_strong(self, nullptr)) ResetUnobservedExceptionHandler();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -74,8 +75,18 @@ TEST_F(LocalCrashReporterClientTest, AnUnobservedTaskFailureIsReportedFromAnyThr
     EXPECT_NE(lines[0]["params"][0][1].get<std::string>().find("save lost"), std::string::npos) << lines[0].dump();
 }
 
+TEST_F(LocalCrashReporterClientTest, AReporterGoingAfterANewerOneLeavesTheNewerOneReporting) {
+    auto older = std::make_unique<LocalCrashReporterClient>((_folder / "older.jsonl").string());
+    LocalCrashReporterClient newer(Path());
+    older.reset();
+    (void)FromException<int>(std::make_exception_ptr(std::logic_error("still caught")));
+    EXPECT_EQ(JsonLinesLog::ReadAll(Path()).size(), 1u);
+}
+
 TEST_F(LocalCrashReporterClientTest, NothingIsCaughtOnceTheReporterIsGone) {
-    { LocalCrashReporterClient reporter(Path()); }
+    {
+        LocalCrashReporterClient reporter(Path());
+    }
     GameObject::Create("thrower")->AddComponent<ThrowsOnUpdate>();
     enginetest::FrameDriver().Step();
     (void)FromException<int>(std::make_exception_ptr(std::logic_error("late")));
