@@ -10,6 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/feedback/VibrationManager.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/GameController.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/PlayPresentation.h"
@@ -17,8 +22,11 @@
 #include "game/play/presentation/UITutorial.h"
 #include "game/scenes/ScenePages.h"
 #include "game/scenes/SceneSounds.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/device/NativeUtils.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/ShellPlayScreenPort.h"
 #include "game/shell/dialogs/UIMedals.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
@@ -80,6 +88,24 @@ void WireHomeButtons(HomeController* home, UITopFooter* footer, UITop* top) {
     };
 }
 
+// What the shell's controls ask of the services: ad readiness, the select sound, haptics, texts
+// and the system browser. Without these every reward button would wait in its loading look.
+void WireShellHooks() {
+    ShellHooks::SetRewardReadySource([] { return AdManager::Instance().IsRewardReady(); });
+    ShellHooks::SetSelectSoundPlayer([] {
+        if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->Select());
+    });
+    ShellHooks::SetHapticRequester([](HapticType type) { VibrationManager::Haptic(type); });
+    ShellHooks::SetLocalizer([](const std::string& key) { return LocalizationManager::Instance().Get(key); });
+    ShellHooks::SetUrlOpener([](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); });
+}
+
+// The anniversary event opens only while the remote switch "anniversary" is on.
+void WireAnniversarySwitch() {
+    AnniversaryUtils::SetRemoteSwitch(
+        [] { return SDKProvider::Instance().FirebaseRemoteConfig().GetEnable(FirebaseRemoteConfigKeys::anniversary); });
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -113,6 +139,8 @@ void BuildGameScene(engine::Scene&) {
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
+    // The cover for long outside operations, over the message it may follow.
+    PlayScreenBuilder::CreateNativeWaiting(messageCanvas->GetTransform());
     // Full-screen ads of the local ad client get a placeholder in the window, over everything.
     if (auto local =
             std::dynamic_pointer_cast<engine::LocalAdMediationClient>(SDKProvider::Instance().Clients().Mediation))
@@ -126,6 +154,8 @@ void BuildGameScene(engine::Scene&) {
     auto* controller = root->AddComponent<HomeController>();
 
     // ---- wiring ----
+    WireShellHooks();
+    WireAnniversarySwitch();
     // The play controller drives the shell's screens (made above) and the puzzle camera.
     play->SetScreens(std::make_shared<ShellPlayScreenPort>(frame));
     play->SetCameraController(cameraController);
