@@ -16,6 +16,7 @@
 #include "game/foundation/feedback/VibrationManager.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/GameController.h"
+#include "game/play/PlayPorts.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/play/presentation/SkinFrameController.h"
@@ -28,6 +29,7 @@
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellPlayScreenPort.h"
+#include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UIMedals.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialog.h"
@@ -106,6 +108,15 @@ void WireAnniversarySwitch() {
         [] { return SDKProvider::Instance().FirebaseRemoteConfig().GetEnable(FirebaseRemoteConfigKeys::anniversary); });
 }
 
+// The play controller asks for the review prompt after the review level's Normal clear.
+void WireReviewPrompt() {
+    auto ports = PlayPorts::Current();
+    ports.ShowReviewDialog = [] {
+        if (auto* review = Ostrinel::ReviewDialog::ReviewDialogWithTapViewController::Instance()) review->ShowDialog();
+    };
+    PlayPorts::Set(std::move(ports));
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -137,6 +148,7 @@ void BuildGameScene(engine::Scene&) {
     auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
+    PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
@@ -156,6 +168,7 @@ void BuildGameScene(engine::Scene&) {
     // ---- wiring ----
     WireShellHooks();
     WireAnniversarySwitch();
+    WireReviewPrompt();
     // The play controller drives the shell's screens (made above) and the puzzle camera.
     play->SetScreens(std::make_shared<ShellPlayScreenPort>(frame));
     play->SetCameraController(cameraController);

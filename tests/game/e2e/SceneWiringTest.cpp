@@ -34,6 +34,7 @@
 #include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIRewardButton.h"
+#include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
@@ -227,6 +228,49 @@ TEST_F(SceneWiringTest, RewardButtonsTurnReadyWithTheLocalFillAndATapPlaysTheSel
     ASSERT_NE(skip, nullptr) << "level 2 is the player's level, so it can be skipped";
     EXPECT_TRUE(skip->Interactable());
     Screenshot("settings_skip_ready");
+    TapOn(ShownButton("Close"));
+    ASSERT_TRUE(StepUntil([] { return !UISettingDialogHandler::Instance()->IsShow(); }));
+}
+
+TEST_F(SceneWiringTest, TheReviewLevelsNormalClearShowsTheReviewPrompt) {
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    GameController* play = nullptr;
+    auto* home = static_cast<HomeController*>(nullptr);
+    // Levels 1 and 2 from launch, then level 3, the review level of the remote default.
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 1) {
+            ASSERT_TRUE(StepUntil([&] {
+                home = engine::FindFirstObjectByType<HomeController>();
+                return home && home->CurrentState() == HomeController::State::Top &&
+                       UITopFooter::Instance()->IsTouchEnable();
+            }));
+            _frames.Step(30);
+            TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            play = engine::FindFirstObjectByType<GameController>();
+            return play && play->CurrentState() == GameController::State::InGame;
+        }));
+        ASSERT_EQ(play->PlayingLevelInfo()->Level(), level);
+        _frames.Step(30);
+        auto* review = Ostrinel::ReviewDialog::ReviewDialogWithTapViewController::Instance();
+        ASSERT_NE(review, nullptr);
+        Solve(play);
+        ASSERT_TRUE(StepUntil([] { return UIResult::Instance()->IsShow(); }));
+        _frames.Step(30);
+        auto* shownStar = ShownButton("NoThanks");
+        if (level < 3) {
+            EXPECT_EQ(shownStar, nullptr) << "the prompt waits for the review level";
+            TapOn(ShownButton("Next"));
+            continue;
+        }
+        ASSERT_NE(shownStar, nullptr) << "the review level's clear shows the prompt";
+        Screenshot("review_prompt");
+        TapOn(shownStar);
+        EXPECT_EQ(ShownButton("NoThanks"), nullptr) << "No thanks closes the prompt";
+    }
 }
 
 TEST_F(SceneWiringTest, TheGameSceneHoldsTheWaitingCoverAndReadsTheAnniversarySwitch) {
