@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/play/GameController.h"
@@ -216,6 +217,23 @@ TEST_F(SceneWiringTest, RewardButtonsTurnReadyWithTheLocalFillAndATapPlaysTheSel
     }));
     _frames.Step(30);
     Screenshot("top");
+    // The tab bar: the daily tab is locked for a new player and dims whole; the badges, the hand
+    // and the custom-puzzle tab are built and wait hidden for their features.
+    auto* footer = UITopFooter::Instance()->GetGameObject();
+    auto find = [&](const std::string& name) -> engine::GameObject* {
+        for (auto* t : footer->GetComponentsInChildren<engine::Transform>(true))
+            if (t->GetGameObject()->Name() == name) return t->GetGameObject();
+        return nullptr;
+    };
+    auto* daily = find("Daily");
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->GetComponent<engine::CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(daily->GetComponent<engine::CanvasGroup>()->Alpha(), 0.3f);
+    for (const char* name : {"SkinBadge", "DailyBadge", "Hand", "Custom"}) {
+        auto* part = find(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_FALSE(part->ActiveSelf()) << name;
+    }
 
     // Level 2 has the in-play menu: the skip there is paid with the ad, and one is filled.
     TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
