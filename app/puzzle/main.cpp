@@ -11,6 +11,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/clients/device/DesktopDeviceBridge.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
         options.Title = Game::GameName();
         options.Headless = headless;
         engine::sdl::SdlWindow window(options);
+        // Links leave for the system browser only from a window; headless they are only logged.
+        if (!headless)
+            engine::DesktopDeviceBridge::SetLinkOpener(
+                [](const std::string& url) { engine::DesktopDeviceBridge::OpenWithSystemOpener(url); });
         // Sound is optional: a machine without an audio device plays silently.
         if (!headless) {
             try {
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
         engine::Audio::SetBackend(nullptr);
+        engine::DesktopDeviceBridge::SetLinkOpener(nullptr);
     } catch (const engine::sdl::NoDisplayException& e) {
         engine::Log::Error(std::string(e.what()) +
                            ". Start the game from a desktop session, or run it with --headless --frames N.");

@@ -46,7 +46,7 @@ PlayPorts PlayPorts::Real() {
     s.ShowRewardAsync = [](int level, std::string logName) {
         return AdManager::Instance().ShowRewardAsync(level, std::move(logName));
     };
-    // Nothing in the game scene answers the review prompt or the daily reminder: asking does nothing.
+    // The game scene puts the review prompt in place; nothing answers the daily reminder yet.
     s.ShowReviewDialog = [] {};
     s.RegisterDailyChallengeNotification = [] {};
     s.ReachedHomePuzzle = [](int groupNo, Difficulty difficulty) {

@@ -10,16 +10,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/feedback/VibrationManager.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/play/GameController.h"
+#include "game/play/PlayPorts.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/PlayPresentation.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UITutorial.h"
 #include "game/scenes/ScenePages.h"
 #include "game/scenes/SceneSounds.h"
+#include "game/services/ads/AdManager.h"
+#include "game/services/device/NativeUtils.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/ShellPlayScreenPort.h"
+#include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UIMedals.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UISettingDialog.h"
@@ -80,6 +90,33 @@ void WireHomeButtons(HomeController* home, UITopFooter* footer, UITop* top) {
     };
 }
 
+// What the shell's controls ask of the services: ad readiness, the select sound, haptics, texts
+// and the system browser. Without these every reward button would wait in its loading look.
+void WireShellHooks() {
+    ShellHooks::SetRewardReadySource([] { return AdManager::Instance().IsRewardReady(); });
+    ShellHooks::SetSelectSoundPlayer([] {
+        if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->Select());
+    });
+    ShellHooks::SetHapticRequester([](HapticType type) { VibrationManager::Haptic(type); });
+    ShellHooks::SetLocalizer([](const std::string& key) { return LocalizationManager::Instance().Get(key); });
+    ShellHooks::SetUrlOpener([](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); });
+}
+
+// The anniversary event opens only while the remote switch "anniversary" is on.
+void WireAnniversarySwitch() {
+    AnniversaryUtils::SetRemoteSwitch(
+        [] { return SDKProvider::Instance().FirebaseRemoteConfig().GetEnable(FirebaseRemoteConfigKeys::anniversary); });
+}
+
+// The play controller asks for the review prompt after the review level's Normal clear.
+void WireReviewPrompt() {
+    auto ports = PlayPorts::Current();
+    ports.ShowReviewDialog = [] {
+        if (auto* review = Ostrinel::ReviewDialog::ReviewDialogWithTapViewController::Instance()) review->ShowDialog();
+    };
+    PlayPorts::Set(std::move(ports));
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -111,8 +148,11 @@ void BuildGameScene(engine::Scene&) {
     auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
+    PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
+    // The cover for long outside operations, over the message it may follow.
+    PlayScreenBuilder::CreateNativeWaiting(messageCanvas->GetTransform());
     // Full-screen ads of the local ad client get a placeholder in the window, over everything.
     if (auto local =
             std::dynamic_pointer_cast<engine::LocalAdMediationClient>(SDKProvider::Instance().Clients().Mediation))
@@ -126,6 +166,9 @@ void BuildGameScene(engine::Scene&) {
     auto* controller = root->AddComponent<HomeController>();
 
     // ---- wiring ----
+    WireShellHooks();
+    WireAnniversarySwitch();
+    WireReviewPrompt();
     // The play controller drives the shell's screens (made above) and the puzzle camera.
     play->SetScreens(std::make_shared<ShellPlayScreenPort>(frame));
     play->SetCameraController(cameraController);

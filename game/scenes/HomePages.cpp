@@ -68,12 +68,33 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     parts.DailyChallengeToggle = makeToggle("Daily", 202);
     parts.MyPuzzleToggle = makeToggle("Puzzles", 337);
     parts.SkinToggle = makeToggle("Skin", 472);
-    auto* lock = Button("DailyLock", parts.DailyChallengeToggle->GetTransform(), {62, 36}, {124, 72}, Grey, "");
-    Icon("Lock", lock->GetTransform(), {24, 38}, 28, Icons::Lock);
-    auto* lockText = Rect("Text", lock->GetTransform(), {76, 38}, {80, 64});
-    Label(lockText, "Daily\nLv 15", FontSize::Caption, Ink);
+    // Over the daily tab, outside its canvas group: the tab dims while locked, the lock does not.
+    auto* lock = Button("DailyLock", animated->GetTransform(), {202, 45}, {124, 72}, Color(0, 0, 0, 0), "");
+    Icon("Lock", lock->GetTransform(), {22, 54}, 22, Icons::Lock);
+    auto* lockText = Rect("Text", lock->GetTransform(), {62, 13}, {110, 22});
+    Label(lockText, "Lv 15", FontSize::Caption, Ink);
     parts.DailyChallengeLockButton = lock;
     parts.DailyChallengeLock = lock->GetGameObject();
+    // The locked daily tab dims as a whole.
+    parts.DailyChallengeCanvasGroup = parts.DailyChallengeToggle->GetGameObject()->AddComponent<engine::CanvasGroup>();
+    // The custom-puzzle tab stays hidden until custom puzzles open it.
+    parts.CustomPuzzleToggle = makeToggle("Custom", 337);
+    parts.CustomPuzzleToggle->GetGameObject()->SetActive(false);
+    // Red dots over the tabs' corners, shown when the features have news.
+    auto badge = [](const std::string& name, engine::Transform* tab) {
+        auto* dot = Card(name, tab, {112, 64}, {22, 22}, Red, Pill);
+        dot->GetComponent<engine::Image>()->SetRaycastTarget(false);
+        dot->SetActive(false);
+        return dot;
+    };
+    parts.SkinNotification = badge("SkinBadge", parts.SkinToggle->GetTransform());
+    parts.DailyChallengeNotification = badge("DailyBadge", parts.DailyChallengeToggle->GetTransform());
+    // The hand above the tab bar; the footer moves it over the tab it points at.
+    auto* hand = Icon("Hand", animated->GetTransform(), {337, 118}, 56, Icons::Hand);
+    hand->GetGameObject()->SetActive(false);
+    parts.Hand = RectOf(hand->GetGameObject());
+    parts.MyPuzzleToggleRect = RectOf(parts.MyPuzzleToggle->GetGameObject());
+    parts.TopToggleRect = RectOf(parts.TopToggle->GetGameObject());
     parts.FooterAnimator = animator;
     auto* footer = bar->AddComponent<UITopFooter>();
     footer->Setup(parts);

@@ -1,6 +1,7 @@
 #include "game/shell/PlayScreenBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,9 @@
 #include "game/shell/controls/UIOrientation.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/controls/UIToggle.h"
+#include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
+#include "game/shell/dialogs/ReviewStarView.h"
+#include "game/shell/dialogs/ThanksMessageViewController.h"
 #include "game/shell/dialogs/UIAdPlaceholderView.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
@@ -436,6 +440,49 @@ UINativeWaiting* PlayScreenBuilder::CreateNativeWaiting(Transform* canvas) {
     auto* waiting = root->AddComponent<UINativeWaiting>();
     waiting->Bind(dialog);
     return waiting;
+}
+
+Ostrinel::ReviewDialog::ReviewDialogWithTapViewController* PlayScreenBuilder::CreateReviewDialog(Transform* canvas) {
+    using namespace Ostrinel::ReviewDialog;
+    auto* root = Layer("ReviewDialog", canvas, DialogOrder);
+    auto* background = Stretch("Background", root->GetTransform());
+    Fill(background, Shade);
+    auto* dialog = Rect("Dialog", root->GetTransform(), {0.5f, 0.5f}, {0, 0}, {460, 320});
+    Theme::AddCardFace(dialog, Paper);
+
+    auto* stars = Stretch("Stars", dialog->GetTransform());
+    Label(Rect("Title", stars->GetTransform(), {0.5f, 1}, {0, -50}, {420, 48}), "Enjoying the game?", Font::Title, Ink);
+    Label(Rect("Question", stars->GetTransform(), {0.5f, 1}, {0, -100}, {420, 36}), "Tap a star to rate it.",
+          Font::Body, Muted);
+    const auto empty = Theme::IconSprite(Icons::StarEmpty, 56);
+    const auto filled = Theme::IconSprite(Icons::Star, 56);
+    std::vector<ReviewStarView*> views;
+    for (int i = 0; i < 5; ++i) {
+        auto* star = Rect("Star" + std::to_string(i), stars->GetTransform(), {0.5f, 0.5f},
+                          {-160.0f + 80.0f * static_cast<float>(i), 0}, {64, 64});
+        auto* image = Fill(star, Color(1, 1, 1, 1));
+        Theme::MakeIcon(image, Icons::StarEmpty, 56);
+        auto* button = star->AddComponent<engine::Button>();
+        button->SetTargetGraphic(image);
+        auto* view = star->AddComponent<ReviewStarView>();
+        view->Setup(empty, filled, image, button);
+        views.push_back(view);
+    }
+    auto noThanks = MakeButton("NoThanks", stars->GetTransform(), {0.5f, 0}, {0, 56}, {220, 60}, Line, "No thanks",
+                               Font::Button, Ink);
+
+    auto* thanks = Stretch("Thanks", dialog->GetTransform());
+    Label(Rect("Message", thanks->GetTransform(), {0.5f, 0.5f}, {0, 50}, {420, 60}), "Thank you!", Font::Title, Ink);
+    auto close =
+        MakeButton("ThanksClose", thanks->GetTransform(), {0.5f, 0}, {0, 56}, {220, 60}, Blue, "Close", Font::Button);
+    auto* thanksView = thanks->AddComponent<ThanksMessageViewController>();
+    thanksView->Setup(thanks, close.Button->Button());
+
+    auto* review = root->AddComponent<ReviewDialogWithTapViewController>();
+    review->Setup(views, thanksView, stars, dialog, noThanks.Button->Button(), background);
+    background->SetActive(false);
+    dialog->SetActive(false);
+    return review;
 }
 
 UINetworkError* PlayScreenBuilder::CreateNetworkError(Transform* canvas) {

@@ -7,6 +7,10 @@ class LocalAdMediationClient;
 class Transform;
 }  // namespace engine
 
+namespace Ostrinel::ReviewDialog {
+class ReviewDialogWithTapViewController;
+}  // namespace Ostrinel::ReviewDialog
+
 namespace Game {
 
 class UIAdPlaceholderView;
@@ -43,6 +47,8 @@ public:
     static UINetworkError* CreateNetworkError(engine::Transform* canvas);
     static UIShortAdLabel* CreateShortAdLabel(engine::Transform* canvas);
     static UISettingDialogHandler* CreateSettingDialog(engine::Transform* canvas);
+    // Five stars and "No thanks" on a card over a dimmed screen, then a thanks message.
+    static Ostrinel::ReviewDialog::ReviewDialogWithTapViewController* CreateReviewDialog(engine::Transform* canvas);
     static UIAdPlaceholderView* CreateAdPlaceholder(engine::Transform* canvas,
                                                     std::shared_ptr<engine::LocalAdMediationClient> client);
 };

@@ -2,9 +2,11 @@
 
 // The device for running here: the game's persistent and cache folders, the application's
 // version, the screen's size at density 1, the language of the process locale (LC_ALL,
-// LC_MESSAGES, LANG). Links, dialogs and vibrations are logged (links without their query);
-// a dialog gets no answer, as if dismissed.
+// LC_MESSAGES, LANG). Links are logged (without their query) and handed to the link opener, which
+// the desktop app sets to the system's opener once its window is up; headless, links are only
+// logged. Dialogs and vibrations are logged; a dialog gets no answer, as if dismissed.
 
+#include <functional>
 #include <string>
 
 #include "engine/clients/device/DeviceBridge.h"
@@ -36,6 +38,16 @@ public:
     void VibratePattern(const std::vector<long>& timings) override;
     void VibrateOneShotEffect(long milliseconds) override;
     void VibrateWaveformEffect(const std::vector<long>& timings) override;
+
+    // Where links go besides the log; process-wide, unset (nullptr) by default.
+    using LinkOpener = std::function<void(const std::string& url)>;
+    static void SetLinkOpener(LinkOpener opener);
+    // The system's opener: runs `xdg-open url` in the background, without a shell. Only http and
+    // https links are handed over (anything else could name a local file or an option); false
+    // when the link was refused or the opener could not be started.
+    static bool OpenWithSystemOpener(const std::string& url);
+    // The link is an absolute http or https address free of spaces and control characters.
+    static bool IsWebLink(const std::string& url);
 
     // The language code of a POSIX locale name: "de_DE.UTF-8" -> "de"; "", "C", "POSIX" -> "en".
     static std::string LanguageOfLocale(const std::string& locale);

@@ -27,6 +27,7 @@
 #include "game/services/notifications/LocalNotificationManager.h"
 #include "game/services/partner/LumadexMobileSDK.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
+#include "game/shell/dialogs/UISettingDialogHandler.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/home/HomeLinks.h"
@@ -385,7 +386,9 @@ engine::Task<void> HomeController::EnterPlayingGameAsync(Self self, engine::Canc
     engine::Application::SetTargetFrameRate(60);
     if (auto* footer = UITopFooter::Instance()) footer->HideImmediate();
     if (auto* top = UITop::Instance()) top->DestroyHomePuzzle();
+    if (auto* settings = UISettingDialogHandler::Instance()) settings->Hide();
     if (auto* dialog = UILevelDialog::Instance()) dialog->Hide();
+    if (auto* message = UIMessageDialog::Instance()) message->Hide();
     LevelInfoPtr played = home->_context->PlayLevelInfoForPlayingGame;
     if (home->_playPort.PlayGameAsync) {
         auto playing = home->_playPort.PlayGameAsync(played, ct);

@@ -301,17 +301,12 @@ void Startup::CheckConsecutiveLoginCount(engine::DateTime installLocalTime) {
         StoreNow(LastConsecutiveLoginTimeKey);
         return;
     }
-    if (days.D < 1) return;
-    if (days.D >= 2) {
-        // A missed day: this login is day 1 of a new streak.
-        Preferences::SetInt(ConsecutiveLoginCountKey, 1);
-        StoreNow(LastConsecutiveLoginTimeKey);
-        return;
-    }
-    const int n =
-        Preferences::HasKey(ConsecutiveLoginCountKey) ? Preferences::GetInt(ConsecutiveLoginCountKey) + 1 : days.I + 1;
+    // The same login day counts nothing. A missed day ends the streak for good: the key keeps its
+    // old time, so every later login sees the gap too. The count is the login day since install
+    // (the install day is day 1), which is what the attribution milestones for days 3 to 7 mean.
+    if (days.D != 1) return;
+    const int n = days.I + 1;
     if (n >= 3 && n <= 7) Analytics::ConsecutiveLoginCount(n);
-    Preferences::SetInt(ConsecutiveLoginCountKey, n);
     StoreNow(LastConsecutiveLoginTimeKey);
 }
 

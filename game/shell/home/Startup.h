@@ -22,8 +22,6 @@ public:
     static constexpr const char* LastConsecutiveLoginTimeKey = "last_consecutive_login_time";
     static constexpr const char* LastTotalLoginTimeKey = "last_total_login_time";
     static constexpr const char* TotalLoginCountKey = "total_login_count";
-    // The running streak, so that a missed day starts it again at 1.
-    static constexpr const char* ConsecutiveLoginCountKey = "consecutive_login_count";
     static constexpr int ReminderCount = 7;
 
     // The outside world the flow reaches; each member left empty keeps the game's own.

@@ -170,31 +170,52 @@ TEST_F(StartupTest, LoginDaysAreCountedOnCivilDatesAcrossAClockChange) {
     EXPECT_EQ(StartupFlow::LoginDaysBetween(DateTime(2024, 10, 26, 5, 0, 0), DateTime(2024, 10, 27, 5, 0, 0)), 1);
 }
 
-TEST_F(StartupTest, DailyLoginsAreCountedAndAMissedDayStartsTheStreakAgain) {
-    Preferences::SetString("install_time", "2024030110");
-    StartupFlow::CheckLoginCount();  // day 1 writes both keys
-    struct Day {
-        int DayOfMonth, Hour;
-        int Streak, Total;
+TEST_F(StartupTest, LoginDaysAreCountedFromInstallAndAMissedDayEndsTheConsecutiveCountForGood) {
+    // The counts reported so far under one analytics event name.
+    auto reported = [this](const std::string& name) {
+        std::vector<int> counts;
+        for (const auto& event : _events->Events())
+            if (event.Kind == "custom" && event.Name == name)
+                counts.push_back(std::stoi(event.Parameters.at(0).second));
+        return counts;
     };
-    const Day days[] = {
-        {1, 23, 0, 1},                              // same login day: nothing counted
-        {2, 4, 0, 1},                               // 04:00 still belongs to day 1
-        {2, 9, 2, 2},  {3, 9, 3, 3}, {5, 9, 1, 4},  // day 4 missed: the streak starts again
-        {6, 9, 2, 5},  {7, 9, 3, 6}, {8, 9, 4, 7}, {9, 9, 5, 8},
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<int, int>> Logins;  // (day of March, hour), after the install login
+        std::vector<int> Consecutive, Total;
     };
-    for (const auto& day : days) {
-        SCOPED_TRACE(day.DayOfMonth * 100 + day.Hour);
-        SetUtc(DateTime(2024, 3, day.DayOfMonth, day.Hour, 0, 0));
-        StartupFlow::CheckLoginCount();
-        EXPECT_EQ(Preferences::GetInt(StartupFlow::ConsecutiveLoginCountKey), day.Streak);
-        EXPECT_EQ(Preferences::GetInt(StartupFlow::TotalLoginCountKey, 1), day.Total);
+    const Case cases[] = {
+        // Day 8 is past both milestone ranges.
+        {"every day", {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 9}, {8, 9}}, {3, 4, 5, 6, 7}, {3, 4, 5, 6, 7}},
+        // Same login day (04:00 belongs to the day before) counts nothing; day 4 is missed, so
+        // the streak is never counted again, while the total goes on.
+        {"a missed day", {{1, 23}, {2, 4}, {2, 9}, {3, 9}, {5, 9}, {6, 9}, {7, 9}}, {3}, {3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const char* key : {"last_consecutive_login_time", "last_total_login_time", "total_login_count"})
+            Preferences::DeleteKey(key);
+        const auto consecutiveBefore = reported("consecutive_login_count").size();
+        const auto totalBefore = reported("total_login_count").size();
+        SetUtc(DateTime(2024, 3, 1, 10, 0, 0));
+        Preferences::SetString("install_time", "2024030110");
+        StartupFlow::CheckLoginCount();  // the install day writes both keys
+        for (const auto& [day, hour] : c.Logins) {
+            SetUtc(DateTime(2024, 3, day, hour, 0, 0));
+            StartupFlow::CheckLoginCount();
+        }
+        const auto consecutive = reported("consecutive_login_count");
+        const auto total = reported("total_login_count");
+        EXPECT_EQ(std::vector<int>(consecutive.begin() + consecutiveBefore, consecutive.end()), c.Consecutive);
+        EXPECT_EQ(std::vector<int>(total.begin() + totalBefore, total.end()), c.Total);
     }
+    EXPECT_FALSE(Preferences::HasKey("consecutive_login_count")) << "the streak keeps no count of its own";
     // No install time: nothing is counted at all.
     Preferences::DeleteKey("install_time");
+    const int total = Preferences::GetInt(StartupFlow::TotalLoginCountKey, 1);
     SetUtc(DateTime(2024, 3, 10, 9, 0, 0));
     StartupFlow::CheckLoginCount();
-    EXPECT_EQ(Preferences::GetInt(StartupFlow::TotalLoginCountKey, 1), 8);
+    EXPECT_EQ(Preferences::GetInt(StartupFlow::TotalLoginCountKey, 1), total);
 }
 
 namespace {

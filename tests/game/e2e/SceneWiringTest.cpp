@@ -1,0 +1,310 @@
+// The game scene's wiring of the shell's hooks, in the real game from launch: with the local ad
+// client filling rewarded ads, reward buttons leave their loading look (the in-play skip and any
+// UIRewardButton), and a tap on a button plays the select clip on the recording audio backend.
+// The settings dialog with the skip ready, the result and the top page are drawn to PNGs in the
+// build's data folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/play/GameController.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/Piece.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/hub/BuildFlags.h"
+#include "game/services/hub/SDKProvider.h"
+#include "game/shell/ShellHooks.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIRewardButton.h"
+#include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
+#include "game/shell/dialogs/UINativeWaiting.h"
+#include "game/shell/dialogs/UIResult.h"
+#include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/HomeController.h"
+#include "game/shell/home/UIHomePuzzle.h"
+#include "game/shell/home/UITop.h"
+#include "tests/support/EngineFixture.h"
+
+#ifdef PUZZLE_E2E_SCREENSHOT
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#endif
+
+using namespace Game;
+
+namespace {
+
+class SceneWiringTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-wiring-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "cache");
+        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
+        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        engine::Application::SetVersion("1.0.0");
+        BuildFlags::Set(BuildFlags{false, false, false});
+        engine::Texture2D::Install();
+        engine::Screen::SetSize(540, 960);
+        _input = engine::ScriptedInputSource::Attach();
+        _audio = std::make_shared<engine::NullAudioBackend>();
+        engine::Audio::SetBackend(_audio);
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+        engine::Font::SetDefault(_backend->TextFont());
+        engine::Renderer::SetBackend(_backend);
+#endif
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::SceneManager::ClearRegistrations();
+#ifdef PUZZLE_E2E_SCREENSHOT
+        engine::Renderer::SetBackend(nullptr);
+        engine::Font::SetDefault(nullptr);
+#endif
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            _frames.Step(1);
+            // A little real time, so the stand-ins' file and thread work can land.
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return done();
+    }
+    void Screenshot(const std::string& name) {
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _frames.Step(1);
+        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_wiring_" + name + ".png");
+        _backend->SaveScreenshot(path.string());
+        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+#else
+        (void)name;
+#endif
+    }
+    void TapOn(engine::Component* control) {
+        ASSERT_NE(control, nullptr);
+        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
+        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        _frames.Step(2);
+    }
+    static UIMyButton* ShownButton(const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>())
+            if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
+        return nullptr;
+    }
+    int SelectSounds() const {
+        int count = 0;
+        for (const auto& call : _audio->Plays())
+            if (call.Clip && call.Clip->Name() == "Select" && !call.Muted) ++count;
+        return count;
+    }
+    static engine::Vector2 ScreenOf(Piece* piece) {
+        auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
+        return {p.x, p.y};
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to) {
+        const float dx = to.x - from.x, dy = to.y - from.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
+        const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
+        _input->Press(from);
+        _frames.Step(1);
+        _input->Move({from.x + step.x, from.y + step.y});
+        _frames.Step(2);
+        for (int k = 1; k <= 6; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            _input->Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
+            _frames.Step(1);
+        }
+        _frames.Step(2);
+        _input->Release();
+        _frames.Step(20);
+    }
+    void Solve(GameController* play) {
+        for (int i = 0; i < 100; ++i) {
+            auto* board = play->CurrentBoard();
+            if (!board || board->IsAllMatch()) return;
+            bool moved = false;
+            for (Piece* piece : board->Pieces()) {
+                if (!piece->IsMovable() || piece->IsMatch()) continue;
+                for (Piece* other : board->Pieces())
+                    if (other != piece && other->CurrentTemplateInfo() == piece->InitialTemplateInfo()) {
+                        Drag(ScreenOf(piece), ScreenOf(other));
+                        moved = true;
+                        break;
+                    }
+                if (moved) break;
+            }
+            ASSERT_TRUE(moved);
+        }
+    }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<engine::ScriptedInputSource> _input;
+    std::shared_ptr<engine::NullAudioBackend> _audio;
+#ifdef PUZZLE_E2E_SCREENSHOT
+    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
+#endif
+};
+
+}  // namespace
+
+TEST_F(SceneWiringTest, RewardButtonsTurnReadyWithTheLocalFillAndATapPlaysTheSelectSound) {
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    GameController* play = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        play = engine::FindFirstObjectByType<GameController>();
+        return play && play->CurrentState() == GameController::State::InGame;
+    })) << "start-up did not reach level 1";
+    _frames.Step(30);
+
+    // A reward button placed in the running scene leaves its loading look once an ad is filled.
+    auto* holder = engine::GameObject::CreateWith<engine::RectTransform>("RewardProbe");
+    auto* loading = engine::GameObject::Create("Loading", holder->GetTransform());
+    auto* disable = engine::GameObject::Create("Disable", holder->GetTransform());
+    holder->AddComponent<engine::Button>();
+    auto* inner = holder->AddComponent<UIMyButton>();
+    auto* reward = holder->AddComponent<UIRewardButton>();
+    reward->Setup(inner, loading, disable);
+    reward->Show();
+    ASSERT_TRUE(StepUntil([&] { return !reward->IsLoading(); })) << "no rewarded ad became ready";
+    EXPECT_TRUE(reward->Interactable());
+    EXPECT_FALSE(loading->ActiveSelf());
+    EXPECT_FALSE(disable->ActiveSelf());
+    engine::Object::Destroy(holder);
+    _frames.Step(1);
+
+    Solve(play);
+    ASSERT_TRUE(StepUntil([] { return UIResult::Instance() && UIResult::Instance()->IsShow(); }));
+    _frames.Step(20);
+    Screenshot("result");
+    _audio->Clear();
+    TapOn(ShownButton("Next"));
+    EXPECT_EQ(SelectSounds(), 1) << "the tap on the result's Next plays the select clip once";
+    auto* home = engine::FindFirstObjectByType<HomeController>();
+    ASSERT_TRUE(StepUntil([&] {
+        return home->CurrentState() == HomeController::State::Top && UITopFooter::Instance()->IsTouchEnable();
+    }));
+    _frames.Step(30);
+    Screenshot("top");
+    // The tab bar: the daily tab is locked for a new player and dims whole; the badges, the hand
+    // and the custom-puzzle tab are built and wait hidden for their features.
+    auto* footer = UITopFooter::Instance()->GetGameObject();
+    auto find = [&](const std::string& name) -> engine::GameObject* {
+        for (auto* t : footer->GetComponentsInChildren<engine::Transform>(true))
+            if (t->GetGameObject()->Name() == name) return t->GetGameObject();
+        return nullptr;
+    };
+    auto* daily = find("Daily");
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->GetComponent<engine::CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(daily->GetComponent<engine::CanvasGroup>()->Alpha(), 0.3f);
+    for (const char* name : {"SkinBadge", "DailyBadge", "Hand", "Custom"}) {
+        auto* part = find(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_FALSE(part->ActiveSelf()) << name;
+    }
+
+    // Level 2 has the in-play menu: the skip there is paid with the ad, and one is filled.
+    TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return play->CurrentState() == GameController::State::InGame; }));
+    _frames.Step(30);
+    TapOn(ShownButton("Setting"));
+    ASSERT_TRUE(StepUntil([] { return UISettingDialogHandler::Instance()->IsShow(); }));
+    _frames.Step(20);
+    auto* skip = ShownButton("Skip");
+    ASSERT_NE(skip, nullptr) << "level 2 is the player's level, so it can be skipped";
+    EXPECT_TRUE(skip->Interactable());
+    Screenshot("settings_skip_ready");
+    TapOn(ShownButton("Close"));
+    ASSERT_TRUE(StepUntil([] { return !UISettingDialogHandler::Instance()->IsShow(); }));
+}
+
+TEST_F(SceneWiringTest, TheReviewLevelsNormalClearShowsTheReviewPrompt) {
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    GameController* play = nullptr;
+    auto* home = static_cast<HomeController*>(nullptr);
+    // Levels 1 and 2 from launch, then level 3, the review level of the remote default.
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        if (level > 1) {
+            ASSERT_TRUE(StepUntil([&] {
+                home = engine::FindFirstObjectByType<HomeController>();
+                return home && home->CurrentState() == HomeController::State::Top &&
+                       UITopFooter::Instance()->IsTouchEnable();
+            }));
+            _frames.Step(30);
+            TapOn(UITop::Instance()->SelectedHomePuzzle()->PlayButton());
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            play = engine::FindFirstObjectByType<GameController>();
+            return play && play->CurrentState() == GameController::State::InGame;
+        }));
+        ASSERT_EQ(play->PlayingLevelInfo()->Level(), level);
+        _frames.Step(30);
+        auto* review = Ostrinel::ReviewDialog::ReviewDialogWithTapViewController::Instance();
+        ASSERT_NE(review, nullptr);
+        Solve(play);
+        ASSERT_TRUE(StepUntil([] { return UIResult::Instance()->IsShow(); }));
+        _frames.Step(30);
+        auto* shownStar = ShownButton("NoThanks");
+        if (level < 3) {
+            EXPECT_EQ(shownStar, nullptr) << "the prompt waits for the review level";
+            TapOn(ShownButton("Next"));
+            continue;
+        }
+        ASSERT_NE(shownStar, nullptr) << "the review level's clear shows the prompt";
+        Screenshot("review_prompt");
+        TapOn(shownStar);
+        EXPECT_EQ(ShownButton("NoThanks"), nullptr) << "No thanks closes the prompt";
+    }
+}
+
+TEST_F(SceneWiringTest, TheGameSceneHoldsTheWaitingCoverAndReadsTheAnniversarySwitch) {
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    ASSERT_TRUE(StepUntil([] { return engine::FindFirstObjectByType<GameController>() != nullptr; }));
+    auto* waiting = UINativeWaiting::Instance();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->IsShow());
+
+    // The switch follows the remote value "anniversary" (on by default) at each decision.
+    const bool open = AnniversaryUtils::IsOpenAnniversary();
+    FirebaseRemoteConfigSDKProvider::SetDebugValue(FirebaseRemoteConfigKeys::anniversary, std::int64_t{0});
+    BuildFlags::Set(BuildFlags{false, true, false});
+    EXPECT_FALSE(AnniversaryUtils::IsOpenAnniversary());
+    FirebaseRemoteConfigSDKProvider::ClearDebugValues();
+    EXPECT_EQ(AnniversaryUtils::IsOpenAnniversary(), open);
+    BuildFlags::Set(BuildFlags{false, false, false});
+}
