@@ -82,7 +82,8 @@ std::optional<AbsoluteUri> AbsoluteUri::Parse(std::string_view text) {
 
     std::size_t i = 0;
     if (text.empty() || !IsAlpha(text[0])) return std::nullopt;
-    while (i < text.size() && (IsAlpha(text[i]) || IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.'))
+    while (i < text.size() &&
+           (IsAlpha(text[i]) || IsDigit(text[i]) || text[i] == '+' || text[i] == '-' || text[i] == '.'))
         ++i;
     if (text.substr(i, 3) != "://") return std::nullopt;
     AbsoluteUri uri;
@@ -143,7 +144,8 @@ std::string AbsoluteUri::LocalPath() const {
         for (std::size_t k = 0; k < bytes.size();) {
             const char c = bytes[k];
             const std::size_t length = Utf8SequenceLengthAt(bytes, k);
-            if (length == 0 || c == '/' || c == '?' || c == '#' || c == '%' || IsControl(static_cast<unsigned char>(c))) {
+            if (length == 0 || c == '/' || c == '?' || c == '#' || c == '%' ||
+                IsControl(static_cast<unsigned char>(c))) {
                 out.append(Path, starts[k], 3);
                 ++k;
             } else {

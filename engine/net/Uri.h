@@ -19,7 +19,7 @@ struct AbsoluteUri {
     // Lower case, without user info and port; an IPv6 host keeps its brackets ("[::1]").
     std::string Host;
     std::optional<int> Port;
-    std::string Path;  // as written: "" when the text has none, else it starts with "/"
+    std::string Path;      // as written: "" when the text has none, else it starts with "/"
     std::string Query;     // without its "?"
     std::string Fragment;  // without its "#"
 

@@ -25,7 +25,15 @@ TEST(UriTest, AbsoluteUrisAreReadAsTheTableSays) {
     const Case cases[] = {
         // scheme and host lower-cased, the path kept as written
         {"QUORBIN://LumaDex/5", true, "quorbin", "lumadex", {}, "/5", "/5"},
-        {"https://Example.COM/Custom/Ab?x=1#top", true, "https", "example.com", {}, "/Custom/Ab", "/Custom/Ab", "x=1", "top"},
+        {"https://Example.COM/Custom/Ab?x=1#top",
+         true,
+         "https",
+         "example.com",
+         {},
+         "/Custom/Ab",
+         "/Custom/Ab",
+         "x=1",
+         "top"},
         // ports and user info stripped
         {"http://example.com:8080/a", true, "http", "example.com", 8080, "/a", "/a"},
         {"http://example.com:/a", true, "http", "example.com", {}, "/a", "/a"},
@@ -64,7 +72,16 @@ TEST(UriTest, AbsoluteUrisAreReadAsTheTableSays) {
         // invalid UTF-8: escapes of it stay as written, raw bytes after the host are escaped
         {"quorbin://custom/%FF%C3", true, "quorbin", "custom", {}, "/%FF%C3", "/%FF%C3"},
         {"quorbin://custom/%C3%A9%FF", true, "quorbin", "custom", {}, "/%C3%A9%FF", "/\xC3\xA9%FF"},
-        {"quorbin://custom/a\xFF" "b?q=\xC0", true, "quorbin", "custom", {}, "/a\xFF" "b", "/a%FFb", "q=\xC0"},
+        {"quorbin://custom/a\xFF"
+         "b?q=\xC0",
+         true,
+         "quorbin",
+         "custom",
+         {},
+         "/a\xFF"
+         "b",
+         "/a%FFb",
+         "q=\xC0"},
         {"quorbin://cust\xFFom/a", false},
         {"quorbin://caf\xC3\xA9/a", true, "quorbin", "caf\xC3\xA9", {}, "/a", "/a"},
     };
