@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// The length of the well-formed UTF-8 sequence starting at `i` (shortest form, no surrogates, at
+// most U+10FFFF), or 0 when the byte there does not start one. `i` must be inside `text`.
+std::size_t Utf8SequenceLengthAt(std::string_view text, std::size_t i);
+
 // Malformed input never throws: each bad sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

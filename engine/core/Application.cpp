@@ -14,6 +14,7 @@ struct ApplicationState {
     std::string TemporaryCache = "data/cache";
     std::string StreamingAssets = "data/streaming";
     std::string Content = "content";
+    std::string GeneratedContent;  // empty: under the streaming assets
     int TargetFrameRate = -1;
     int VSync = 1;
     bool MultiTouch = true;
@@ -44,6 +45,10 @@ void Application::SetPersistentDataPath(std::string path) { S().PersistentData =
 void Application::SetTemporaryCachePath(std::string path) { S().TemporaryCache = std::move(path); }
 void Application::SetStreamingAssetsPath(std::string path) { S().StreamingAssets = std::move(path); }
 void Application::SetContentPath(std::string path) { S().Content = std::move(path); }
+std::string Application::GeneratedContentPath() {
+    return S().GeneratedContent.empty() ? S().StreamingAssets + "/Generated" : S().GeneratedContent;
+}
+void Application::SetGeneratedContentPath(std::string path) { S().GeneratedContent = std::move(path); }
 
 int Application::TargetFrameRate() { return S().TargetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().TargetFrameRate = fps; }

@@ -24,6 +24,10 @@ public:
     static void SetTemporaryCachePath(std::string path);
     static void SetStreamingAssetsPath(std::string path);
     static void SetContentPath(std::string path);
+    // Resources generated at build time (the catalogue's sprites), read-only and searched after
+    // the content folder: the "Generated" folder of the streaming assets unless set.
+    static std::string GeneratedContentPath();
+    static void SetGeneratedContentPath(std::string path);
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -70,18 +70,21 @@ std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_in
         if (entry.Type == type) order.push_back(&entry);
     for (auto& entry : s.Loaders)
         if (entry.Type != type) order.push_back(&entry);
-    const std::filesystem::path root(Application::ContentPath());
-    for (const LoaderEntry* entry : order) {
-        for (const auto& ext : entry->Extensions) {
-            auto file = root / (path + ext);
-            std::error_code ec;
-            if (!std::filesystem::is_regular_file(file, ec)) continue;
-            auto asset = entry->Load(file.string(), path);
-            if (!asset) continue;
-            // Only an asset of the asked-for type is cached under it; a different one tells the
-            // caller what is there and is loaded again when asked for by its own type.
-            if (entry->Type == type) s.Cache[key] = asset;
-            return asset;
+    // The content folder first, so a shipped file stands in for a generated one of the same name.
+    const std::filesystem::path roots[] = {Application::ContentPath(), Application::GeneratedContentPath()};
+    for (const auto& root : roots) {
+        for (const LoaderEntry* entry : order) {
+            for (const auto& ext : entry->Extensions) {
+                auto file = root / (path + ext);
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(file, ec)) continue;
+                auto asset = entry->Load(file.string(), path);
+                if (!asset) continue;
+                // Only an asset of the asked-for type is cached under it; a different one tells the
+                // caller what is there and is loaded again when asked for by its own type.
+                if (entry->Type == type) s.Cache[key] = asset;
+                return asset;
+            }
         }
     }
     return nullptr;

@@ -27,7 +27,8 @@ private:
     std::string _bytes;
 };
 
-// Resources by path without extension ("Localization/LocalizationText"), from the content folder
+// Resources by path without extension ("Localization/LocalizationText"), from the content folder,
+// then the read-only folder of generated resources (Application::GeneratedContentPath()),
 // or added in memory. Each asset type registers the file endings it loads from.
 class Resources {
 public:

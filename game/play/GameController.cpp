@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "game/foundation/core/DeviceUtilities.h"
@@ -60,21 +61,26 @@ void PlayComplete() {
 }
 
 // The picture id an app link carries: the first path segment for the host "custom", else the
-// segment after "custom/". Empty for anything else.
+// segment after "custom/". Empty for anything else, and for a link that is not an absolute
+// http, https or quorbin one.
 std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
     if (!url || url->empty()) return {};
-    auto scheme = url->find("://");
-    if (scheme == std::string::npos) return {};
-    std::string rest = url->substr(scheme + 3);
-    std::string id;
-    if (rest.rfind("custom/", 0) == 0) {
-        id = rest.substr(7);
-    } else if (auto at = rest.find("/custom/"); at != std::string::npos) {
-        id = rest.substr(at + 8);
+    const auto uri = engine::AbsoluteUri::Parse(*url);
+    if (!uri || (uri->Scheme != "http" && uri->Scheme != "https" && uri->Scheme != "quorbin")) return {};
+    const std::string path = uri->LocalPath();
+    std::size_t begin = std::string::npos;
+    if (uri->Host == "custom") {
+        begin = path.find_first_not_of('/');
     } else {
-        return {};
+        for (auto at = path.find("custom/"); at != std::string::npos; at = path.find("custom/", at + 1)) {
+            if (at + 7 < path.size() && path[at + 7] != '/') {
+                begin = at + 7;
+                break;
+            }
+        }
     }
-    id = id.substr(0, id.find_first_of("/?#"));
+    if (begin == std::string::npos) return {};
+    std::string id = path.substr(begin, path.find('/', begin) - begin);
     return CustomPuzzleTextureFileUtility::CheckValidTextureName(id) ? id : std::string();
 }
 

@@ -45,11 +45,6 @@ void CheckMode(GameMode mode) {
     if (value < 0 || value > 5) throw engine::ArgumentOutOfRangeException("GameMode");
 }
 
-template <class TSaver>
-engine::SaveStore::BatchWrite WriteOf() {
-    return {TSaver::Key(), engine::JsonWrite(TSaver::Instance().Data()).dump()};
-}
-
 }  // namespace
 
 void GameControllerResultHelper::SetStepHookForTests(std::function<void(Step)> hook) { Hook() = std::move(hook); }
@@ -172,25 +167,18 @@ bool GameControllerResultHelper::ProceedLevel(const LevelInfo& levelInfo, float 
 
 bool GameControllerResultHelper::CommitResult(const LevelInfo& levelInfo, bool anniversaryChanged) {
     std::vector<engine::SaveStore::BatchWrite> writes;
-    writes.push_back(WriteOf<PlayerDataSaver>());
+    writes.push_back(PlayerDataSaver::Instance().BatchWrite());
     switch (levelInfo.GameMode()) {
-        case GameMode::Level: writes.push_back(WriteOf<LevelDataSaver>()); break;
-        case GameMode::DailyChallenge: writes.push_back(WriteOf<DailyChallengeDataSaver>()); break;
-        case GameMode::PuzzlePack: writes.push_back(WriteOf<PuzzlePackDataSaver>()); break;
+        case GameMode::Level: writes.push_back(LevelDataSaver::Instance().BatchWrite()); break;
+        case GameMode::DailyChallenge: writes.push_back(DailyChallengeDataSaver::Instance().BatchWrite()); break;
+        case GameMode::PuzzlePack: writes.push_back(PuzzlePackDataSaver::Instance().BatchWrite()); break;
         case GameMode::AnniversaryLimited: anniversaryChanged = true; break;
-        case GameMode::Event: writes.push_back(WriteOf<EventDataSaver>()); break;
+        case GameMode::Event: writes.push_back(EventDataSaver::Instance().BatchWrite()); break;
         default: break;
     }
-    if (anniversaryChanged) writes.push_back(WriteOf<AnniversaryDataSaver>());
+    if (anniversaryChanged) writes.push_back(AnniversaryDataSaver::Instance().BatchWrite());
 
-    bool saved = true;
-    try {
-        SaverStore::Current().SaveMany(writes, {BoardDataSaver::Key()});
-    } catch (const engine::IOException& e) {
-        engine::Log::Warning(std::string("Save failed.IOException ") + e.what());
-        saved = false;
-    }
-    for (const auto& write : writes) SaveHealth::ReportSaveResult(write.Key, !saved);
+    const bool saved = SaveRecordsTogether(writes, {BoardDataSaver::Key()});
     // Drops the cached board in play (and removes it, when the batch could not).
     BoardDataSaver::Instance().Delete();
     return saved;

@@ -1,7 +1,9 @@
 // Writes the generated pictures of a build: the shipped ones (named in "BundleList") into
 // <data>/StreamingAssets/picture/, the others under their remote names into
 // <data>/PictureDelivery/pictures/ for the loopback delivery server, and the play-scene
-// backgrounds into <data>/StreamingAssets/background/.
+// backgrounds into <data>/StreamingAssets/background/, and the catalogue's sprites (skin, pack,
+// event and piece-shape thumbnails) under their resource names into
+// <data>/StreamingAssets/Generated/, the game's second resource folder.
 //
 // Usage: generate_pictures <content dir> <data dir>
 
@@ -21,6 +23,7 @@
 #include "engine/base/Utf.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/storage/FileSystem.h"
+#include "tools/pictures/CatalogueSprites.h"
 #include "tools/pictures/PictureGenerator.h"
 #include "tools/pictures/PictureNames.h"
 
@@ -52,7 +55,7 @@ std::set<std::string> ParseBundleList(const std::string& text) {
 struct Job {
     fs::path Path;
     std::string Name;
-    bool Background = false;
+    enum class Kind { Picture, Background, Sprite } What = Kind::Picture;
 };
 
 }  // namespace
@@ -85,7 +88,14 @@ int main(int argc, char** argv) {
             else
                 jobs.push_back({delivered / (RemotePrefix(name, salt) + "_" + name + ".jpg"), name});
         }
-        for (const auto& key : picturegen::BackgroundKeys()) jobs.push_back({backgrounds / (key + ".png"), key, true});
+        for (const auto& key : picturegen::BackgroundKeys())
+            jobs.push_back({backgrounds / (key + ".png"), key, Job::Kind::Background});
+        const fs::path generated = data / "StreamingAssets" / "Generated";
+        const auto sprites = picturegen::CatalogueSpriteNames();
+        for (const auto& name : sprites) {
+            fs::create_directories((generated / name).parent_path());
+            jobs.push_back({generated / (name + ".png"), name, Job::Kind::Sprite});
+        }
 
         std::atomic<std::size_t> next{0};
         std::atomic<bool> failed{false};
@@ -93,8 +103,11 @@ int main(int argc, char** argv) {
             for (std::size_t i = next++; i < jobs.size(); i = next++) {
                 const Job& job = jobs[i];
                 try {
-                    if (job.Background)
+                    if (job.What == Job::Kind::Background)
                         engine::SaveImageFile(job.Path.string(), picturegen::GenerateBackground(job.Name),
+                                              engine::ImageFormat::Png);
+                    else if (job.What == Job::Kind::Sprite)
+                        engine::SaveImageFile(job.Path.string(), picturegen::GenerateCatalogueSprite(job.Name),
                                               engine::ImageFormat::Png);
                     else
                         engine::SaveImageFile(job.Path.string(), picturegen::GeneratePicture(job.Name),
@@ -110,8 +123,8 @@ int main(int argc, char** argv) {
         for (unsigned t = 0; t < count; ++t) threads.emplace_back(work);
         for (auto& t : threads) t.join();
         if (failed) return 1;
-        std::printf("generate_pictures: %zu pictures (%zu shipped), %zu backgrounds\n", all.size(), bundle.size(),
-                    picturegen::BackgroundKeys().size());
+        std::printf("generate_pictures: %zu pictures (%zu shipped), %zu backgrounds, %zu catalogue sprites\n",
+                    all.size(), bundle.size(), picturegen::BackgroundKeys().size(), sprites.size());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "generate_pictures: %s\n", e.what());

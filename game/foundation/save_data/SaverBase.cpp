@@ -53,6 +53,19 @@ void SaveHealth::ReportSaveResult(const std::string& key, bool failed) {
         FailingKeys().erase(key);
 }
 
+bool SaveRecordsTogether(const std::vector<engine::SaveStore::BatchWrite>& writes,
+                         const std::vector<std::string>& deletes) {
+    bool saved = true;
+    try {
+        SaverStore::Current().SaveMany(writes, deletes);
+    } catch (const engine::IOException& e) {
+        Logging::Warning(std::string("Save failed.IOException ") + e.what());
+        saved = false;
+    }
+    for (const auto& write : writes) SaveHealth::ReportSaveResult(write.Key, !saved);
+    return saved;
+}
+
 namespace detail {
 
 std::string SimpleTypeName(const std::type_info& type) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/base/Exceptions.h"
 #include "engine/storage/SaveStore.h"
@@ -33,6 +34,14 @@ public:
     static engine::SaveStore& Current();
     static void SetOverrideForTests(engine::SaveStore* store);
 };
+
+// Commits several records in one transaction, so the store holds all of them or none (a clear's
+// reward with its progress, a purchase with what it paid for). Each write comes from a saver's
+// BatchWrite(); `deletes` are removed in the same transaction. A failure with an input/output
+// error logs a warning and reports every written record as unsaved (as a failed Save() does);
+// the records in memory stay as they are. True when the batch reached the disk.
+bool SaveRecordsTogether(const std::vector<engine::SaveStore::BatchWrite>& writes,
+                         const std::vector<std::string>& deletes = {});
 
 namespace detail {
 
@@ -99,6 +108,14 @@ public:
         }
         SaveHealth::ReportSaveResult(Key(), _lastSaveFailed);
     }
+
+    // The write that stores `data` under this record's key, for SaveRecordsTogether. Callers that
+    // must not change the cached record before the commit succeeds pass a changed copy.
+    static engine::SaveStore::BatchWrite BatchWriteOf(const TSaveData& data) {
+        return {Key(), engine::JsonWrite(data).dump()};
+    }
+    // The write that stores the cached record as it stands.
+    engine::SaveStore::BatchWrite BatchWrite() { return BatchWriteOf(Data()); }
 
     bool Exists() { return SaverStore::Current().Exists(Key()); }
 

@@ -342,7 +342,9 @@ TEST_F(MenuFlowTest, AReceivedCustomPuzzleReplacesThePuzzleInPlay) {
         << Jpeg(id, 200, 300);
     SaveData::CustomPuzzleDataSaver::Instance().Data().AddData({id + ".jpg", "Pieces_16_G", false});
     auto services = Game::PlayPorts::Current();
-    services.DeeplinkURL = [id]() -> std::optional<std::string> { return "https://example.test/custom/" + id; };
+    services.DeeplinkURL = [id]() -> std::optional<std::string> {
+        return "HTTPS://user@Example.test:8443/custom/" + id + "?utm=share";
+    };
     Game::PlayPorts::Set(services);
 
     auto task = Play(Level2());

@@ -308,6 +308,42 @@ TEST_F(ReadOnlyStoreTest, AFailedDeleteWarnsAndLeavesTheOldRecordReadable) {
     EXPECT_TRUE(saver.Exists());
 }
 
+TEST_F(SaverTest, RecordsSavedTogetherAreStoredInOneCommitWithTheDeletes) {
+    BoardDataSaver::Instance().Data().Level = 5;
+    BoardDataSaver::Instance().Save();
+    PlayerDataSaver::Instance().Data().GemNum = 25;
+    // A changed copy goes to the store; the cached record is left as it was.
+    LevelData granted = LevelDataSaver::Instance().Data();
+    granted.SetCompleted(3, Difficulty::Normal);
+
+    EXPECT_TRUE(SaveRecordsTogether({PlayerDataSaver::Instance().BatchWrite(), LevelDataSaver::BatchWriteOf(granted)},
+                                    {BoardDataSaver::Key()}));
+
+    EXPECT_FALSE(LevelDataSaver::Instance().Data().IsCompleted(3, Difficulty::Normal));
+    auto& store = SaveStore::Default();
+    EXPECT_EQ(store.LoadOrDefault("PlayerData", PlayerData{}).GemNum, 25);
+    EXPECT_TRUE(store.LoadOrDefault("LevelData", LevelData{}).IsCompleted(3, Difficulty::Normal));
+    EXPECT_FALSE(store.Exists("BoardData"));
+    EXPECT_FALSE(SaveHealth::HasUnsavedRecord());
+}
+
+TEST_F(ReadOnlyStoreTest, RecordsSavedTogetherOnAFailingStoreStoreNoneAndAreReported) {
+    PlayerDataSaver::Instance().Data().GemNum = 10;
+    PlayerDataSaver::Instance().Save();
+    MakeStoreReadOnly();
+
+    PlayerDataSaver::Instance().Data().GemNum = 90;
+    MetaGameDataSaver::Instance().Data();
+    EXPECT_FALSE(
+        SaveRecordsTogether({PlayerDataSaver::Instance().BatchWrite(), MetaGameDataSaver::Instance().BatchWrite()}));
+
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "Save failed.IOException"));
+    EXPECT_TRUE(SaveHealth::HasUnsavedRecord());
+    EXPECT_EQ(PlayerDataSaver::Instance().Data().GemNum, 90);
+    EXPECT_EQ(_readOnly->LoadOrDefault("PlayerData", PlayerData{}).GemNum, 10);
+    EXPECT_FALSE(_readOnly->Exists("MetaGameData"));
+}
+
 TEST_F(SaverTest, AStoreThatCannotBeCreatedPlaysOnInMemory) {
     // A file stands where the save folder should be made.
     const std::string blocker = _temp.Path() + "/blocker";
