@@ -29,6 +29,11 @@
 #include "game/shell/effects/UICaptureLogo.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/effects/UIGemOneAnimation.h"
+#include "game/shell/effects/UIGlitterAnimation.h"
+#include "game/shell/effects/UIGlitterOneAnimation.h"
+#include "game/shell/effects/UIHeaderGemAnimation.h"
+#include "game/shell/effects/UIStarAnimation.h"
+#include "game/shell/effects/UIStarOneAnimation.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
@@ -277,6 +282,39 @@ UIGemAnimation* PlayScreenBuilder::CreateGemAnimation(Transform* canvas) {
     auto* one = sprite->AddComponent<UIGemOneAnimation>();
     auto* effect = root->AddComponent<UIGemAnimation>();
     effect->Setup(one);
+    return effect;
+}
+
+UIStarAnimation* PlayScreenBuilder::CreateStarAnimation(Transform* canvas) {
+    auto* root = Layer("UIStarAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Star", root->GetTransform(), {0, 0}, {0, 0}, {30, 30});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Star, 30);
+    auto* one = sprite->AddComponent<UIStarOneAnimation>();
+    auto* effect = root->AddComponent<UIStarAnimation>();
+    effect->Setup(one);
+    return effect;
+}
+
+UIGlitterAnimation* PlayScreenBuilder::CreateGlitterAnimation(Transform* canvas) {
+    auto* root = Layer("UIGlitterAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Glitter", root->GetTransform(), {0, 0}, {0, 0}, {36, 36});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Star, 36);
+    auto* one = sprite->AddComponent<UIGlitterOneAnimation>();
+    auto* effect = root->AddComponent<UIGlitterAnimation>();
+    effect->Setup(one);
+    return effect;
+}
+
+UIHeaderGemAnimation* PlayScreenBuilder::CreateHeaderGemAnimation(Transform* canvas, Transform* effectTarget) {
+    auto* root = Layer("UIHeaderGemAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Gem", root->GetTransform(), {0, 0}, {0, 0}, {30, 30});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Gem, 30);
+    auto* one = sprite->AddComponent<UIGemOneAnimation>();
+    auto* effect = root->AddComponent<UIHeaderGemAnimation>();
+    effect->Setup(one, effectTarget);
     return effect;
 }
 

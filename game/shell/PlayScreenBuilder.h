@@ -12,6 +12,8 @@ namespace Game {
 class UIAdPlaceholderView;
 class UICaptureLogo;
 class UIGemAnimation;
+class UIGlitterAnimation;
+class UIHeaderGemAnimation;
 class UIHeader;
 class UIMessageDialog;
 class UINativeWaiting;
@@ -19,6 +21,7 @@ class UINetworkError;
 class UIResult;
 class UISettingDialogHandler;
 class UIShortAdLabel;
+class UIStarAnimation;
 
 // Our look of the play screens and common dialogs, built in code under a canvas laid out at the
 // 540 x 960 reference size. Each builds one screen, binds it and returns its scene singleton;
@@ -37,6 +40,10 @@ public:
     static UIHeader* CreateHeader(engine::Transform* canvas);
     static UICaptureLogo* CreateCaptureLogo(engine::Transform* canvas);
     static UIGemAnimation* CreateGemAnimation(engine::Transform* canvas);
+    static UIStarAnimation* CreateStarAnimation(engine::Transform* canvas);
+    static UIGlitterAnimation* CreateGlitterAnimation(engine::Transform* canvas);
+    // A header's own gem claim, flying to effectTarget (the header's gem counter).
+    static UIHeaderGemAnimation* CreateHeaderGemAnimation(engine::Transform* canvas, engine::Transform* effectTarget);
     static UIResult* CreateResult(engine::Transform* canvas);
     static UIMessageDialog* CreateMessageDialog(engine::Transform* canvas);
     static UINativeWaiting* CreateNativeWaiting(engine::Transform* canvas);
