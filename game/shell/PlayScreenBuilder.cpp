@@ -26,6 +26,8 @@
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/dialogs/UISettingMenu.h"
+#include "game/shell/dialogs/UISettingMenuHandler.h"
 #include "game/shell/effects/UICaptureLogo.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/effects/UIGemOneAnimation.h"
@@ -591,6 +593,34 @@ UIAdPlaceholderView* PlayScreenBuilder::CreateAdPlaceholder(Transform* canvas,
     auto* view = root->AddComponent<UIAdPlaceholderView>();
     view->Bind(p, std::move(client));
     return view;
+}
+
+UISettingMenuHandler* PlayScreenBuilder::CreateSettingMenu(Transform* canvas) {
+    auto* root = Layer("UISettingMenu", canvas, ScreenOrder);
+    Transform* r = root->GetTransform();
+    UISettingMenu::Parts p;
+
+    // The panel rests just off the left edge and slides in under the gear.
+    auto* panel = Rect("Panel", r, {0, 1}, {-250, -200}, {460, 250});
+    Theme::AddCardFace(panel, Paper);
+    p.Panel = RectOf(panel);
+    p.HiddenPosition = {-250, -200};
+    p.ShownPosition = {250, -200};
+    Transform* t = panel->GetTransform();
+    p.HapticToggle = SwitchRow("Haptic", t, "Vibration");
+    RectOf(p.HapticToggle->GetGameObject())->SetAnchoredPosition({0, 75});
+    p.SoundToggle = SwitchRow("Sound", t, "Sound");
+    RectOf(p.SoundToggle->GetGameObject())->SetAnchoredPosition({0, 5});
+    auto exit = MakeButton("Exit", t, {0.5f, 0.5f}, {0, -75}, {420, 64}, Red, "Give up", Font::Body);
+    p.ExitButton = exit.Button->GetComponent<engine::Button>();
+
+    auto gear = MakeButton("Setting", r, {0, 1}, {50, -50}, {72, 72}, Blue, "", Font::Button);
+    Icon("Icon", gear.Button->GetTransform(), {0.5f, 0.5f}, {0, 0}, 44, Icons::Gear);
+    p.SettingButton = gear.Button->GetComponent<engine::Button>();
+
+    auto* menu = root->AddComponent<UISettingMenu>();
+    menu->Bind(p);
+    return root->AddComponent<UISettingMenuHandler>();
 }
 
 }  // namespace Game

@@ -20,6 +20,7 @@ class UINativeWaiting;
 class UINetworkError;
 class UIResult;
 class UISettingDialogHandler;
+class UISettingMenuHandler;
 class UIShortAdLabel;
 class UIStarAnimation;
 
@@ -50,6 +51,8 @@ public:
     static UINetworkError* CreateNetworkError(engine::Transform* canvas);
     static UIShortAdLabel* CreateShortAdLabel(engine::Transform* canvas);
     static UISettingDialogHandler* CreateSettingDialog(engine::Transform* canvas);
+    // The slide-out menu: a gear in the top-left corner opening a panel from the left edge.
+    static UISettingMenuHandler* CreateSettingMenu(engine::Transform* canvas);
     static UIAdPlaceholderView* CreateAdPlaceholder(engine::Transform* canvas,
                                                     std::shared_ptr<engine::LocalAdMediationClient> client);
 };
