@@ -38,6 +38,7 @@
 #include "game/shell/effects/UIStarOneAnimation.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
+#include "game/shell/headers/UITopHeader.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
 
 using engine::Color;
@@ -258,6 +259,33 @@ UIHeader* PlayScreenBuilder::CreateHeader(Transform* canvas) {
     auto landscape = HeaderLayout(root->GetTransform(), false);
     auto* header = root->AddComponent<UIHeader>();
     header->Bind(portrait, landscape);
+    return header;
+}
+
+UITopHeader* PlayScreenBuilder::CreateTopHeader(Transform* canvas) {
+    auto* root = Layer("UITopHeader", canvas, ScreenOrder);
+    UITopHeader::Parts p;
+    p.CanvasGroup = root->AddComponent<engine::CanvasGroup>();
+    auto* band = Rect("Band", root->GetTransform(), {0.5f, 1}, {0, -Theme::HeaderHeight / 2}, {0, Theme::HeaderHeight});
+    RectOf(band)->SetAnchors({0, 1}, {1, 1});
+    Fill(band, Blue, false);
+    Transform* t = band->GetTransform();
+
+    auto* star = Rect("Star", t, {0, 0.5f}, {100, 0}, {150, 52});
+    Theme::MakeCard(Fill(star, Paper, false), Theme::Pill);
+    Icon("Icon", star->GetTransform(), {0, 0.5f}, {26, 0}, 34, Icons::Star);
+    auto* starText = Rect("Text", star->GetTransform(), {1, 0.5f}, {-50, 0}, {90, 44});
+    p.StarNumText = Label(starText, "0", Font::Body, Ink, TextAnchor::MiddleRight);
+
+    auto* gem = Rect("Gem", t, {1, 0.5f}, {-100, 0}, {150, 52});
+    Theme::MakeCard(Fill(gem, Paper, false), Theme::Pill);
+    auto* icon = Icon("Icon", gem->GetTransform(), {0, 0.5f}, {26, 0}, 34, Icons::Gem);
+    p.GemIconRect = RectOf(icon->GetGameObject());
+    auto* gemText = Rect("Text", gem->GetTransform(), {1, 0.5f}, {-50, 0}, {90, 44});
+    p.OwnGemText = Label(gemText, "0", Font::Body, Ink, TextAnchor::MiddleRight);
+
+    auto* header = root->AddComponent<UITopHeader>();
+    header->Setup(p);
     return header;
 }
 

@@ -23,6 +23,7 @@ class UISettingDialogHandler;
 class UISettingMenuHandler;
 class UIShortAdLabel;
 class UIStarAnimation;
+class UITopHeader;
 
 // Our look of the play screens and common dialogs, built in code under a canvas laid out at the
 // 540 x 960 reference size. Each builds one screen, binds it and returns its scene singleton;
@@ -39,6 +40,8 @@ public:
     static constexpr int AdOrder = 100;
 
     static UIHeader* CreateHeader(engine::Transform* canvas);
+    // The older home header: a star and a gem counter across the top.
+    static UITopHeader* CreateTopHeader(engine::Transform* canvas);
     static UICaptureLogo* CreateCaptureLogo(engine::Transform* canvas);
     static UIGemAnimation* CreateGemAnimation(engine::Transform* canvas);
     static UIStarAnimation* CreateStarAnimation(engine::Transform* canvas);

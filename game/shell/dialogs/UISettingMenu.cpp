@@ -52,13 +52,13 @@ void UISettingMenu::Slide(bool show) {
     _slide.Kill();
     auto panel = _panel;
     if (!panel) return;
-    _slide = engine::Tweens::To<engine::Vector2>(
-                 [panel] { return panel ? panel->AnchoredPosition() : engine::Vector2{}; },
-                 [panel](engine::Vector2 position) {
-                     if (panel) panel->SetAnchoredPosition(position);
-                 },
-                 show ? _parts.ShownPosition : _parts.HiddenPosition, SlideDuration)
-                 .SetLink(GetGameObject());
+    _slide =
+        engine::Tweens::To<engine::Vector2>([panel] { return panel ? panel->AnchoredPosition() : engine::Vector2{}; },
+                                            [panel](engine::Vector2 position) {
+                                                if (panel) panel->SetAnchoredPosition(position);
+                                            },
+                                            show ? _parts.ShownPosition : _parts.HiddenPosition, SlideDuration)
+            .SetLink(GetGameObject());
 }
 
 void UISettingMenu::OnDestroy() { _slide.Kill(); }
