@@ -1,10 +1,11 @@
-// The play button of the top page's home-puzzle card, in the real game scene.
+// The top page's backdrop and the play button of its home-puzzle card, in the real game scene.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/UIHomePuzzle.h"
 #include "game/shell/home/UITop.h"
+#include "game/shell/home/UITopBackground.h"
 #include "game/shell/home/UITopPlayButton.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -17,6 +18,18 @@ namespace {
 bool Shown(engine::GameObject* object) { return object && object->ActiveSelf(); }
 
 }  // namespace
+
+TEST_F(HomeTest, TheBackdropComesAndGoesWithTheTopPage) {
+    Player().Level = 12;
+    ClearLevels(1, 11, Difficulty::Normal);
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top; }));
+    auto* background = UITopBackground::Instance();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->IsShow());
+    UITop::Instance()->HideImmediately();
+    EXPECT_FALSE(background->IsShow());
+}
 
 TEST_F(HomeTest, ThePlayButtonMarksItsDifficultyAndPopsItsLabelOnALevelGained) {
     Player().Level = 12;
