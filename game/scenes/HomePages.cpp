@@ -25,6 +25,7 @@
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/UIHomePuzzle.h"
 #include "game/shell/home/UITop.h"
+#include "game/shell/home/UITopBackground.h"
 #include "game/shell/levels/UILevelDialog.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelGroupListContent.h"
@@ -102,8 +103,12 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
 }
 
 UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) {
-    auto* pageObject = Page("TopPage", canvas, Backdrop, true);
-    UseBackdrop(pageObject);
+    // The sky is the backdrop's, behind the page, so it comes and goes with the top page alone.
+    auto* background = Fill("TopBackground", canvas);
+    background->AddComponent<engine::Image>()->SetColor(Backdrop);
+    UseBackdrop(background);
+    background->AddComponent<UITopBackground>()->Setup(background->AddComponent<engine::CanvasGroup>());
+    auto* pageObject = Page("TopPage", canvas, Color(0, 0, 0, 0), true);
     auto* page = pageObject->GetTransform();
     auto* logo = Rect("Logo", page, {270, 915}, {300, 70});
     Label(logo, "Picture Swap", FontSize::Title, Paper);

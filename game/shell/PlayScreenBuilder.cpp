@@ -30,11 +30,19 @@
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
+#include "game/shell/dialogs/UISettingMenu.h"
+#include "game/shell/dialogs/UISettingMenuHandler.h"
 #include "game/shell/effects/UICaptureLogo.h"
 #include "game/shell/effects/UIGemAnimation.h"
 #include "game/shell/effects/UIGemOneAnimation.h"
+#include "game/shell/effects/UIGlitterAnimation.h"
+#include "game/shell/effects/UIGlitterOneAnimation.h"
+#include "game/shell/effects/UIHeaderGemAnimation.h"
+#include "game/shell/effects/UIStarAnimation.h"
+#include "game/shell/effects/UIStarOneAnimation.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UIShortAdLabel.h"
+#include "game/shell/headers/UITopHeader.h"
 #include "game/shell/levels/UIDifficultyToggle.h"
 
 using engine::Color;
@@ -258,6 +266,33 @@ UIHeader* PlayScreenBuilder::CreateHeader(Transform* canvas) {
     return header;
 }
 
+UITopHeader* PlayScreenBuilder::CreateTopHeader(Transform* canvas) {
+    auto* root = Layer("UITopHeader", canvas, ScreenOrder);
+    UITopHeader::Parts p;
+    p.CanvasGroup = root->AddComponent<engine::CanvasGroup>();
+    auto* band = Rect("Band", root->GetTransform(), {0.5f, 1}, {0, -Theme::HeaderHeight / 2}, {0, Theme::HeaderHeight});
+    RectOf(band)->SetAnchors({0, 1}, {1, 1});
+    Fill(band, Blue, false);
+    Transform* t = band->GetTransform();
+
+    auto* star = Rect("Star", t, {0, 0.5f}, {100, 0}, {150, 52});
+    Theme::MakeCard(Fill(star, Paper, false), Theme::Pill);
+    Icon("Icon", star->GetTransform(), {0, 0.5f}, {26, 0}, 34, Icons::Star);
+    auto* starText = Rect("Text", star->GetTransform(), {1, 0.5f}, {-50, 0}, {90, 44});
+    p.StarNumText = Label(starText, "0", Font::Body, Ink, TextAnchor::MiddleRight);
+
+    auto* gem = Rect("Gem", t, {1, 0.5f}, {-100, 0}, {150, 52});
+    Theme::MakeCard(Fill(gem, Paper, false), Theme::Pill);
+    auto* icon = Icon("Icon", gem->GetTransform(), {0, 0.5f}, {26, 0}, 34, Icons::Gem);
+    p.GemIconRect = RectOf(icon->GetGameObject());
+    auto* gemText = Rect("Text", gem->GetTransform(), {1, 0.5f}, {-50, 0}, {90, 44});
+    p.OwnGemText = Label(gemText, "0", Font::Body, Ink, TextAnchor::MiddleRight);
+
+    auto* header = root->AddComponent<UITopHeader>();
+    header->Setup(p);
+    return header;
+}
+
 UICaptureLogo* PlayScreenBuilder::CreateCaptureLogo(Transform* canvas) {
     auto* root = Layer("UICaptureLogo", canvas, EffectOrder);
     auto* group = root->AddComponent<engine::CanvasGroup>();
@@ -281,6 +316,39 @@ UIGemAnimation* PlayScreenBuilder::CreateGemAnimation(Transform* canvas) {
     auto* one = sprite->AddComponent<UIGemOneAnimation>();
     auto* effect = root->AddComponent<UIGemAnimation>();
     effect->Setup(one);
+    return effect;
+}
+
+UIStarAnimation* PlayScreenBuilder::CreateStarAnimation(Transform* canvas) {
+    auto* root = Layer("UIStarAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Star", root->GetTransform(), {0, 0}, {0, 0}, {30, 30});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Star, 30);
+    auto* one = sprite->AddComponent<UIStarOneAnimation>();
+    auto* effect = root->AddComponent<UIStarAnimation>();
+    effect->Setup(one);
+    return effect;
+}
+
+UIGlitterAnimation* PlayScreenBuilder::CreateGlitterAnimation(Transform* canvas) {
+    auto* root = Layer("UIGlitterAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Glitter", root->GetTransform(), {0, 0}, {0, 0}, {36, 36});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Star, 36);
+    auto* one = sprite->AddComponent<UIGlitterOneAnimation>();
+    auto* effect = root->AddComponent<UIGlitterAnimation>();
+    effect->Setup(one);
+    return effect;
+}
+
+UIHeaderGemAnimation* PlayScreenBuilder::CreateHeaderGemAnimation(Transform* canvas, Transform* effectTarget) {
+    auto* root = Layer("UIHeaderGemAnimation", canvas, EffectOrder);
+    root->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+    auto* sprite = Rect("Gem", root->GetTransform(), {0, 0}, {0, 0}, {30, 30});
+    Theme::MakeIcon(Fill(sprite, Color(1, 1, 1, 1), false), Icons::Gem, 30);
+    auto* one = sprite->AddComponent<UIGemOneAnimation>();
+    auto* effect = root->AddComponent<UIHeaderGemAnimation>();
+    effect->Setup(one, effectTarget);
     return effect;
 }
 
@@ -600,6 +668,34 @@ UIAdPlaceholderView* PlayScreenBuilder::CreateAdPlaceholder(Transform* canvas,
     auto* view = root->AddComponent<UIAdPlaceholderView>();
     view->Bind(p, std::move(client));
     return view;
+}
+
+UISettingMenuHandler* PlayScreenBuilder::CreateSettingMenu(Transform* canvas) {
+    auto* root = Layer("UISettingMenu", canvas, ScreenOrder);
+    Transform* r = root->GetTransform();
+    UISettingMenu::Parts p;
+
+    // The panel rests just off the left edge and slides in under the gear.
+    auto* panel = Rect("Panel", r, {0, 1}, {-250, -200}, {460, 250});
+    Theme::AddCardFace(panel, Paper);
+    p.Panel = RectOf(panel);
+    p.HiddenPosition = {-250, -200};
+    p.ShownPosition = {250, -200};
+    Transform* t = panel->GetTransform();
+    p.HapticToggle = SwitchRow("Haptic", t, "Vibration");
+    RectOf(p.HapticToggle->GetGameObject())->SetAnchoredPosition({0, 75});
+    p.SoundToggle = SwitchRow("Sound", t, "Sound");
+    RectOf(p.SoundToggle->GetGameObject())->SetAnchoredPosition({0, 5});
+    auto exit = MakeButton("Exit", t, {0.5f, 0.5f}, {0, -75}, {420, 64}, Red, "Give up", Font::Body);
+    p.ExitButton = exit.Button->GetComponent<engine::Button>();
+
+    auto gear = MakeButton("Setting", r, {0, 1}, {50, -50}, {72, 72}, Blue, "", Font::Button);
+    Icon("Icon", gear.Button->GetTransform(), {0.5f, 0.5f}, {0, 0}, 44, Icons::Gear);
+    p.SettingButton = gear.Button->GetComponent<engine::Button>();
+
+    auto* menu = root->AddComponent<UISettingMenu>();
+    menu->Bind(p);
+    return root->AddComponent<UISettingMenuHandler>();
 }
 
 }  // namespace Game

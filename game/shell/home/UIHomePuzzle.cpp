@@ -14,17 +14,11 @@
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/home/HomePuzzleLoader.h"
 #include "game/shell/home/UIHomePuzzleContent.h"
+#include "game/shell/home/UITopPlayButton.h"
 
 namespace Game {
 
 namespace {
-
-std::string LevelLabel(int level, Difficulty difficulty) {
-    const char* key = difficulty == Difficulty::Hard     ? "COMMON_LEVEL_HARD"
-                      : difficulty == Difficulty::Expert ? "COMMON_LEVEL_EXPERT"
-                                                         : "COMMON_LEVEL";
-    return engine::Format(LocalizationManager::Instance().Get(key), level);
-}
 
 std::string NameKey(Difficulty difficulty) {
     switch (difficulty) {
@@ -58,9 +52,25 @@ void UIHomePuzzle::Build() {
         cell->Build(cellWidth - 2, cellHeight - 2);
         _cells.emplace_back(cell);
     }
+    // The level-up glow sits behind the button; the markers and the sparkle ride on it.
+    auto* glow = HomeUiKit::Card("LevelUpGlow", root, {size.x / 2, 50}, {330, 110}, Theme::Gold, Theme::Pill);
     auto* play = HomeUiKit::Button("PlayButton", root, {size.x / 2, 50}, {300, 84}, Theme::Orange, "");
-    _playText =
-        engine::Ref<engine::Text>(HomeUiKit::Label(play->GetGameObject(), "", Theme::FontSize::Title, Theme::Paper));
+    UITopPlayButton::Parts playParts;
+    playParts.Button = play;
+    playParts.LevelText = HomeUiKit::Label(play->GetGameObject(), "", Theme::FontSize::Title, Theme::Paper);
+    playParts.LevelUpGlow = glow;
+    playParts.HardActive =
+        HomeUiKit::Icon("HardActive", play->GetTransform(), {30, 42}, 36, Theme::Icons::Medal, Theme::Hard)
+            ->GetGameObject();
+    playParts.ExpertActive =
+        HomeUiKit::Icon("ExpertActive", play->GetTransform(), {30, 42}, 36, Theme::Icons::Medal, Theme::Expert)
+            ->GetGameObject();
+    playParts.LevelUpSparkle =
+        HomeUiKit::Icon("LevelUpSparkle", play->GetTransform(), {280, 74}, 40, Theme::Icons::Star)->GetGameObject();
+    auto* playButton = play->GetGameObject()->AddComponent<UITopPlayButton>();
+    playButton->Bind(playParts);
+    _topPlayButton = engine::Ref<UITopPlayButton>(playButton);
+    _playText = engine::Ref<engine::Text>(playParts.LevelText);
     _playButton = engine::Ref<UIMyButton>(play);
     engine::Ref<UIHomePuzzle> self(this);
     _playSubscription = play->OnTapObservable().Subscribe([self](const engine::Unit&) {
@@ -162,7 +172,7 @@ void UIHomePuzzle::RefreshButtonsAndNameplate() {
     const bool here = HasLevel(level, difficulty);
     if (auto* play = _playButton.Get()) play->GetGameObject()->SetActive(here);
     const auto [playLevel, playDifficulty] = HomePuzzle::GetPlayTarget();
-    if (auto* text = _playText.Get()) text->SetText(LevelLabel(playLevel, playDifficulty));
+    if (auto* button = _topPlayButton.Get()) button->SetLevel(playLevel, playDifficulty);
     if (auto* nameplate = _nameplate.Get()) {
         nameplate->GetGameObject()->GetTransform()->Parent()->GetGameObject()->SetActive(!here);
         std::string title =
@@ -176,7 +186,7 @@ void UIHomePuzzle::RefreshButtonsAndNameplate() {
 
 void UIHomePuzzle::RefreshDifficulty(int, Game::Difficulty) {
     const auto [level, difficulty] = HomePuzzle::GetPlayTarget();
-    if (auto* text = _playText.Get()) text->SetText(LevelLabel(level, difficulty));
+    if (auto* button = _topPlayButton.Get()) button->SetLevel(level, difficulty);
 }
 
 bool UIHomePuzzle::HasLevel(int level, Game::Difficulty difficulty) const {
@@ -205,6 +215,7 @@ void UIHomePuzzle::OnDestroy() {
 }
 
 UIMyButton* UIHomePuzzle::PlayButton() const { return _playButton.Get(); }
+UITopPlayButton* UIHomePuzzle::TopPlayButton() const { return _topPlayButton.Get(); }
 std::string UIHomePuzzle::PlayButtonText() const {
     auto* text = _playText.Get();
     return text ? text->GetText() : std::string();

@@ -23,6 +23,7 @@ class RectTransform;
 namespace Game {
 class UIHomePuzzleContent;
 class UIMyButton;
+class UITopPlayButton;
 
 class UIHomePuzzle : public engine::Component {
 public:
@@ -49,6 +50,7 @@ public:
     bool IsSetupComplete() const { return _isSetupComplete; }
     bool HasPicture() const { return _texture != nullptr; }
     UIMyButton* PlayButton() const;
+    UITopPlayButton* TopPlayButton() const;
     std::string PlayButtonText() const;
     bool IsPlayButtonShown() const;
     std::string NameplateText() const;
@@ -67,6 +69,7 @@ private:
 
     engine::Ref<engine::RawImage> _picture;
     engine::Ref<UIMyButton> _playButton;
+    engine::Ref<UITopPlayButton> _topPlayButton;
     engine::Ref<engine::Text> _playText;
     engine::Ref<engine::Text> _nameplate;
     std::vector<engine::Ref<UIHomePuzzleContent>> _cells;

@@ -22,6 +22,7 @@
 #include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/UIHomePuzzle.h"
+#include "game/shell/home/UITopBackground.h"
 
 namespace Game {
 
@@ -153,6 +154,8 @@ engine::Task<void> UITop::ShowCore(engine::Ref<UITop> self, bool immediately, en
     {
         auto* top = self.Get();
         if (!top) co_return;
+        auto* background = UITopBackground::Instance();
+        if (background) background->Hide();
         if (auto* dialog = top->_dialog.Get()) {
             if (immediately)
                 dialog->ShowImmediately();
@@ -161,6 +164,7 @@ engine::Task<void> UITop::ShowCore(engine::Ref<UITop> self, bool immediately, en
         }
         if (auto* root = top->_homePuzzleRoot.Get()) root->SetActive(true);
         if (auto* flick = top->_flick.Get()) flick->SetEnabled(true);
+        if (background) background->Show();
         if (auto* card = top->_homePuzzle.Get()) {
             if (card->LevelGroupNo() != top->_selectedGroupNo || card->Difficulty() != top->_selectedDifficulty ||
                 !card->IsSetupComplete() || card->TextureName().empty())
@@ -370,6 +374,7 @@ void UITop::HideImmediately() {
     if (auto* dialog = _dialog.Get()) dialog->HideImmediately();
     if (auto* quit = _quitDialog.Get()) quit->HideImmediately();
     _reservedShowQuitDialog = false;
+    if (auto* background = UITopBackground::Instance()) background->Hide();
 }
 
 void UITop::RefreshDifficulty(Difficulty difficulty) {

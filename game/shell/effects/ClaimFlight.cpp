@@ -1,6 +1,7 @@
-#include "game/shell/effects/UIGemAnimation.h"
+#include "game/shell/effects/ClaimFlight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/audio/AudioSource.h"
@@ -15,105 +16,106 @@
 
 namespace Game {
 
-struct UIGemAnimation::Claim {
+struct ClaimFlight::Claim {
     std::function<void(int)> OnSucked;
     int SpriteCount = 0;
     int Landed = 0;
 };
 
-void UIGemAnimation::Awake() {
+ClaimFlight::ClaimFlight(engine::Component* owner, Options options) : _owner(owner), _options(options) {
     _generator.seed(engine::SecureRandomUInt32());
-    auto* source = GetGameObject()->AddComponent<engine::AudioSource>();
+}
+
+void ClaimFlight::Awake() {
+    auto* source = _owner->GetGameObject()->AddComponent<engine::AudioSource>();
     source->SetLoop(true);
     source->SetPlayOnAwake(false);
     _loopSource = engine::Ref<engine::AudioSource>(source);
 }
 
-void UIGemAnimation::Setup(UIGemOneAnimation* templateSprite) {
-    _uiGemOneAnimation = engine::Ref<UIGemOneAnimation>(templateSprite);
+void ClaimFlight::Setup(UIGemOneAnimation* templateSprite) {
     if (!templateSprite) {
-        _effectPool.reset();
+        _pool.reset();
         return;
     }
     templateSprite->GetGameObject()->SetActive(false);
-    _effectPool = std::make_unique<UIObjectPool>(templateSprite->GetGameObject(),
-                                                 templateSprite->GetTransform()->Parent(), PoolCapacity, PoolMaxSize);
+    _pool = std::make_unique<UIObjectPool>(templateSprite->GetGameObject(), templateSprite->GetTransform()->Parent(),
+                                           PoolCapacity, PoolMaxSize);
 }
 
-void UIGemAnimation::SetRandom(std::function<float()> random) { _random = std::move(random); }
-
-float UIGemAnimation::Random01() {
+float ClaimFlight::Random01() {
     if (_random) return std::clamp(_random(), 0.0f, std::nextafter(1.0f, 0.0f));
     return std::uniform_real_distribution<float>(0.0f, 1.0f)(_generator);
 }
 
-std::vector<int> UIGemAnimation::Shares(int claimGem, int effectNum) {
-    if (claimGem <= 0) return {};
-    const int n = std::min(std::min(effectNum, MaxEffectNum), claimGem);
+std::vector<int> ClaimFlight::Shares(int amount, int effectNum) {
+    if (amount <= 0) return {};
+    const int n = std::min(std::min(effectNum, MaxEffectNum), amount);
     if (n <= 0) return {};
-    std::vector<int> shares(static_cast<std::size_t>(n), claimGem / n);
-    shares.back() = claimGem - (claimGem / n) * (n - 1);
+    std::vector<int> shares(static_cast<std::size_t>(n), amount / n);
+    shares.back() = amount - (amount / n) * (n - 1);
     return shares;
 }
 
-bool UIGemAnimation::PlayClaimAnimation(int claimGem, int effectNum, engine::Vector3 startPoint,
-                                        engine::Vector3 endPoint, std::function<void(int)> onSucked) {
+bool ClaimFlight::Play(int amount, int effectNum, engine::Vector3 startPoint, engine::Vector3 endPoint,
+                       std::function<void(int)> onSucked) {
     if (_bPlaying) {
         Logging::Warning("Can not play. Animation is not completed");
         return false;
     }
-    const std::vector<int> shares = Shares(claimGem, effectNum);
+    const std::vector<int> shares = Shares(amount, effectNum);
     if (shares.empty()) return false;
-    if (!_effectPool) {
-        Logging::Warning("UIGemAnimation has no sprite to fly.");
+    if (!_pool) {
+        Logging::Warning("The claim effect has no sprite to fly.");
         return false;
     }
 
     _bPlaying = true;
-    _playingGemOneAnimationList.clear();
+    _playing.clear();
     auto claim = std::make_shared<Claim>();
     claim->OnSucked = std::move(onSucked);
     claim->SpriteCount = static_cast<int>(shares.size());
     _claim = claim;
 
-    if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->Coin());
-    _claimLifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(GetCancellationTokenOnDestroy());
-    StartLoopLater(engine::Ref<UIGemAnimation>(this), _claimLifetime.Token()).Forget();
+    _claimLifetime = engine::CancellationTokenSource::CreateLinkedTokenSource(_owner->GetCancellationTokenOnDestroy());
+    if (_options.StartSounds) {
+        if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->Coin());
+        StartLoopLater(engine::Ref<engine::Component>(_owner), this, _claimLifetime.Token()).Forget();
+    }
 
     // Every sprite is set flying before any can land, so the landed count only ever meets the
     // whole count at the very end.
+    const engine::Ref<engine::Component> owner(_owner);
     for (int share : shares) {
-        auto* object = _effectPool->Get();
+        auto* object = _pool->Get();
         auto* sprite = object ? object->GetComponent<UIGemOneAnimation>() : nullptr;
         if (!sprite) {
-            // Counted as landed at once, so the claim still ends and its gems still arrive.
+            // Counted as landed at once, so the claim still ends and its amount still arrives.
             ++claim->Landed;
             if (claim->OnSucked) claim->OnSucked(share);
             continue;
         }
-        engine::Ref<UIGemAnimation> self(this);
-        sprite->SetRandom([self] { return self ? self->Random01() : 0.0f; });
-        _playingGemOneAnimationList.emplace_back(sprite);
+        sprite->SetRandom([owner, this] { return owner ? Random01() : 0.0f; });
+        _playing.emplace_back(sprite);
         const float delay = DelayMin + (DelayMax - DelayMin) * Random01();
         engine::Ref<engine::GameObject> spriteObject(object);
-        sprite->PlayAnimation(startPoint, endPoint, delay, true, [self, claim, spriteObject, share] {
-            if (auto* effect = self.Get()) effect->OnSpriteLanded(claim, spriteObject.Get(), share);
+        sprite->PlayAnimation(startPoint, endPoint, delay, _options.Spread, [owner, this, claim, spriteObject, share] {
+            if (owner) OnSpriteLanded(claim, spriteObject.Get(), share);
         });
     }
     if (claim->Landed >= claim->SpriteCount) EndClaim();
     return true;
 }
 
-void UIGemAnimation::OnSpriteLanded(const std::shared_ptr<Claim>& claim, engine::GameObject* sprite, int share) {
+void ClaimFlight::OnSpriteLanded(const std::shared_ptr<Claim>& claim, engine::GameObject* sprite, int share) {
     if (claim->OnSucked) claim->OnSucked(share);
-    if (sprite && _effectPool) _effectPool->Return(sprite);
-    std::erase_if(_playingGemOneAnimationList,
-                  [sprite](const auto& ref) { return !ref.IsAlive() || ref->GetGameObject() == sprite; });
+    if (sprite && _pool) _pool->Return(sprite);
+    std::erase_if(_playing, [sprite](const auto& ref) { return !ref.IsAlive() || ref->GetGameObject() == sprite; });
     ++claim->Landed;
     if (claim == _claim && claim->Landed >= claim->SpriteCount) EndClaim();
 }
 
-void UIGemAnimation::EndClaim() {
+void ClaimFlight::EndClaim() {
     if (!_bPlaying) return;
     _bPlaying = false;
     _claim.reset();
@@ -122,27 +124,28 @@ void UIGemAnimation::EndClaim() {
     FadeLoop();
 }
 
-void UIGemAnimation::ForceCompleteClaimAnimation() {
+void ClaimFlight::ForceComplete() {
     if (!_bPlaying) return;
-    auto claim = _claim;
     EndClaim();
     // Completing a sprite returns it to the pool and edits the list, so walk a copy.
-    auto sprites = _playingGemOneAnimationList;
+    auto sprites = _playing;
     for (auto& ref : sprites)
         if (auto* sprite = ref.Get()) sprite->ForceCompleteAnimation();
-    _playingGemOneAnimationList.clear();
+    _playing.clear();
 }
 
-engine::Task<void> UIGemAnimation::StartLoopLater(engine::Ref<UIGemAnimation> self, engine::CancellationToken token) {
+engine::Task<void> ClaimFlight::StartLoopLater(engine::Ref<engine::Component> owner, ClaimFlight* flight,
+                                               engine::CancellationToken token) {
     try {
         co_await engine::Delay(LoopStartDelay, engine::DelayType::UnscaledDeltaTime, token);
     } catch (const engine::OperationCanceledException&) {
         co_return;
     }
-    if (auto* effect = self.Get()) effect->StartLoop();
+    // The flight lives as long as its owner.
+    if (owner) flight->StartLoop();
 }
 
-void UIGemAnimation::StartLoop() {
+void ClaimFlight::StartLoop() {
     auto* source = _loopSource.Get();
     auto* map = AudioMap::Instance();
     if (!source || !map || !map->CoinLoop()) return;
@@ -153,7 +156,7 @@ void UIGemAnimation::StartLoop() {
     source->Play();
 }
 
-void UIGemAnimation::FadeLoop() {
+void ClaimFlight::FadeLoop() {
     auto* source = _loopSource.Get();
     if (!source || !source->IsPlaying()) return;
     _loopFade.Kill();
@@ -163,22 +166,22 @@ void UIGemAnimation::FadeLoop() {
                                               if (handle) handle->SetVolume(volume);
                                           },
                                           0.0f, LoopFadeDuration)
-                    .SetLink(GetGameObject())
+                    .SetLink(_owner->GetGameObject())
                     .OnComplete([handle] {
                         if (handle) handle->Stop();
                     });
 }
 
-void UIGemAnimation::SetLoopMute(bool mute) {
+void ClaimFlight::SetLoopMute(bool mute) {
     if (auto* source = _loopSource.Get()) source->SetMute(mute);
 }
 
-engine::AudioSource* UIGemAnimation::LoopSource() const { return _loopSource.Get(); }
+engine::AudioSource* ClaimFlight::LoopSource() const { return _loopSource.Get(); }
 
-void UIGemAnimation::OnDestroy() {
+void ClaimFlight::Dispose() {
     _claimLifetime.Cancel();
     _loopFade.Kill();
-    _effectPool.reset();
+    _pool.reset();
 }
 
 }  // namespace Game
