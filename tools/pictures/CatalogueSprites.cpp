@@ -78,7 +78,8 @@ void DrawText(engine::PixelImage& image, const std::string& text, int cx, int cy
                 const int gx = left + static_cast<int>(i) * advance + (cell % 5) * scale + offset;
                 const int gy = top + (cell / 5) * scale + offset;
                 for (int y = 0; y < scale; ++y)
-                    for (int x = 0; x < scale; ++x) Put(image, gx + x, gy + y, pass == 0 ? shadow : ink, pass == 0 ? 0.6 : 1.0);
+                    for (int x = 0; x < scale; ++x)
+                        Put(image, gx + x, gy + y, pass == 0 ? shadow : ink, pass == 0 ? 0.6 : 1.0);
             }
         }
     }
@@ -113,7 +114,7 @@ std::vector<std::string> Lines(const std::string& label, std::size_t perLine) {
 
 const std::array<engine::Color, 9>& TilePalette() {
     namespace T = Game::Theme;
-    static const std::array<engine::Color, 9> palette{T::Blue, T::Green, T::Orange, T::Red, T::Gold,
+    static const std::array<engine::Color, 9> palette{T::Blue, T::Green, T::Orange, T::Red,     T::Gold,
                                                       T::Gem,  T::Hard,  T::Expert, T::Backdrop};
     return palette;
 }
@@ -160,7 +161,8 @@ bool InsideShape(const std::string& shape, double x, double y) {
     if (shape == "Circle") return x * x + y * y <= 0.85 * 0.85;
     if (shape == "Triangle") return inPolygon({{0.0, -0.85}, {0.9, 0.7}, {-0.9, 0.7}});
     if (shape == "Hexagon") {
-        return inPolygon({{0.85, 0.0}, {0.425, -0.736}, {-0.425, -0.736}, {-0.85, 0.0}, {-0.425, 0.736}, {0.425, 0.736}});
+        return inPolygon(
+            {{0.85, 0.0}, {0.425, -0.736}, {-0.425, -0.736}, {-0.85, 0.0}, {-0.425, 0.736}, {0.425, 0.736}});
     }
     if (shape == "Trapezoid") return inPolygon({{-0.45, -0.6}, {0.45, -0.6}, {0.9, 0.6}, {-0.9, 0.6}});
     if (shape == "Jigsaw") {
@@ -190,8 +192,8 @@ engine::PixelImage GenerateLabelledTile(const std::string& label, const std::str
         for (int x = 0; x < width; ++x) {
             Rgb c = Mix(base, dark, static_cast<double>(y) / height * 0.5);
             double wave = 0;
-            if (motif == 0) wave = std::sin(std::hypot(x - cx, y - cy) / period * 2 * Pi);    // rings
-            if (motif == 1) wave = std::sin((x + y) / period * 2 * Pi);                         // stripes
+            if (motif == 0) wave = std::sin(std::hypot(x - cx, y - cy) / period * 2 * Pi);         // rings
+            if (motif == 1) wave = std::sin((x + y) / period * 2 * Pi);                            // stripes
             if (motif == 2) wave = std::sin(x / period * 2 * Pi) * std::sin(y / period * 2 * Pi);  // dots
             if (wave > 0.55) c = Mix(c, light, 0.6);
             Put(image, x, y, c);
@@ -243,7 +245,9 @@ engine::PixelImage GeneratePieceShapeThumbnail(const std::string& shape, int siz
 
 std::vector<std::string> CatalogueSpriteNames() {
     std::vector<std::string> names;
-    const auto append = [&](const std::vector<std::string>& more) { names.insert(names.end(), more.begin(), more.end()); };
+    const auto append = [&](const std::vector<std::string>& more) {
+        names.insert(names.end(), more.begin(), more.end());
+    };
     append(PrefixedNames("SkinThumbnails/", MemberNames<Game::SkinKey>(&IsSkin)));
     append(PrefixedNames("PuzzlePackThumbnails/PuzzlePack_", MemberNames<Game::PuzzlePackKey>(&IsNotNone)));
     const auto events = MemberNames<Game::EventKey>(&IsNotNone);
@@ -257,7 +261,8 @@ engine::PixelImage GenerateCatalogueSprite(const std::string& resourceName) {
     const auto slash = resourceName.find('/');
     const std::string folder = resourceName.substr(0, slash);
     std::string member = resourceName.substr(slash + 1);
-    if (const auto underscore = member.find('_'); underscore != std::string::npos) member = member.substr(underscore + 1);
+    if (const auto underscore = member.find('_'); underscore != std::string::npos)
+        member = member.substr(underscore + 1);
     if (folder == "PieceShapeThumbnails") return GeneratePieceShapeThumbnail(member, 128);
     if (resourceName.starts_with("EventThumbnails/Banner_")) return GenerateLabelledTile(member, member, 512, 192);
     if (folder == "SkinThumbnails" || folder == "PuzzlePackThumbnails" || folder == "EventThumbnails")
