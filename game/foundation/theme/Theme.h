@@ -74,9 +74,10 @@ inline constexpr std::string_view ArrowLeft = "Icons/ArrowLeft";
 inline constexpr std::string_view ArrowRight = "Icons/ArrowRight";
 inline constexpr std::string_view Gift = "Icons/Gift";
 inline constexpr std::string_view Heart = "Icons/Heart";
-inline constexpr std::string_view Check = "Icons/Check";  // white, tinted
-inline constexpr std::array<std::string_view, 13> All{Gem,   Star,      StarEmpty,  Lock, Hand,  Medal, Gear,
-                                                      Close, ArrowLeft, ArrowRight, Gift, Heart, Check};
+inline constexpr std::string_view Check = "Icons/Check";              // white, tinted
+inline constexpr std::string_view Anniversary = "Icons/Anniversary";  // the anniversary event's logo
+inline constexpr std::array<std::string_view, 14> All{Gem,   Star,      StarEmpty,  Lock, Hand,  Medal, Gear,
+                                                      Close, ArrowLeft, ArrowRight, Gift, Heart, Check, Anniversary};
 }  // namespace Icons
 
 // Nine-sliced shapes: white (tinted by the image colour) with their borders in sprite pixels
