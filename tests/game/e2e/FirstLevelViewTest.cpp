@@ -32,6 +32,7 @@
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/PlayerMoves.h"
 
 #ifdef PUZZLE_E2E_SCREENSHOT
 #include "engine/render/Font.h"
@@ -113,10 +114,7 @@ protected:
 #endif
     }
 
-    static engine::Vector2 ScreenOf(Piece* piece) {
-        auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
-        return {p.x, p.y};
-    }
+    static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
     static engine::Vector2 HandOnScreen() {
         auto p = UITutorial::Instance()->Hand()->GetTransform()->Position();
         return {p.x, p.y};
@@ -142,24 +140,7 @@ protected:
         EXPECT_TRUE(atEnd) << "the hand never reaches " << to->GetGameObject()->Name();
     }
 
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        const float dx = to.x - from.x, dy = to.y - from.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
-        const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
-        _input->Press(from);
-        _frames.Step(1);
-        _input->Move({from.x + step.x, from.y + step.y});
-        _frames.Step(2);
-        for (int k = 1; k <= 6; ++k) {
-            const float t = static_cast<float>(k) / 6.0f;
-            _input->Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
-            _frames.Step(1);
-        }
-        _frames.Step(2);
-        _input->Release();
-        _frames.Step(20);
-    }
+    void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     void Drag(Piece* from, Piece* to) { Drag(ScreenOf(from), ScreenOf(to)); }
 
     // The board's pieces as they lie on the screen.

@@ -36,6 +36,7 @@
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/PlayerMoves.h"
 
 #ifdef PUZZLE_E2E_SCREENSHOT
 #include "engine/render/Font.h"
@@ -120,47 +121,10 @@ protected:
             if (button->GetGameObject()->Name() == name) return button;
         return nullptr;
     }
-    static engine::Vector2 ScreenOf(Piece* piece) {
-        auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
-        return {p.x, p.y};
-    }
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        const float dx = to.x - from.x, dy = to.y - from.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
-        const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
-        _input->Press(from);
-        _frames.Step(1);
-        _input->Move({from.x + step.x, from.y + step.y});
-        _frames.Step(2);
-        for (int k = 1; k <= 6; ++k) {
-            const float t = static_cast<float>(k) / 6.0f;
-            _input->Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
-            _frames.Step(1);
-        }
-        _frames.Step(2);
-        _input->Release();
-        _frames.Step(20);
-    }
+    static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
+    void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     // The player's drags: each unmatched piece onto whatever lies in its home slot.
-    void Solve(GameController* play) {
-        for (int i = 0; i < 100; ++i) {
-            auto* board = play->CurrentBoard();
-            if (!board || board->IsAllMatch()) return;
-            bool moved = false;
-            for (Piece* piece : board->Pieces()) {
-                if (!piece->IsMovable() || piece->IsMatch()) continue;
-                for (Piece* other : board->Pieces())
-                    if (other != piece && other->CurrentTemplateInfo() == piece->InitialTemplateInfo()) {
-                        Drag(ScreenOf(piece), ScreenOf(other));
-                        moved = true;
-                        break;
-                    }
-                if (moved) break;
-            }
-            ASSERT_TRUE(moved);
-        }
-    }
+    void Solve(GameController* play) { ASSERT_TRUE(e2etest::Solve(_frames, *_input, play)); }
 
     std::filesystem::path _folder;
     std::shared_ptr<engine::ScriptedInputSource> _input;

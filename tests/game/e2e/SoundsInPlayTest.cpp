@@ -27,6 +27,7 @@
 #include "game/scenes/SceneSounds.h"
 #include "game/services/hub/BuildFlags.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/PlayerMoves.h"
 
 using namespace Game;
 
@@ -67,29 +68,8 @@ protected:
         }
         return done();
     }
-    static engine::Vector2 ScreenOf(Piece* piece) {
-        auto p = CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
-        return {p.x, p.y};
-    }
-    // Press, move past the drag threshold, carry the piece over, release.
-    void Drag(engine::Vector2 from, engine::Vector2 to) {
-        const float dx = to.x - from.x, dy = to.y - from.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
-        const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
-        _input->Press(from);
-        _frames.Step(1);
-        _input->Move({from.x + step.x, from.y + step.y});
-        _frames.Step(2);
-        for (int k = 1; k <= 6; ++k) {
-            const float t = static_cast<float>(k) / 6.0f;
-            _input->Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
-            _frames.Step(1);
-        }
-        _frames.Step(2);
-        _input->Release();
-        _frames.Step(20);
-    }
+    static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
+    void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     // The names of the clips started since the last Clear, muted ones apart.
     std::multiset<std::string> Played(bool muted = false) const {
         std::multiset<std::string> names;
