@@ -13,6 +13,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/GameController.h"
 #include "game/play/PlayPorts.h"
@@ -21,6 +23,9 @@
 #include "game/play/board/Piece.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/PlayPresentation.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellPlayScreenPort.h"
 #include "tests/support/game/PlayTestSupport.h"
 
 namespace playflowtest {
@@ -225,6 +230,24 @@ protected:
         _controller = controllerObject->AddComponent<Game::GameController>();
         _controller->SetScreens(_screens);
         _controller->SetCameraController(_camera);
+    }
+
+    // The controller on the shell's own screens, built as the game scene builds them (the gem
+    // claim's sprites only where asked).
+    void UseShellScreens(bool withGemClaim) {
+        auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObject->AddComponent<engine::Canvas>();
+        auto* canvas = canvasObject->GetTransform();
+        Game::PlayScreenBuilder::CreateHeader(canvas);
+        Game::PlayScreenBuilder::CreateResult(canvas);
+        if (withGemClaim) Game::PlayScreenBuilder::CreateGemAnimation(canvas);
+        Game::PlayScreenBuilder::CreateMessageDialog(canvas);
+        Game::PlayScreenBuilder::CreateNetworkError(canvas);
+        Game::PlayScreenBuilder::CreateShortAdLabel(canvas);
+        Game::PlayScreenBuilder::CreateSettingDialog(canvas);
+        _frames.Step(1);
+        _controller->SetScreens(
+            std::make_shared<Game::ShellPlayScreenPort>(_controller->GetComponent<Game::SkinFrameController>()));
     }
 
     Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }

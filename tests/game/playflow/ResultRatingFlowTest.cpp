@@ -25,19 +25,7 @@ class ResultRatingFlowTest : public PlayFlowTest {
 protected:
     void SetUp() override {
         PlayFlowTest::SetUp();
-        auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
-        auto* canvas = canvasObject->GetTransform();
-        Game::PlayScreenBuilder::CreateHeader(canvas);
-        Game::PlayScreenBuilder::CreateResult(canvas);
-        Game::PlayScreenBuilder::CreateGemAnimation(canvas);
-        Game::PlayScreenBuilder::CreateMessageDialog(canvas);
-        Game::PlayScreenBuilder::CreateNetworkError(canvas);
-        Game::PlayScreenBuilder::CreateShortAdLabel(canvas);
-        Game::PlayScreenBuilder::CreateSettingDialog(canvas);
-        _frames.Step(1);
-        _controller->SetScreens(
-            std::make_shared<Game::ShellPlayScreenPort>(_controller->GetComponent<Game::SkinFrameController>()));
+        UseShellScreens(true);
     }
     // Plays level 2 to its result screen.
     engine::Task<Game::GameController::LevelInfoPtr> PlayToResult() {
