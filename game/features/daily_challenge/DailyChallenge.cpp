@@ -50,8 +50,8 @@ bool DailyChallenge::IsGiftDay(int day) {
 int DailyChallenge::GetGiftGem(int day) {
     if (!IsGiftDay(day)) return 0;
     int dayInPage = GetDailyDayFromLevel(day);
-    return Global::DailyChallengeGiftBoxRewards[static_cast<std::size_t>(
-        dayInPage / Global::DailyChallengeGiftBoxAppearInterval)];
+    return Global::DailyChallengeGiftBoxRewards[static_cast<std::size_t>(dayInPage /
+                                                                         Global::DailyChallengeGiftBoxAppearInterval)];
 }
 
 int DailyChallenge::GetMaxCalendar() { return LevelBuilder::GetDailyChallengeNum() / DaysPerPage; }

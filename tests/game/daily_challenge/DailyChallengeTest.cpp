@@ -53,9 +53,9 @@ TEST_F(DailyChallengeTest, DaysOfAPageTheirGiftsAndTheirPage) {
         int giftGem, page;
     };
     const Case cases[] = {
-        {1, 1, false, 0, 0},     {2, 2, false, 100, 0},   {3, 3, false, 0, 0},    {5, 5, false, 100, 0},
-        {10, 10, false, 150, 0}, {14, 14, false, 0, 0},   {15, 15, true, 200, 0}, {16, 1, false, 0, 1},
-        {17, 2, false, 100, 1},  {20, 5, false, 100, 1},  {25, 10, false, 150, 1}, {30, 15, true, 200, 1},
+        {1, 1, false, 0, 0},     {2, 2, false, 100, 0},  {3, 3, false, 0, 0},     {5, 5, false, 100, 0},
+        {10, 10, false, 150, 0}, {14, 14, false, 0, 0},  {15, 15, true, 200, 0},  {16, 1, false, 0, 1},
+        {17, 2, false, 100, 1},  {20, 5, false, 100, 1}, {25, 10, false, 150, 1}, {30, 15, true, 200, 1},
         {31, 1, false, 0, 2},    {0, 15, true, 200, -1},
     };
     for (const auto& c : cases) {
@@ -138,15 +138,12 @@ TEST_F(DailyChallengeTest, OnlyLevelsOnAWholePageOfAnUnlockedModeArePlayable) {
         bool canPlay, locked;
     };
     const Case cases[] = {
-        {31, 30, 15, true, false},  // the last day of the last whole page
-        {31, 31, 15, false, false},  // the leftover day is never offered
-        {31, 32, 15, false, false},  // every daily level cleared
-        {30, 31, 15, false, false},
-        {14, 1, 15, false, false},  // shorter than a page: no page, nothing to play
-        {0, 1, 15, false, false},
-        {31, 1, 14, false, true},
-        {31, 1, 15, true, false},
-        {31, 0, 15, false, false},  // a damaged record
+        {31, 30, 15, true, false},                              // the last day of the last whole page
+        {31, 31, 15, false, false},                             // the leftover day is never offered
+        {31, 32, 15, false, false},                             // every daily level cleared
+        {30, 31, 15, false, false}, {14, 1, 15, false, false},  // shorter than a page: no page, nothing to play
+        {0, 1, 15, false, false},   {31, 1, 14, false, true},
+        {31, 1, 15, true, false},   {31, 0, 15, false, false},  // a damaged record
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("rows " + std::to_string(c.rows) + " level " + std::to_string(c.level) + " main " +
