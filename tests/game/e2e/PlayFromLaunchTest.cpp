@@ -82,13 +82,7 @@ protected:
         std::filesystem::remove_all(_folder, ec);
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _frames.Step(1);
-            // A little real time, so the stand-ins' file and thread work can land.
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return done();
+        return e2etest::StepUntil(_frames, done, maxFrames);
     }
     void Screenshot(const std::string& name) {
 #ifdef PUZZLE_E2E_SCREENSHOT

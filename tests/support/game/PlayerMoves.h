@@ -2,7 +2,10 @@
 // What a player does to a board in the end-to-end tests: drags the board input reads as drags,
 // and a whole puzzle solved by dragging.
 
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 #include "engine/base/Math.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -13,6 +16,17 @@
 #include "tests/support/EngineFixture.h"
 
 namespace e2etest {
+
+// Frames until `done`, with a little real time between them so the stand-ins' file and thread
+// work can land.
+inline bool StepUntil(enginetest::FrameDriver& frames, const std::function<bool()>& done, int maxFrames = 2000) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        frames.Step(1);
+        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return done();
+}
 
 inline engine::Vector2 ScreenOf(Game::Piece* piece) {
     auto p = Game::CameraController::MainCamera()->WorldToScreenPoint(piece->GetTransform()->Position());
