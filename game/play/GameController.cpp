@@ -387,12 +387,12 @@ engine::Task<void> GameController::EnterLoadLevel(engine::CancellationToken) {
         if (auto* tutorial = UITutorial::Instance()) tutorial->Show(_tutorialStep, board);
     }
     engine::Ref<GameController> self(this);
-    board->OnPieceMoveComplete.Clear();
-    board->OnPieceMoveComplete.Add([self] {
+    board->OnPieceMoveComplete.RemoveAllListeners();
+    board->OnPieceMoveComplete.AddListener([self] {
         if (auto* c = self.Get()) c->OnPieceMoveComplete();
     });
-    board->OnPieceMatch.Clear();
-    board->OnPieceMatch.Add([self](Piece* piece) {
+    board->OnPieceMatch.RemoveAllListeners();
+    board->OnPieceMatch.AddListener([self](Piece* piece) {
         if (auto* c = self.Get()) c->OnPieceMatch(piece);
     });
     InterstirialInPuzzleTimer::ResetTimer();

@@ -293,11 +293,11 @@ void Board::ShufflePiecesForTutorial() {
 }
 
 void Board::AddIdleBeginListener(std::function<void()> action) {
-    if (auto* input = _inputController.Get()) input->OnNotifyBegin.Add(std::move(action));
+    if (auto* input = _inputController.Get()) input->OnNotifyBegin.AddListener(std::move(action));
 }
 
 void Board::AddIdleEndListener(std::function<void()> action) {
-    if (auto* input = _inputController.Get()) input->OnNotifyEnd.Add(std::move(action));
+    if (auto* input = _inputController.Get()) input->OnNotifyEnd.AddListener(std::move(action));
 }
 
 void Board::OnInputControllerMoveComplete(Piece* piece1, Piece* piece2) {

@@ -13,8 +13,8 @@
 #include "engine/core/Component.h"
 #include "engine/render/Texture2D.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/events/Event.h"
 #include "game/foundation/save_data/BoardData.h"
-#include "game/play/board/BoardEvent.h"
 #include "game/play/board/BoardInputBase.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/Piece.h"
@@ -48,8 +48,8 @@ public:
     static void Terminate(Board* board);
 
     // Raised after every completed player swap, turn or hint, after that move's match events.
-    BoardEvent<> OnPieceMoveComplete;
-    BoardEvent<Piece*> OnPieceMatch;
+    engine::Event<> OnPieceMoveComplete;
+    engine::Event<Piece*> OnPieceMatch;
 
     int TotalMovablePieceNum() const { return _totalMovablePieceNum; }
     int MatchPieceNum() const { return _matchPieceNum; }

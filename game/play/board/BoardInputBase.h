@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "game/play/board/BoardEvent.h"
+#include "engine/ui/events/Event.h"
 
 namespace Game {
 
@@ -25,8 +25,8 @@ public:
     std::function<void(Piece*)> OnPieceRotateComplete;
 
     // The idle notice: begins after a while without moves, ends on the next move.
-    BoardEvent<> OnNotifyBegin;
-    BoardEvent<> OnNotifyEnd;
+    engine::Event<> OnNotifyBegin;
+    engine::Event<> OnNotifyEnd;
     bool IsNotifying() const { return _isNotifying; }
     float IdleTime() const { return _idleTime; }
     void SetIdleTime(float seconds) { _idleTime = seconds; }

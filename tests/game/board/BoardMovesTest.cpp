@@ -165,8 +165,8 @@ TEST_F(BoardMovesTest, QuickTapsChainFromTheAngleReached) {
 TEST_F(BoardMovesTest, HintPutsOnePieceHomeAndRaisesItsEvents) {
     Board* board = MakeRow();
     std::vector<std::string> events;
-    board->OnPieceMatch.Add([&](Piece* p) { events.push_back("match " + p->GetGameObject()->Name()); });
-    board->OnPieceMoveComplete.Add([&] { events.push_back("move"); });
+    board->OnPieceMatch.AddListener([&](Piece* p) { events.push_back("match " + p->GetGameObject()->Name()); });
+    board->OnPieceMoveComplete.AddListener([&] { events.push_back("move"); });
     auto hint = board->ExecuteHintAsync(board);
     EXPECT_EQ(FramesUntilDone(hint), 17);  // one frame's pause, then the 0.75 s swap
     ASSERT_EQ(events.size(), 2u);

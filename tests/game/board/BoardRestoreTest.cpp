@@ -121,7 +121,7 @@ TEST_F(BoardRestoreTest, DamagedRecordsAreRefusedWithTheirWarning) {
 TEST_F(BoardRestoreTest, AppliedRecordStandsExactlyWhereSavedAndMatchesQuietly) {
     Board* board = MakeBoard();
     int events = 0;
-    board->OnPieceMatch.Add([&](Piece*) { ++events; });
+    board->OnPieceMatch.AddListener([&](Piece*) { ++events; });
     ASSERT_TRUE(board->ApplyPieceDataList(std::vector<PieceData>{
         Record("Piece.001", -3.2f, 0.1f), Record("Piece.002", 0, 0, 1), Record("Piece.003", 3, 0),
         Record("Piece.004", 3, -3), Record("Piece.005", -3, -3), Record("Piece.006", 0, 3)}));

@@ -134,10 +134,10 @@ TEST_F(BoardShuffleTest, TutorialTemplateWithoutItsPiecesFailsClearly) {
 TEST_F(BoardShuffleTest, MatchEventsComeBeforeTheMoveEventAndOnlyPlayerSwapsCount) {
     Board* board = MakeBoard("Pieces_6_A", {.Tutorial = true, .BeforeAppear = true});
     std::vector<std::string> events;
-    board->OnPieceMatch.Add([&](Piece* p) {
+    board->OnPieceMatch.AddListener([&](Piece* p) {
         events.push_back("match " + p->GetGameObject()->Name() + " n=" + std::to_string(board->MatchPieceNum()));
     });
-    board->OnPieceMoveComplete.Add([&] { events.push_back("move moves=" + std::to_string(board->Moves())); });
+    board->OnPieceMoveComplete.AddListener([&] { events.push_back("move moves=" + std::to_string(board->Moves())); });
     int idleEnds = 0;
     board->AddIdleEndListener([&] { ++idleEnds; });
     board->InputController()->BeginNotify();

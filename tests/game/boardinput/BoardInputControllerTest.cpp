@@ -43,7 +43,7 @@ protected:
         // Every movable piece starts away from home, so presses are never on matched pieces.
         for (auto [a, b] : {std::pair{"Piece.001", "Piece.002"}, std::pair{"Piece.003", "Piece.004"}})
             if (board->GetPiece(a)->IsMatch()) board->SwapImmediately(board->GetPiece(a), board->GetPiece(b));
-        board->OnPieceMoveComplete.Add([this] { ++_moves; });
+        board->OnPieceMoveComplete.AddListener([this] { ++_moves; });
         board->SetOperationEnabled(true);
         _frames.Step(1);
         return board;
