@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/features/FeaturePlayScreenPort.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -28,7 +29,6 @@
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/ShellHooks.h"
-#include "game/shell/ShellPlayScreenPort.h"
 #include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UIMedals.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
@@ -169,8 +169,9 @@ void BuildGameScene(engine::Scene&) {
     WireShellHooks();
     WireAnniversarySwitch();
     WireReviewPrompt();
-    // The play controller drives the shell's screens (made above) and the puzzle camera.
-    play->SetScreens(std::make_shared<ShellPlayScreenPort>(frame));
+    // The play controller drives the shell's and the features' screens (made above) and the
+    // puzzle camera.
+    play->SetScreens(std::make_shared<FeaturePlayScreenPort>(frame));
     play->SetCameraController(cameraController);
     controller->SetPlayPort(PlayPortOf(play));
     controller->OpenSettings = [] {
@@ -180,6 +181,8 @@ void BuildGameScene(engine::Scene&) {
         if (auto* message = UIMessageDialog::Instance()) message->ShowMessageAndCloseDialog(text, nullptr);
     };
     WireHomeButtons(controller, footer, top);
+    // ---- features: each hands the home controller its pages and badges, the play ports their
+    // entries, in the order the features were built ----
     top->OnMedalClick = [](Difficulty difficulty) {
         if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
     };

@@ -97,12 +97,22 @@ void HomeController::Start() {
                         nullptr);
     _sm->RegisterAction(State::LevelList, enter(&EnterLevelListAsync), nullptr, exit(State::LevelList), nullptr);
     _sm->RegisterAction(State::PlayingGame, enter(&EnterPlayingGameAsync), nullptr, nullptr, nullptr);
-    for (State state : {State::DailyChallenge, State::MyPuzzle, State::Skin})
-        _sm->RegisterAction(state, pendingTab(state), nullptr, exit(state), nullptr);
     _sm->RegisterAction(State::MyPuzzleLevelList, enter(&EnterMyPuzzleLevelListAsync), nullptr,
                         exit(State::MyPuzzleLevelList), nullptr);
-    for (State state : {State::CustomPuzzle, State::Anniversary, State::Event, State::Achievement})
-        _sm->RegisterAction(state, pendingPage(state), nullptr, exit(state), nullptr);
+    auto page = [self](const PageAction& action) {
+        return action ? EnterAction([self, action](engine::CancellationToken ct) { return action(self, ct); })
+                      : EnterAction{};
+    };
+    for (State state : {State::DailyChallenge, State::MyPuzzle, State::Skin, State::CustomPuzzle, State::Anniversary,
+                        State::Event, State::Achievement}) {
+        if (auto found = _pages.find(state); found != _pages.end() && found->second.Enter) {
+            _sm->RegisterAction(state, page(found->second.Enter), nullptr,
+                                found->second.Exit ? ExitAction(page(found->second.Exit)) : ExitAction{}, nullptr);
+            continue;
+        }
+        const bool tab = state == State::DailyChallenge || state == State::MyPuzzle || state == State::Skin;
+        _sm->RegisterAction(state, tab ? pendingTab(state) : pendingPage(state), nullptr, exit(state), nullptr);
+    }
 
     const auto [group, difficulty] = HomePuzzle::GetDefaultHomePuzzleGroupData();
     _context->SelectedHomePuzzleLevelGroupNo = group;
@@ -110,9 +120,15 @@ void HomeController::Start() {
     _sm->ChangeState(State::Load, true);
 }
 
+void HomeController::SetStatePage(State state, StatePage page) {
+    if (_sm) engine::Log::Warning("HomeController: the " + engine::EnumName(state) + " page was set after Start");
+    _pages[state] = std::move(page);
+}
+
 void HomeController::Update() {
     if (!_sm) return;
     _sm->Update(engine::Time::DeltaTime());
+    if (auto* footer = UITopFooter::Instance(); footer && footer->IsShow()) RefreshFooterBadges();
     if (_sm->State() == State::Top) {
         const Difficulty difficulty = SaveData::SettingDataSaver::Instance().Data().Difficulty;
         if (difficulty != _lastSettingDifficulty) {
@@ -187,9 +203,10 @@ void HomeController::UnhandledResult(const std::string& what) {
 void HomeController::RefreshFooterBadges() {
     auto* footer = UITopFooter::Instance();
     if (!footer) return;
-    footer->SetSkinNotification(false);
-    footer->SetDailyChallengeNotification(false);
-    footer->SetDailyChallengeLock(Player().Level < Global::DailyChallengeUnlockLevel);
+    footer->SetSkinNotification(_badges.Skin && _badges.Skin());
+    footer->SetDailyChallengeNotification(_badges.DailyChallenge && _badges.DailyChallenge());
+    footer->SetDailyChallengeLock(_badges.DailyChallengeLocked ? _badges.DailyChallengeLocked()
+                                                               : Player().Level < Global::DailyChallengeUnlockLevel);
 }
 
 HomeController::LevelInfoPtr HomeController::PlayLevelInfoForTopPlay() {

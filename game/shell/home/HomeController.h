@@ -2,6 +2,7 @@
 // The root of the game scene: one state per home screen, each showing its page, waiting for its
 // result (on the tab pages raced against a tab click) and moving on; the only way into play.
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,8 +70,30 @@ public:
     // The daily challenge's own reminder, scheduled once the player allows notifications.
     std::function<void()> RegisterDailyReminder;
 
+    // The pages of the features live above the shell: each feature hands over the enter (and,
+    // when it has one, exit) action of its state, and the scene assembly sets them before Start.
+    // A state without a page keeps its stand-in (the tab turns; a page logs and goes to the top).
+    using Self = engine::Ref<HomeController>;
+    using PageAction = std::function<engine::Task<void>(Self, engine::CancellationToken)>;
+    struct StatePage {
+        PageAction Enter;
+        PageAction Exit;
+    };
+    void SetStatePage(State state, StatePage page);
+    bool HasStatePage(State state) const { return _pages.contains(state); }
+    // The tab bar's badges and the daily tab's lock, read each frame the tab bar shows; the
+    // features that own them set them, one left unset reads false (the lock: below the unlock level).
+    struct FooterBadges {
+        std::function<bool()> Skin;
+        std::function<bool()> DailyChallenge;
+        std::function<bool()> DailyChallengeLocked;
+    };
+    void SetFooterBadges(FooterBadges badges) { _badges = std::move(badges); }
+
     State CurrentState() const;
     const Context& CurrentContext() const { return *_context; }
+    // For the feature pages, which keep what they return with in the context.
+    Context& MutableContext() { return *_context; }
     bool IsStarted() const { return _sm != nullptr; }
 
     void ChangeStateToTop(bool immediately = true);
@@ -104,13 +127,15 @@ public:
                                                     engine::CancellationToken ct);
     void OnSettingClick();
     void QuitApplication();
+    void RefreshFooterBadges();
+    // A result nobody routes: logs and goes to the top page, so no page is left waiting.
+    void UnhandledResult(const std::string& what);
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    using Self = engine::Ref<HomeController>;
     using Machine = SimpleStateMachineAsync<State, std::shared_ptr<Context>>;
     static engine::Task<void> EnterLoadAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> EnterTopAsync(Self self, engine::CancellationToken ct);
@@ -128,10 +153,10 @@ private:
     static engine::Task<void> ExitAsync(Self self, State state, engine::CancellationToken ct);
     void Change(State state, bool immediately);
     void SetTabBackKey(bool listening);
-    void RefreshFooterBadges();
-    void UnhandledResult(const std::string& what);
 
     std::unique_ptr<Machine> _sm;
+    std::map<State, StatePage> _pages;
+    FooterBadges _badges;
     std::shared_ptr<Context> _context = std::make_shared<Context>();
     PlayPort _playPort;
     FooterMenuClickType _footerMenuClickType = FooterMenuClickType::None;

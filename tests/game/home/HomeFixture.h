@@ -85,7 +85,9 @@ protected:
 
     // The game scene with a scripted play controller: each puzzle is recorded, then after
     // `PlayFrames` frames it is cleared as the real controller would record a clear.
-    void LoadGameScene() {
+    // `beforeStart` runs on the scene's home controller before its first frame (where the scene
+    // assembly sets the feature pages).
+    void LoadGameScene(const std::function<void(Game::HomeController&)>& beforeStart = {}) {
         Game::GameScenes::Register();
         engine::SceneManager::LoadScene(Game::GameScenes::GameSceneName);
         _home = engine::FindFirstObjectByType<Game::HomeController>();
@@ -98,6 +100,7 @@ protected:
             _onShowResult = std::move(hook);
         };
         _home->SetPlayPort(std::move(port));
+        if (beforeStart) beforeStart(*_home);
         _frames.Step(2);
     }
     static engine::Task<Game::HomeController::LevelInfoPtr> ScriptedPlay(HomeTest* test,

@@ -547,3 +547,45 @@ TEST_F(HomeTest, AScreenNobodyRoutesIsLoggedAndLeadsToTheTopPage) {
     }
     EXPECT_TRUE(_unobserved.empty());
 }
+
+TEST_F(HomeTest, AFeaturePageTakesOverItsStateAndTheBadgesFollowTheirOwnersEachFrame) {
+    Player().Level = 20;
+    ClearLevels(1, 19, Difficulty::Normal);
+    bool dailyBadge = false;
+    int entered = 0, exited = 0;
+    LoadGameScene([&](HomeController& home) {
+        HomeController::StatePage page;
+        page.Enter = [&](HomeController::Self self, engine::CancellationToken ct) -> engine::Task<void> {
+            ++entered;
+            auto click = co_await self.Get()->WaitFooterMenuButtonClickAsync(ct);
+            if (auto* h = self.Get(); h && !ct.IsCancellationRequested()) h->ChangeStateFromMenuButton(click);
+        };
+        page.Exit = [&](HomeController::Self, engine::CancellationToken) -> engine::Task<void> {
+            ++exited;
+            co_return;
+        };
+        home.SetStatePage(S::Skin, std::move(page));
+        home.SetFooterBadges({nullptr, [&] { return dailyBadge; }, [] { return false; }});
+    });
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    auto* daily = FindToggle("Daily");
+    UIMyButton* lock = nullptr;
+    for (auto* button : engine::FindObjectsByType<UIMyButton>(true))
+        if (button->GetGameObject()->Name() == "DailyLock") lock = button;
+    ASSERT_TRUE(daily && lock);
+    auto* badge = daily->GetGameObject()->GetTransform()->Find("DailyBadge");
+    ASSERT_NE(badge, nullptr);
+    // Level 20 is past the unlock level, yet the lock follows its owner (here: never locked) ...
+    EXPECT_FALSE(lock->GetGameObject()->ActiveSelf());
+    // ... and the badge its owner's answer, read again each frame.
+    EXPECT_FALSE(badge->GetGameObject()->ActiveSelf());
+    dailyBadge = true;
+    _frames.Step(1);
+    EXPECT_TRUE(badge->GetGameObject()->ActiveSelf());
+    TapOn(FindToggle("Skin"));
+    EXPECT_EQ(State(), S::Skin);
+    EXPECT_EQ(entered, 1);
+    TapOn(FindToggle("Top"));
+    EXPECT_EQ(State(), S::Top);
+    EXPECT_EQ(exited, 1);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The play controller's screens as the running game has them: the shell's own, with the entries
+// whose screens belong to the features (the skin screen, the event achievement dialog) taken over
+// by those features as they come.
+#include "game/shell/ShellPlayScreenPort.h"
+
+namespace Game {
+
+class FeaturePlayScreenPort : public ShellPlayScreenPort {
+public:
+    using ShellPlayScreenPort::ShellPlayScreenPort;
+};
+
+}  // namespace Game
