@@ -88,7 +88,12 @@ public:
         std::function<bool()> DailyChallenge;
         std::function<bool()> DailyChallengeLocked;
     };
-    void SetFooterBadges(FooterBadges badges) { _badges = std::move(badges); }
+    // Each owner sets its own; the others stay as they were.
+    void SetSkinBadge(std::function<bool()> badge) { _badges.Skin = std::move(badge); }
+    void SetDailyChallengeBadge(std::function<bool()> badge, std::function<bool()> locked) {
+        _badges.DailyChallenge = std::move(badge);
+        _badges.DailyChallengeLocked = std::move(locked);
+    }
 
     State CurrentState() const;
     const Context& CurrentContext() const { return *_context; }

@@ -565,7 +565,7 @@ TEST_F(HomeTest, AFeaturePageTakesOverItsStateAndTheBadgesFollowTheirOwnersEachF
             co_return;
         };
         home.SetStatePage(S::Skin, std::move(page));
-        home.SetFooterBadges({nullptr, [&] { return dailyBadge; }, [] { return false; }});
+        home.SetDailyChallengeBadge([&] { return dailyBadge; }, [] { return false; });
     });
     ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
     auto* daily = FindToggle("Daily");
