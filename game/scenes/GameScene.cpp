@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/features/FeaturePlayScreenPort.h"
+#include "game/features/daily_challenge/DailyChallengeHomePage.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -183,6 +184,7 @@ void BuildGameScene(engine::Scene&) {
     WireHomeButtons(controller, footer, top);
     // ---- features: each hands the home controller its pages and badges, the play ports their
     // entries, in the order the features were built ----
+    DailyChallengeHomePage::Wire(*controller);
     top->OnMedalClick = [](Difficulty difficulty) {
         if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
     };

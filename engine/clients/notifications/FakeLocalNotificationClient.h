@@ -3,6 +3,9 @@
 // Scriptable notifications: the permission and the request's status are fields; channel
 // registration can be made to throw; everything asked is recorded.
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Exceptions.h"
 #include "engine/clients/notifications/LocalNotificationClient.h"
 
@@ -28,6 +31,11 @@ public:
     }
     void CancelAllNotifications() override { ++CancelAllCalls; }
     void CancelAllDisplayedNotifications() override { ++CancelDisplayedCalls; }
+    void CancelNotifications(const std::string& tag) override {
+        std::erase_if(Sent, [&](const auto& sent) { return sent.first.Tag == tag; });
+        CancelledTags.push_back(tag);
+    }
+    void CancelDisplayedNotifications(const std::string& tag) override { DisplayedClearedTags.push_back(tag); }
     NotificationPermission PermissionStatus() const override { return Permission; }
     std::shared_ptr<IPermissionRequest> RequestPermission() override {
         LastRequest = std::make_shared<FakePermissionRequest>();
@@ -42,6 +50,8 @@ public:
     std::vector<std::pair<LocalNotificationRequest, std::string>> Sent;
     int CancelAllCalls = 0;
     int CancelDisplayedCalls = 0;
+    std::vector<std::string> CancelledTags;
+    std::vector<std::string> DisplayedClearedTags;
     std::shared_ptr<FakePermissionRequest> LastRequest;
 };
 

@@ -35,8 +35,13 @@ struct LocalNotificationRequest {
     std::string Text;
     std::string SmallIcon;
     std::string LargeIcon;
-    // Local time.
+    // Local time, as the platform shows it.
     DateTime FireTime;
+    // The instant it is due (UTC): a change of zone or of daylight-saving time moves the local
+    // time it reads, never the moment it fires.
+    DateTime FireTimeUtc;
+    // The kind of reminder; cancelling one kind leaves the others scheduled. Empty: no kind.
+    std::string Tag;
 };
 
 class IPermissionRequest {
@@ -54,6 +59,9 @@ public:
     // Scheduled and shown.
     virtual void CancelAllNotifications() = 0;
     virtual void CancelAllDisplayedNotifications() = 0;
+    // Only those of one kind (Tag): scheduled and shown, or shown only.
+    virtual void CancelNotifications(const std::string& tag) = 0;
+    virtual void CancelDisplayedNotifications(const std::string& tag) = 0;
     virtual NotificationPermission PermissionStatus() const = 0;
     // Shows the system's prompt where the platform has one; its status is polled.
     virtual std::shared_ptr<IPermissionRequest> RequestPermission() = 0;

@@ -70,9 +70,11 @@ nlohmann::json LocalNotificationPlatform::Load() const {
     if (!schedule.contains("channel")) schedule["channel"] = nullptr;
     // Due notifications have been shown by now.
     const std::string now = DateTime::Now().ToString(TimeFormat);
+    const std::string utcNow = DateTime::UtcNow().ToString(TimeFormat);
     nlohmann::json waiting = nlohmann::json::array();
     for (auto& entry : schedule["scheduled"]) {
-        if (TextOr(entry, "fireTimeLocal", "") <= now)
+        const std::string utc = TextOr(entry, "fireTimeUtc", "");
+        if (!utc.empty() ? utc <= utcNow : TextOr(entry, "fireTimeLocal", "") <= now)
             schedule["shown"].push_back(entry);
         else
             waiting.push_back(entry);
@@ -114,7 +116,9 @@ void LocalNotificationPlatform::SendNotification(const LocalNotificationRequest&
                                      {"text", notification.Text},
                                      {"smallIcon", notification.SmallIcon},
                                      {"largeIcon", notification.LargeIcon},
-                                     {"fireTimeLocal", notification.FireTime.ToString(TimeFormat)}});
+                                     {"fireTimeLocal", notification.FireTime.ToString(TimeFormat)},
+                                     {"fireTimeUtc", notification.FireTimeUtc.ToString(TimeFormat)},
+                                     {"tag", notification.Tag}});
     Store(schedule);
 }
 
@@ -128,6 +132,26 @@ void LocalNotificationPlatform::CancelAllNotifications() {
 void LocalNotificationPlatform::CancelAllDisplayedNotifications() {
     auto schedule = Load();
     schedule["shown"] = nlohmann::json::array();
+    Store(schedule);
+}
+
+void LocalNotificationPlatform::CancelNotifications(const std::string& tag) {
+    auto schedule = Load();
+    for (const char* list : {"scheduled", "shown"}) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto& entry : schedule[list])
+            if (TextOr(entry, "tag", "") != tag) kept.push_back(entry);
+        schedule[list] = kept;
+    }
+    Store(schedule);
+}
+
+void LocalNotificationPlatform::CancelDisplayedNotifications(const std::string& tag) {
+    auto schedule = Load();
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& entry : schedule["shown"])
+        if (TextOr(entry, "tag", "") != tag) kept.push_back(entry);
+    schedule["shown"] = kept;
     Store(schedule);
 }
 

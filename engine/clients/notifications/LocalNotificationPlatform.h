@@ -3,10 +3,12 @@
 // Notifications for running here, kept in a schedule file (written atomically):
 //   {"application":{"id":..,"productName":..},"permission":"allowed"|"denied"|"notDetermined",
 //    "requestAnswer":"allowed"|"denied"|"dismissed","requestAfterFrames":n,
-//    "channel":{...}|null,"scheduled":[{channel,title,text,smallIcon,largeIcon,fireTimeLocal}],
+//    "channel":{...}|null,
+//    "scheduled":[{channel,title,text,smallIcon,largeIcon,fireTimeLocal,fireTimeUtc,tag}],
 //    "shown":[...]}
 // A developer edits "permission" and "requestAnswer" to play a player's choice; a request's
-// answer is written back as the permission. Notifications whose time has come move to "shown".
+// answer is written back as the permission. Notifications whose time has come move to "shown";
+// the UTC instant decides when there is one (a hand-written entry may carry only the local time).
 
 #include <string>
 
@@ -24,6 +26,8 @@ public:
     void SendNotification(const LocalNotificationRequest& notification, const std::string& channelId) override;
     void CancelAllNotifications() override;
     void CancelAllDisplayedNotifications() override;
+    void CancelNotifications(const std::string& tag) override;
+    void CancelDisplayedNotifications(const std::string& tag) override;
     NotificationPermission PermissionStatus() const override;
     std::shared_ptr<IPermissionRequest> RequestPermission() override;
     std::string ApplicationIdentifier() const override;

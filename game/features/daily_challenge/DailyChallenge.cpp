@@ -1,10 +1,13 @@
 #include "game/features/daily_challenge/DailyChallenge.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "game/foundation/catalogue/Global.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/level/LevelBuilder.h"
+#include "game/services/notifications/LocalNotificationManager.h"
 
 namespace Game {
 
@@ -22,10 +25,14 @@ const SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instanc
 
 }  // namespace
 
-bool DailyChallenge::CanPlay() {
+bool DailyChallenge::HasLevelLeft() {
     int level = Player().DailyChallengeLevel;
     int lastOnPage = GetMaxCalendar() * DaysPerPage;
-    if (level < 1 || level > lastOnPage) return false;
+    return level >= 1 && level <= lastOnPage;
+}
+
+bool DailyChallenge::CanPlay() {
+    if (!HasLevelLeft()) return false;
     return GetRemainTime() <= engine::TimeSpan::Zero() && !IsLocked();
 }
 
@@ -70,5 +77,26 @@ std::string DailyChallenge::GetCalendarTextureName(int calendarIndex) {
     std::snprintf(number, sizeof number, "%02d", PositiveMod(calendarIndex, pages) + 1);
     return std::string("DailyChallenge") + number;
 }
+
+int DailyChallenge::NotificationSeconds(engine::TimeSpan remain) {
+    if (remain <= engine::TimeSpan::Zero()) return 0;
+    const std::int64_t seconds = remain.Ticks() / engine::TimeSpan::TicksPerSecond;
+    return seconds > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(seconds);
+}
+
+void DailyChallenge::RegisterNotification() {
+    if (!HasLevelLeft()) {
+        // The last daily puzzle is done: a reminder would point at a puzzle that does not exist.
+        LocalNotificationManager::RemoveOfKind(NotificationKind);
+        return;
+    }
+    const int seconds = NotificationSeconds(GetRemainTime());
+    if (seconds <= 0) return;
+    auto& text = LocalizationManager::Instance();
+    LocalNotificationManager::SetOfKind(NotificationKind, text.Get("DAILY_CHALLENGE_NOTIFY_TITLE"),
+                                        text.Get("DAILY_CHALLENGE_NOTIFY_MESSAGE"), seconds);
+}
+
+void DailyChallenge::ClearNotificationBadge() { LocalNotificationManager::ClearBadgesOfKind(NotificationKind); }
 
 }  // namespace Game

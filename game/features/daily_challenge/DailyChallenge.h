@@ -44,6 +44,21 @@ public:
     // The page picture: "DailyChallenge" + (page mod pages + 1) in two digits or more, so the
     // pictures repeat past the last page. Empty when there is no page.
     static std::string GetCalendarTextureName(int calendarIndex);
+
+    // The reminder that the next daily puzzle is open, due when the 23 hours are over (in whole
+    // seconds, the fraction dropped). It replaces the earlier daily reminder and never touches the
+    // start-up reminders. Nothing is scheduled while the puzzle is playable now, and when no daily
+    // level is left the earlier reminder is taken back.
+    static void RegisterNotification();
+    // Clears what the daily reminders show; the start-up reminders keep theirs.
+    static void ClearNotificationBadge();
+    // The notification kind of the daily reminder.
+    static constexpr const char* NotificationKind = "DailyChallenge";
+    // The seconds RegisterNotification waits for a remaining time: whole seconds, fraction
+    // dropped, at most the largest int (a clock set back years); 0 when nothing is to wait for.
+    static int NotificationSeconds(engine::TimeSpan remain);
+    // Whether a daily level is left on a whole page.
+    static bool HasLevelLeft();
 };
 
 }  // namespace Game

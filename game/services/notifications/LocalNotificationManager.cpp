@@ -33,6 +33,15 @@ void LocalNotificationManager::Set(const std::string& title, const std::string& 
     Notification().Set(title, message, elapsedTime);
 }
 
+void LocalNotificationManager::SetOfKind(const std::string& kind, const std::string& title, const std::string& message,
+                                         int elapsedTime) {
+    Notification().SetOfKind(kind, title, message, elapsedTime);
+}
+
+void LocalNotificationManager::RemoveOfKind(const std::string& kind) { Notification().RemoveOfKind(kind); }
+
+void LocalNotificationManager::ClearBadgesOfKind(const std::string& kind) { Notification().ClearBadgesOfKind(kind); }
+
 void LocalNotificationManager::RemoveAll() { Notification().RemoveAll(); }
 
 void LocalNotificationManager::ClearAllBadges() { Notification().ClearAllBadges(); }

@@ -13,6 +13,10 @@ namespace Game {
 class LocalNotificationManager {
 public:
     static void Set(const std::string& title, const std::string& message, int elapsedTime);
+    static void SetOfKind(const std::string& kind, const std::string& title, const std::string& message,
+                          int elapsedTime);
+    static void RemoveOfKind(const std::string& kind);
+    static void ClearBadgesOfKind(const std::string& kind);
     static void RemoveAll();
     static void ClearAllBadges();
     static bool GetPermissionAllowed();

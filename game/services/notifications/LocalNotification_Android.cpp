@@ -27,6 +27,18 @@ bool LocalNotification_Android::RegisterNotificationChannelIfNeed() {
 }
 
 void LocalNotification_Android::Set(const std::string& title, const std::string& message, int elapsedTime) {
+    Send({}, title, message, elapsedTime);
+}
+
+void LocalNotification_Android::SetOfKind(const std::string& kind, const std::string& title, const std::string& message,
+                                          int elapsedTime) {
+    if (!GetPermissionAllowed() || !RegisterNotificationChannelIfNeed()) return;
+    _platform->CancelNotifications(kind);
+    Send(kind, title, message, elapsedTime);
+}
+
+void LocalNotification_Android::Send(const std::string& kind, const std::string& title, const std::string& message,
+                                     int elapsedTime) {
     if (!GetPermissionAllowed()) return;
     if (!RegisterNotificationChannelIfNeed()) return;
     engine::LocalNotificationRequest notification;
@@ -34,9 +46,23 @@ void LocalNotification_Android::Set(const std::string& title, const std::string&
     notification.Text = message;
     notification.SmallIcon = SmallIcon;
     notification.LargeIcon = LargeIcon;
-    notification.FireTime = engine::DateTime::Now().AddSeconds(elapsedTime);
+    // The seconds are real time: counted on the UTC instant, then shown in local time, so a
+    // reminder 23 hours away stays 23 hours away across a daylight-saving change.
+    notification.FireTimeUtc = engine::DateTime::UtcNow().AddSeconds(elapsedTime);
+    notification.FireTime = notification.FireTimeUtc.ToLocalTime();
+    notification.Tag = kind;
     engine::Log::Info(engine::Format("FireTime: {0}", notification.FireTime.ToString()));
     _platform->SendNotification(notification, _platform->ApplicationIdentifier());
+}
+
+void LocalNotification_Android::RemoveOfKind(const std::string& kind) {
+    if (!GetPermissionAllowed() || !RegisterNotificationChannelIfNeed()) return;
+    _platform->CancelNotifications(kind);
+}
+
+void LocalNotification_Android::ClearBadgesOfKind(const std::string& kind) {
+    if (!GetPermissionAllowed() || !RegisterNotificationChannelIfNeed()) return;
+    _platform->CancelDisplayedNotifications(kind);
 }
 
 void LocalNotification_Android::RemoveAll() {

@@ -21,6 +21,10 @@ public:
     explicit LocalNotification_Android(std::shared_ptr<engine::ILocalNotificationClient> platform);
 
     void Set(const std::string& title, const std::string& message, int elapsedTime) override;
+    void SetOfKind(const std::string& kind, const std::string& title, const std::string& message,
+                   int elapsedTime) override;
+    void RemoveOfKind(const std::string& kind) override;
+    void ClearBadgesOfKind(const std::string& kind) override;
     void RemoveAll() override;
     void ClearAllBadges() override;
     bool GetPermissionAllowed() override;
@@ -29,6 +33,7 @@ public:
     bool RegisteredNotificationChannel() const { return _registeredNotificationChannel; }
 
 private:
+    void Send(const std::string& kind, const std::string& title, const std::string& message, int elapsedTime);
     // False when the platform refused the channel (logged; the next call tries again).
     bool RegisterNotificationChannelIfNeed();
     static engine::Task<bool> WaitForAnswerAsync(std::shared_ptr<engine::IPermissionRequest> request,

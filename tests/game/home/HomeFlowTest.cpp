@@ -355,6 +355,9 @@ namespace {
 class FakeNotification : public ILocalNotification {
 public:
     void Set(const std::string&, const std::string&, int) override {}
+    void SetOfKind(const std::string&, const std::string&, const std::string&, int) override {}
+    void RemoveOfKind(const std::string&) override {}
+    void ClearBadgesOfKind(const std::string&) override {}
     void RemoveAll() override {}
     void ClearAllBadges() override {}
     bool GetPermissionAllowed() override { return Allowed; }
