@@ -8,6 +8,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Utf.h"
+#include "game/features/daily_challenge/DailyChallenge.h"
 #include "game/foundation/levels/LevelCounts.h"
 #include "game/play/board/Board.h"
 #include "game/play/level/LevelBuilder.h"
@@ -126,6 +127,21 @@ TEST_F(LevelContentTest, EveryPictureIsShippedOrOnTheDeliveryNetwork) {
     }
     for (const auto& name : shipped)
         EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
+}
+
+// The calendar's pages come with the game: every whole page of the daily list has its picture
+// shipped, so the calendar never waits on the network.
+TEST_F(LevelContentTest, EveryDailyCalendarPageHasAShippedPicture) {
+    const auto shipped =
+        Game::PictureSource::ParseBundleListText(ReadText(fs::path(PUZZLE_CONTENT_DIR) / "BundleList.txt"));
+    ASSERT_EQ(LevelBuilder::GetDailyChallengeNum(), 31) << "two whole pages and a leftover day";
+    ASSERT_EQ(Game::DailyChallenge::GetMaxCalendar(), 2);
+    for (int page = 0; page < Game::DailyChallenge::GetMaxCalendar(); ++page) {
+        const std::string name = Game::DailyChallenge::GetCalendarTextureName(page);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(shipped.contains(name));
+        EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg"));
+    }
 }
 
 TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
