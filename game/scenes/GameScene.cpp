@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/daily_challenge/DailyChallengeHomePage.h"
+#include "game/features/daily_challenge/DailyChallengeScreens.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -136,6 +137,7 @@ void BuildGameScene(engine::Scene&) {
     auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
+    DailyChallengeScreens::BuildScreen(home);
     auto* footer = BuildFooter(home);
     BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
@@ -150,6 +152,7 @@ void BuildGameScene(engine::Scene&) {
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
+    DailyChallengeScreens::BuildDialog(dialogCanvas->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.

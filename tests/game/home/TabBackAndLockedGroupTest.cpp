@@ -53,12 +53,12 @@ protected:
 };
 
 TEST_F(HomeWaysOutTest, TheBackKeyOnATabStillToComeLeadsToTheTopPage) {
-    OpenTopPage(20);  // past the daily challenge's unlock level, so all three tabs open
+    OpenTopPage(20);  // past the daily challenge's unlock level (its page has its own tests)
     struct Case {
         const char* Toggle;
         S Tab;
     };
-    for (const Case& c : {Case{"Daily", S::DailyChallenge}, Case{"Puzzles", S::MyPuzzle}, Case{"Skin", S::Skin}}) {
+    for (const Case& c : {Case{"Puzzles", S::MyPuzzle}, Case{"Skin", S::Skin}}) {
         SCOPED_TRACE(c.Toggle);
         TapOn(FindToggle(c.Toggle));
         ASSERT_EQ(State(), c.Tab);

@@ -1,0 +1,471 @@
+// The daily calendar in the real game scene, driven through the frame loop with taps, swipes and
+// the back key: the tab opens it, Play starts today's puzzle, the way back reveals the cleared
+// piece and sends a gift day's box into the gift dialog, earlier pages are looked at with the
+// arrows and swipes, and a kill at any point of a gift neither loses its gems nor pays them twice.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/features/daily_challenge/DailyChallenge.h"
+#include "game/features/daily_challenge/GiftAnimator.h"
+#include "game/features/daily_challenge/UIDailyChallenge.h"
+#include "game/features/daily_challenge/UIDailyChallengeCalendar.h"
+#include "game/features/daily_challenge/UIDailyChallengeContent.h"
+#include "game/features/daily_challenge/UIDailyChallengeDialog.h"
+#include "game/features/daily_challenge/UIDailyChallengePiecesTemplate.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/levels/LevelInfo.h"
+#include "game/play/PlayPorts.h"
+#include "game/shell/ShellHooks.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIMyToggle.h"
+#include "game/shell/controls/UITimerMyButton.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "tests/game/home/HomeFixture.h"
+
+using namespace Game;
+using S = HomeController::State;
+using engine::DateTime;
+using engine::TimeSpan;
+
+namespace {
+
+UIMyButton* Find(const std::string& name) {
+    for (auto* button : engine::FindObjectsByType<UIMyButton>())
+        if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
+    return nullptr;
+}
+
+UIMyToggle* FindToggle(const std::string& name) {
+    for (auto* toggle : engine::FindObjectsByType<UIMyToggle>())
+        if (toggle->GetGameObject()->Name() == name) return toggle;
+    return nullptr;
+}
+
+engine::GameObject* FindObject(const std::string& name) {
+    for (auto* transform : engine::FindObjectsByType<engine::RectTransform>(true))
+        if (transform->GetGameObject()->Name() == name) return transform->GetGameObject();
+    ADD_FAILURE() << "no object " << name;
+    static engine::GameObject* none = engine::GameObject::Create("none");
+    return none;
+}
+
+class DailyCalendarFlowTest : public hometest::HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        SetNow(Start);
+        Player().Level = 20;
+        ClearLevels(1, 19, Difficulty::Normal);
+        // The once-per-player reminder prompt has its own tests.
+        Player().DailyChallengeNotificationDialogShown = true;
+    }
+    void TearDown() override {
+        DateTime::ResetClock();
+        HomeTest::TearDown();
+    }
+    void SetNow(DateTime utc) {
+        _now = utc;
+        std::int64_t ticks = utc.Ticks();
+        DateTime::SetClockForTests([ticks] { return ticks; });
+    }
+    // The next daily puzzle is open.
+    void PassTheWait() { SetNow(_now + Global::DailyChallengeInterval()); }
+
+    // The game scene whose scripted play controller records a daily clear as the real one does.
+    void Open() {
+        Player().Level = Player().Level;  // keep the record as set up
+        LoadGameScene([this](HomeController& home) {
+            HomeController::PlayPort port;
+            port.PlayGameAsync = [this](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
+                return PlayDaily(this, std::move(info), ct);
+            };
+            home.SetPlayPort(std::move(port));
+        });
+        auto ports = PlayPorts::Current();
+        ports.IsAbKey = [this](AbKeys key, AbKeys, AbKeys) { return key == AbKeys::dc_rv && InAdGroup; };
+        ports.ShowRewardAsync = [this](int, std::string placement) {
+            _adPlacements.push_back(placement);
+            const bool watched = !AdAnswers.empty() && AdAnswers.front();
+            if (!AdAnswers.empty()) AdAnswers.erase(AdAnswers.begin());
+            return engine::FromResult(watched);
+        };
+        PlayPorts::Set(std::move(ports));
+        // The scripted ads above are always ready to be asked for.
+        ShellHooks::SetRewardReadySource([] { return true; });
+        ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    }
+    static engine::Task<HomeController::LevelInfoPtr> PlayDaily(DailyCalendarFlowTest* test,
+                                                                 HomeController::LevelInfoPtr info,
+                                                                 engine::CancellationToken ct) {
+        test->_played.push_back(info);
+        auto waiting = engine::DelayFrame(3, ct);
+        co_await waiting;
+        if (info->GameMode() == GameMode::DailyChallenge) {
+            auto& players = SaveData::PlayerDataSaver::Instance();
+            players.Data().DailyChallengeLevel++;
+            players.Data().DailyChallengeLastClearAt = DateTime::UtcNow();
+            players.Save();
+        }
+        co_return info;
+    }
+    // The daily tab, until the calendar waits for the player.
+    void OpenTheTab() {
+        TapOn(FindToggle("Daily"));
+        ASSERT_EQ(State(), S::DailyChallenge);
+        ASSERT_TRUE(WaitForCalendar());
+    }
+    bool WaitForCalendar(int frames = 600) {
+        return StepUntil(
+            [&] {
+                auto* screen = UIDailyChallenge::Instance();
+                return State() == S::DailyChallenge && screen->IsShow() && !screen->IsPlayingShowCalendar() &&
+                       UITopFooter::Instance()->IsTouchEnable();
+            },
+            frames);
+    }
+    // The gift dialog, once its opening has settled and it takes taps.
+    bool WaitForGiftDialog() {
+        const bool shown = StepUntil([] {
+            auto* dialog = UIDailyChallengeDialog::Instance();
+            return dialog->IsShow() && Find("OpenGiftButton") != nullptr;
+        });
+        _frames.Step(20);
+        return shown;
+    }
+    // Kills the process where it stands: what was saved is all that is left.
+    void Kill() {
+        engine::SceneManager::Reset();
+        engine::SceneManager::ClearRegistrations();
+        const auto persistent = engine::Application::PersistentDataPath();
+        const auto cache = engine::Application::TemporaryCachePath();
+        engine::Application::RunOnLoadResets();
+        engine::Application::SetPersistentDataPath(persistent);
+        engine::Application::SetTemporaryCachePath(cache);
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        engine::Application::SetVersion("1.2.3");
+        BuildFlags::Set(BuildFlags{false, false, false});
+        engine::Texture2D::Install();
+        UseFakeServices();
+        engine::Screen::SetSize(540, 960);
+        _input = engine::ScriptedInputSource::Attach();
+        SetNow(_now);
+    }
+    int AcquiredFrom(const std::string& itemId) const {
+        int total = 0;
+        for (const auto& event : _events->Events()) {
+            if (event.Name != "acquired_gems") continue;
+            std::string count, item;
+            for (const auto& [key, value] : event.Parameters) {
+                if (key == "count") count = value;
+                if (key == "itemId") item = value;
+            }
+            if (item == itemId) total += std::stoi(count);
+        }
+        return total;
+    }
+    static UIDailyChallengeCalendar* Page() { return UIDailyChallenge::Instance()->SelectedCalendar(); }
+    static UIDailyChallengePiecesTemplate* Pieces() { return Page() ? Page()->Pieces() : nullptr; }
+    static UIDailyChallengeContent* DayPiece(int day) {
+        return Pieces() ? Pieces()->Piece((day - 1) % UIDailyChallengePiecesTemplate::PieceCount) : nullptr;
+    }
+    void Swipe(engine::Vector2 from, float dx) {
+        _input->Press(from);
+        _frames.Step(1);
+        for (int i = 1; i <= 4; ++i) {
+            _input->Move({from.x + dx * static_cast<float>(i) / 4, from.y});
+            _frames.Step(1);
+        }
+        _input->Release();
+        _frames.Step(1);
+    }
+
+    static inline const DateTime Start{2026, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc};
+    DateTime _now = Start;
+    bool InAdGroup = false;
+    std::vector<bool> AdAnswers;
+    std::vector<std::string> _adPlacements;
+};
+
+}  // namespace
+
+TEST_F(DailyCalendarFlowTest, TheTabOpensTodayThePuzzleIsPlayedAndTheWayBackRevealsItsPieceAndItsGift) {
+    Open();
+    EXPECT_TRUE(FindObject("DailyBadge")->ActiveSelf()) << "day 1 is playable at once";
+    OpenTheTab();
+    auto* screen = UIDailyChallenge::Instance();
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 0);
+    EXPECT_FALSE(screen->IsPrevShown());
+    EXPECT_FALSE(screen->IsNextShown());
+    EXPECT_EQ(Page()->TitleText(), "Days 1-15");
+    EXPECT_EQ(Page()->DayText(), "Day 1");
+    EXPECT_TRUE(Page()->IsPlayButtonShown());
+    EXPECT_FALSE(Page()->IsNameplateShown());
+    EXPECT_EQ(Pieces()->MarkedDay(), 1);
+    EXPECT_FALSE(DayPiece(1)->IsPictureShown());
+    EXPECT_TRUE(DayPiece(1)->IsLabelShown());
+    EXPECT_TRUE(DayPiece(1)->HasTexture()) << "the shipped page picture";
+    EXPECT_TRUE(DayPiece(2)->Gift()->GetGameObject()->ActiveSelf()) << "day 2 carries a gift box";
+    EXPECT_FALSE(DayPiece(3)->Gift()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Player().IsFirstOpenDailyChallenge);
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 1) << "the first show plays nothing";
+
+    // Play: the page and its picture go, the daily puzzle of day 1 is played.
+    ASSERT_TRUE(Page()->PlayButton()->Interactable());
+    TapOn(Page()->PlayButton());
+    ASSERT_EQ(_played.size(), 1u);
+    EXPECT_EQ(_played[0]->GameMode(), GameMode::DailyChallenge);
+    EXPECT_EQ(_played[0]->Level(), 1);
+    EXPECT_EQ(screen->SelectedCalendar(), nullptr) << "no calendar picture during play";
+
+    // Back from play: day 1's piece grows in, today moves to day 2, the button counts down.
+    ASSERT_TRUE(StepUntil([&] { return State() == S::DailyChallenge && Page() && Pieces(); }));
+    ASSERT_TRUE(StepUntil([&] { return DayPiece(1)->IsPictureShown(); }));
+    EXPECT_LT(DayPiece(1)->GetTransform()->LocalScale().x, 0.5f) << "grows from nothing";
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_FLOAT_EQ(DayPiece(1)->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(Pieces()->MarkedDay(), 2);
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2);
+    EXPECT_EQ(Page()->DayText(), "Day 2");
+    EXPECT_FALSE(Page()->PlayButton()->Interactable());
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow()) << "day 1 has no gift";
+    EXPECT_FALSE(FindObject("DailyBadge")->ActiveSelf());
+
+    // 23 hours later day 2 is played; its gift box flies into the dialog on the way back.
+    PassTheWait();
+    _frames.Step(2);
+    EXPECT_TRUE(FindObject("DailyBadge")->ActiveSelf());
+    ASSERT_TRUE(Page()->PlayButton()->Interactable());
+    const int gems = Player().GemNum;
+    TapOn(Page()->PlayButton());
+    ASSERT_EQ(_played.size(), 2u);
+    EXPECT_EQ(_played[1]->Level(), 2);
+    auto* flying = static_cast<GiftAnimator*>(nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        flying = DayPiece(2) ? DayPiece(2)->Gift() : nullptr;
+        return flying && flying->IsFlying();
+    }));
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow()) << "the dialog opens when the box lands";
+    ASSERT_TRUE(WaitForGiftDialog());
+    auto* dialog = UIDailyChallengeDialog::Instance();
+    EXPECT_FALSE(flying->GetGameObject()->ActiveSelf()) << "the box hides where it landed";
+    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7100");
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2) << "nothing settled before the gift is paid";
+    TapOn(Find("OpenGiftButton"));
+    EXPECT_EQ(dialog->LastTrigger(), "Open");
+    _frames.Step(10);
+    EXPECT_EQ(Player().GemNum, gems) << "the gems come a second after the box opens";
+    ASSERT_TRUE(StepUntil([&] { return Player().GemNum == gems + 100; }, 40));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 3) << "paid and settled in one save";
+    EXPECT_EQ(AcquiredFrom("CalendarGiftBox"), 100);
+    // Outside the ad group the dialog closes after the gift, and really reads closed.
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }, 60));
+    EXPECT_EQ(dialog->LastTrigger(), "HideScreen");
+    EXPECT_TRUE(_adPlacements.empty());
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_TRUE(DayPiece(2)->IsPictureShown());
+    EXPECT_EQ(Pieces()->MarkedDay(), 3);
+    EXPECT_EQ(Player().GemNum, gems + 100);
+
+    // The back key leaves for the top page.
+    Back();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top; }, 10));
+    EXPECT_FALSE(screen->IsShow());
+}
+
+TEST_F(DailyCalendarFlowTest, TheAdGroupIsOfferedTheLargerGiftUntilAnAdIsWatchedToTheEnd) {
+    InAdGroup = true;
+    AdAnswers = {false, true};  // the first ad is closed early
+    Player().DailyChallengeLevel = 11;
+    Player().DailyChallengeCheckedDay = 10;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    const int gems = Player().GemNum;
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog());
+    auto* dialog = UIDailyChallengeDialog::Instance();
+    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7150") << "day 10";
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsRewardOffered(); }, 120));
+    EXPECT_EQ(Player().GemNum, gems + 150);
+    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7300");
+    EXPECT_EQ(FindObject("RewardMessage")->GetComponentInChildren<engine::Text>()->GetText(), "You got 300 gems!");
+    ASSERT_TRUE(StepUntil([&] { return Find("AdGiftButton") && Find("AdGiftButton")->Interactable(); }, 30));
+
+    TapOn(Find("AdGiftButton"));
+    _frames.Step(3);
+    EXPECT_EQ(_adPlacements, std::vector<std::string>{"DailyChallenge_Gem"});
+    EXPECT_TRUE(dialog->IsRewardOffered()) << "an ad closed early leaves the offer open";
+    EXPECT_TRUE(Find("AdGiftButton")->Interactable());
+    _frames.Step(5);
+    TapOn(Find("AdGiftButton"));
+    ASSERT_TRUE(StepUntil([&] { return Player().GemNum == gems + 450; }, 60));
+    EXPECT_EQ(AcquiredFrom("CalendarRewardGiftBox"), 300);
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }, 60));
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 11);
+
+    // Another day in the group: the lose-it button gives the ad gift up.
+    AdAnswers = {true};
+    Player().DailyChallengeLevel = 16;
+    Player().DailyChallengeCheckedDay = 15;
+    SaveData::PlayerDataSaver::Instance().Save();
+    Back();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog());
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsRewardOffered(); }, 120));
+    TapOn(Find("LoseItButton"));
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }, 10));
+    EXPECT_EQ(Player().GemNum, gems + 450 + 200) << "day 15's 200, no ad gift";
+    EXPECT_EQ(_adPlacements.size(), 2u);
+}
+
+TEST_F(DailyCalendarFlowTest, AFinishedPageShowsOnceMoreCompleteAndEarlierPagesAreTurnedToWithArrowsSwipesAndBack) {
+    Player().DailyChallengeLevel = 16;
+    Player().DailyChallengeCheckedDay = 15;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    // Day 15's gift, then the whole picture with no play button.
+    ASSERT_TRUE(WaitForGiftDialog());
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(WaitForCalendar());
+    auto* screen = UIDailyChallenge::Instance();
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 0);
+    EXPECT_TRUE(Pieces()->IsComplete());
+    EXPECT_TRUE(Page()->IsDoneCompletedAnim());
+    EXPECT_FALSE(Page()->IsPlayButtonShown());
+    EXPECT_TRUE(Page()->IsNameplateShown());
+    EXPECT_TRUE(FindObject("Confetti")->ActiveInHierarchy());
+    EXPECT_TRUE(screen->IsNextShown()) << "the next page is open now";
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 16);
+
+    // Next: page 1 slides in from the right, the old page goes when the slide ends.
+    auto* first = Page();
+    engine::Ref<UIDailyChallengeCalendar> firstRef(first);
+    TapOn(Find("NextPageButton"));
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 1);
+    ASSERT_TRUE(StepUntil([&] { return !firstRef.Get() && !screen->IsPlayingShowCalendar(); }, 40));
+    EXPECT_EQ(Page()->TitleText(), "Days 16-30");
+    EXPECT_TRUE(Page()->IsPlayButtonShown());
+    EXPECT_FALSE(Pieces()->IsComplete());
+    EXPECT_EQ(Pieces()->MarkedDay(), 16);
+    EXPECT_TRUE(screen->IsPrevShown());
+    EXPECT_FALSE(screen->IsNextShown()) << "no page beyond today's";
+
+    // A swipe to the right looks back at page 0: complete, no play button, nothing settled.
+    Swipe({270, 500}, 200);
+    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); },
+                          40));
+    _frames.Step(20);
+    EXPECT_TRUE(Pieces()->IsComplete());
+    EXPECT_FALSE(Page()->IsPlayButtonShown());
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 16);
+    EXPECT_FALSE(screen->IsPrevShown());
+    // Another swipe to the right goes nowhere; one to the left comes back.
+    Swipe({270, 500}, 200);
+    _frames.Step(20);
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 0);
+    Swipe({270, 500}, -200);
+    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 1 && !screen->IsPlayingShowCalendar(); },
+                          40));
+    _frames.Step(20);
+
+    // Reopening the screen opens page 1 directly and plays nothing.
+    Back();
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    OpenTheTab();
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 1);
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow());
+}
+
+// A daily list of 31 rows: once day 30 is done the leftover day 31 is never offered.
+TEST_F(DailyCalendarFlowTest, AfterTheLastWholePageNothingIsOfferedAndNoReminderIsLeft) {
+    Player().DailyChallengeLevel = 31;
+    Player().DailyChallengeCheckedDay = 31;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start - TimeSpan(48, 0, 0);
+    Open();
+    EXPECT_FALSE(DailyChallenge::CanPlay());
+    EXPECT_FALSE(FindObject("DailyBadge")->ActiveSelf());
+    OpenTheTab();
+    auto* screen = UIDailyChallenge::Instance();
+    EXPECT_EQ(screen->SelectedCalendarIndex(), 1);
+    EXPECT_TRUE(Pieces()->IsComplete());
+    EXPECT_FALSE(Page()->IsPlayButtonShown());
+    EXPECT_FALSE(screen->IsNextShown());
+}
+
+// Leaving in the middle of a gift (the tab changes, the app dies) keeps the gift for the next show;
+// once paid it is never paid again.
+TEST_F(DailyCalendarFlowTest, AKillAroundTheGiftNeitherLosesItsGemsNorPaysThemTwice) {
+    Player().DailyChallengeLevel = 6;
+    Player().DailyChallengeCheckedDay = 5;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Player().GemNum = 40;
+    SaveData::PlayerDataSaver::Instance().Save();
+    Open();
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog());
+
+    // Killed with the gift still closed.
+    Kill();
+    Open();
+    EXPECT_EQ(Player().GemNum, 40);
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 5) << "the gift is still to come";
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog()) << "offered again";
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(StepUntil([&] { return Player().GemNum == 140; }, 40));
+
+    // Killed the frame after the gems came, while the gift fades.
+    _frames.Step(1);
+    Kill();
+    Open();
+    EXPECT_EQ(Player().GemNum, 140) << "what was paid was saved";
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 6);
+    OpenTheTab();
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow()) << "never paid twice";
+    EXPECT_EQ(Player().GemNum, 140);
+    EXPECT_TRUE(DayPiece(5)->IsPictureShown());
+    EXPECT_EQ(Pieces()->MarkedDay(), 6);
+}
+
+// A page show cut short (the tab bar's state changes under it) leaves page turns working.
+TEST_F(DailyCalendarFlowTest, ACancelledPageShowLeavesPageTurnsWorking) {
+    Player().DailyChallengeLevel = 17;
+    Player().DailyChallengeCheckedDay = 16;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    auto* screen = UIDailyChallenge::Instance();
+    ASSERT_TRUE(StepUntil([&] { return screen->IsPlayingShowCalendar() && Pieces(); }, 20));
+    _home->ChangeStateToTop();
+    _frames.Step(2);
+    EXPECT_FALSE(screen->IsPlayingShowCalendar());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 16) << "the piece plays again next time";
+    OpenTheTab();
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 17);
+    TapOn(Find("PrevPageButton"));
+    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); },
+                          40));
+}
