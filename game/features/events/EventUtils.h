@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "game/foundation/catalogue/EventDateInfo.h"
 #include "game/foundation/catalogue/Enums.h"
+#include "game/foundation/catalogue/EventDateInfo.h"
 
 namespace Game {
 

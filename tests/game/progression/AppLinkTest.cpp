@@ -95,7 +95,8 @@ TEST_F(AppLinkTest, OnlyTheAppsSchemeAndTheGamesHostsAreTakenAndNothingElseChang
         EXPECT_EQ(Player().Level, 1);
         EXPECT_EQ(StoredPlayer().Level, 1);
         EXPECT_FALSE(Levels().IsCompleted(1, Game::Difficulty::Normal));
-        for (const auto& line : _log->Lines(engine::LogLevel::Info)) EXPECT_EQ(line.find("pad=aaaa"), std::string::npos);
+        for (const auto& line : _log->Lines(engine::LogLevel::Info))
+            EXPECT_EQ(line.find("pad=aaaa"), std::string::npos);
     }
     EXPECT_FALSE(controller->DeeplinkURL() == std::optional<std::string>("quorbin://lumadex/5?n=\xff"));
 }

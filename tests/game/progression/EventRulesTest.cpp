@@ -112,18 +112,10 @@ TEST_F(EventRulesTest, CountdownFormsAndNoNegativePart) {
         const char* text;
     };
     const Case cases[] = {
-        {TimeSpan(2, 5, 10, 0), "2d 5h"},
-        {TimeSpan(1, 0, 0, 0), "1d 0h"},
-        {TimeSpan(23, 59, 59), "23h 59m"},
-        {TimeSpan(5, 10, 0), "5h 10m"},
-        {TimeSpan(0, 0, 65), "1m 5s"},
-        {TimeSpan(0, 0, 59), "59s"},
-        {TimeSpan(0, 0, 9), "9s"},
-        {TimeSpan::FromSeconds(0.5), "0s"},
-        {TimeSpan(1), "0s"},
-        {TimeSpan::Zero(), ""},
-        {TimeSpan(-1, 0, 0), ""},
-        {TimeSpan(-3, 0, 0, 0), ""},
+        {TimeSpan(2, 5, 10, 0), "2d 5h"}, {TimeSpan(1, 0, 0, 0), "1d 0h"},    {TimeSpan(23, 59, 59), "23h 59m"},
+        {TimeSpan(5, 10, 0), "5h 10m"},   {TimeSpan(0, 0, 65), "1m 5s"},      {TimeSpan(0, 0, 59), "59s"},
+        {TimeSpan(0, 0, 9), "9s"},        {TimeSpan::FromSeconds(0.5), "0s"}, {TimeSpan(1), "0s"},
+        {TimeSpan::Zero(), ""},           {TimeSpan(-1, 0, 0), ""},           {TimeSpan(-3, 0, 0, 0), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Game::FormatRemainTime(c.remain), c.text) << c.remain.ToString();
 }
