@@ -9,6 +9,10 @@ namespace Game {
 class FeaturePlayScreenPort : public ShellPlayScreenPort {
 public:
     using ShellPlayScreenPort::ShellPlayScreenPort;
+
+    // ---- achievements: the dialog after a clear that completes a whole event ----
+    void EventAchievementShow(EventKey eventKey, Difficulty difficulty) override;
+    bool EventAchievementIsShow() override;
 };
 
 }  // namespace Game

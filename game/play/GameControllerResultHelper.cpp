@@ -105,18 +105,11 @@ void GameControllerResultHelper::PrepareForHomePuzzle(const LevelInfo& levelInfo
 
 bool GameControllerResultHelper::AdvanceAnniversaryProgress(const LevelInfo& levelInfo) {
     if (!PlayPorts::Current().IsOpenAnniversary()) return false;
-    // The anniversary bonus's own rule, applied here without its save: the count must reach the
-    // store in the same commit as the clear it counts.
-    if (levelInfo.GameMode() != GameMode::Level) return false;
-    auto& anniversary = AnniversaryDataSaver::Instance().Data();
-    if (!anniversary.IsClearLevelCountingStarted ||
-        anniversary.ClearLevelCount >= AnniversaryLevelBonus::GoalClearLevelCount)
-        return false;
-    const auto& levels = LevelDataSaver::Instance().Data();
-    bool unclearedRemain = levels.GetNotClearedMinLevelAndDifficulty().first <= LevelCounts::GetLevelNum();
-    if (unclearedRemain && levels.IsCompleted(levelInfo.Level(), levelInfo.Difficulty())) return false;
-    ++anniversary.ClearLevelCount;
-    return true;
+    // The bonus's own rule, without its save: the count reaches the store in the same commit as
+    // the clear it counts.
+    return AnniversaryLevelBonus::AddClearCount(AnniversaryDataSaver::Instance().Data(),
+                                                LevelDataSaver::Instance().Data(), levelInfo.GameMode(),
+                                                levelInfo.Level(), levelInfo.Difficulty());
 }
 
 bool GameControllerResultHelper::ProceedLevel(const LevelInfo& levelInfo, float playtime) {

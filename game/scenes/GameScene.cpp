@@ -2,6 +2,7 @@
 // wiring of every seam and callback between them. Nothing else in the game sets these up.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,15 @@
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/daily_challenge/DailyChallengeHomePage.h"
 #include "game/features/daily_challenge/DailyChallengeScreens.h"
+#include "game/features/achievements/AchievementHomePage.h"
+#include "game/features/achievements/AchievementScreens.h"
+#include "game/features/anniversary/AnniversaryBonuses.h"
+#include "game/features/anniversary/AnniversaryHomePage.h"
+#include "game/features/anniversary/AnniversaryScreens.h"
+#include "game/features/anniversary/UIAnniversary.h"
+#include "game/features/app_link/DeepLinkController.h"
+#include "game/features/events/EventHomePage.h"
+#include "game/features/events/EventScreens.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -37,6 +47,7 @@
 #include "game/shell/dialogs/UISettingDialog.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
 #include "game/shell/headers/UITopFooter.h"
+#include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/UITop.h"
 
@@ -119,6 +130,38 @@ void WireReviewPrompt() {
     PlayPorts::Set(std::move(ports));
 }
 
+// App links reach the home controller (which replays one that came before it started) and the
+// play controller's shared-puzzle road.
+void WireAppLinks(HomeController* home, DeepLinkController* links) {
+    engine::Ref<DeepLinkController> linksRef(links);
+    HomeController::LinkPort port;
+    port.Subscribe = [linksRef](std::function<void(const std::string&)> handler) {
+        if (auto* c = linksRef.Get())
+            (void)c->OnDeepLinkActivated().AddListener([handler](std::string url) { handler(url); });
+    };
+    port.HeldLink = [linksRef]() -> std::optional<std::string> {
+        auto* c = linksRef.Get();
+        return c ? c->DeeplinkURL() : std::nullopt;
+    };
+    home->SetLinkPort(std::move(port));
+    auto ports = PlayPorts::Current();
+    ports.DeeplinkURL = []() -> std::optional<std::string> {
+        auto* c = DeepLinkController::Instance();
+        return c ? c->DeeplinkURL() : std::nullopt;
+    };
+    PlayPorts::Set(std::move(ports));
+}
+
+// The anniversary event's page, its top-page badge and the gem flight of its login bonus.
+void WireAnniversary(HomeController* home, UITop* top) {
+    home->SetStatePage(HomeController::State::Anniversary, AnniversaryHomePage::Page());
+    top->AnniversaryRewardDue = [] { return AnniversaryEvent::CanReceiveAnyReward(); };
+    if (auto* page = UIAnniversary::Instance())
+        page->PlayGemClaim = [](int start, int add, engine::Vector3 from) {
+            if (auto* header = UITopHeaderV2::Instance()) header->PlayGemClaim(start, add, from);
+        };
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene&) {
@@ -136,6 +179,12 @@ void BuildGameScene(engine::Scene&) {
     auto* home = homeCanvas->GetTransform();
     auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
+    // The receiver of app links, before the home controller, which replays a launch link.
+    auto* deepLinks = engine::GameObject::Create("DeepLinkController")->AddComponent<DeepLinkController>();
+    // The features' pages lie under the level dialog they share with the level lists.
+    EventScreens::Build(home);
+    AchievementScreens::Build(home, dialogCanvas->GetTransform());
+    AnniversaryScreens::Build(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     DailyChallengeScreens::BuildScreen(home);
     auto* footer = BuildFooter(home);
@@ -194,6 +243,10 @@ void BuildGameScene(engine::Scene&) {
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };
+    controller->SetStatePage(HomeController::State::Event, EventHomePage::Page());
+    controller->SetStatePage(HomeController::State::Achievement, AchievementHomePage::Page());
+    WireAnniversary(controller, top);
+    WireAppLinks(controller, deepLinks);
 }
 
 }  // namespace Game::GameScenes

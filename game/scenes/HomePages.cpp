@@ -113,6 +113,13 @@ UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) 
     auto* logo = Rect("Logo", page, {270, 915}, {300, 70});
     Label(logo, "Picture Swap", FontSize::Title, Paper);
     UITop::Parts parts;
+    parts.Logo = logo;
+    // While the anniversary event is open its logo takes the plain logo's place and opens it.
+    parts.LogoAnniversaryButton = Button("LogoAnniversaryButton", page, {270, 915}, {300, 70}, Color(0, 0, 0, 0), "");
+    Icon("Icon", parts.LogoAnniversaryButton->GetTransform(), {34, 35}, 56, Icons::Anniversary);
+    auto* logoText = Rect("Text", parts.LogoAnniversaryButton->GetTransform(), {170, 35}, {230, 70});
+    Label(logoText, "Picture Swap", FontSize::Title, Paper);
+    parts.LogoAnniversaryButton->GetGameObject()->SetActive(false);
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
     parts.NormalMedal = IconButton("NormalMedal", page, {40, 915}, {58, 58}, Paper, Icons::Medal, Green);
     parts.HardMedal = IconButton("HardMedal", page, {104, 915}, {58, 58}, Paper, Icons::Medal, Hard);
@@ -129,6 +136,15 @@ UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) 
     parts.NextButton = IconButton("NextButton", root->GetTransform(), {516, 560}, {42, 110},
                                   Color(0.1f, 0.14f, 0.3f, 0.55f), Icons::ArrowRight);
     parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 68}, Blue, "Levels", FontSize::Button);
+    parts.AnniversaryButton = Button("AnniversaryButton", page, {468, 140}, {88, 88}, Paper, "");
+    parts.AnniversaryLogoImage =
+        Icon("Logo", parts.AnniversaryButton->GetTransform(), {44, 46}, 64, Icons::Anniversary);
+    parts.AnniversaryLock =
+        Icon("Lock", parts.AnniversaryButton->GetTransform(), {44, 12}, 28, Icons::Lock)->GetGameObject();
+    parts.AnniversaryBadge = Card("Badge", parts.AnniversaryButton->GetTransform(), {80, 80}, {22, 22}, Red, Pill);
+    parts.AnniversaryBadge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    parts.AnniversaryBadge->SetActive(false);
+    parts.AnniversaryButton->GetGameObject()->SetActive(false);
     parts.Flick = pageObject->AddComponent<FlickInputController>();
     auto* guard = Fill("TouchGuard", page);
     guard->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));

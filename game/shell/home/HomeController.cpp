@@ -76,6 +76,13 @@ void HomeController::Start() {
         SetTabBackKey(false);
     }
 
+    if (_linkPort.Subscribe)
+        _linkPort.Subscribe([self](const std::string& url) {
+            if (auto* home = self.Get()) home->OnDeepLinkActivated(url);
+        });
+    if (_linkPort.HeldLink)
+        if (auto held = _linkPort.HeldLink()) OnDeepLinkActivated(*held);
+
     _sm = std::make_unique<Machine>(_context, GetCancellationTokenOnDestroy());
     auto enter = [self](engine::Task<void> (*action)(Self, engine::CancellationToken)) {
         return EnterAction([self, action](engine::CancellationToken ct) { return action(self, ct); });
@@ -582,7 +589,7 @@ void HomeController::HandleLumadexDeepLink(const std::string& url) {
     for (const auto& write : writes) SaveData::SaveHealth::ReportSaveResult(write.Key, !saved);
     _bInterruptLumadex = true;
     Lumadex::LumadexMobileSDK::RegisterInstall(json).Forget();
-    engine::Log::Info("LumadexMobileSDK.RegisterInstall: " + HomeLinks::ForLog(json));
+    engine::Log::Info("LumadexMobileSDK.RegisterInstall: " + HomeLinks::ForLog(url));
 }
 
 engine::Task<void> HomeController::ShowDailyNotificationSetting(bool isLevelProceeded, bool fromPlayingGame,

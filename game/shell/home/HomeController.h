@@ -64,6 +64,13 @@ public:
         std::function<bool()> LeftForHome;
     };
     void SetPlayPort(PlayPort port);
+    // The app links' receiver, set by the scene assembly: the controller subscribes when it
+    // starts and first replays a link that came before (the launch link).
+    struct LinkPort {
+        std::function<void(std::function<void(const std::string&)>)> Subscribe;
+        std::function<std::optional<std::string>()> HeldLink;
+    };
+    void SetLinkPort(LinkPort port) { _linkPort = std::move(port); }
     // Screens that other screens' owners provide, set by the scene assembly; one left unset logs.
     std::function<void()> OpenSettings;
     std::function<void(const std::string&)> ShowMessageAndClose;
@@ -164,6 +171,7 @@ private:
     FooterBadges _badges;
     std::shared_ptr<Context> _context = std::make_shared<Context>();
     PlayPort _playPort;
+    LinkPort _linkPort;
     FooterMenuClickType _footerMenuClickType = FooterMenuClickType::None;
     bool _bInterruptLumadex = false;
     Game::Difficulty _lastSettingDifficulty = Game::Difficulty::Normal;

@@ -1,5 +1,6 @@
 #include "game/shell/home/HomeLinks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <regex>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
+#include "engine/clients/Redaction.h"
 #include "engine/net/Uri.h"
 
 namespace Game {
@@ -39,7 +41,9 @@ std::string InstallParams::ToJson() const {
 }
 
 std::string HomeLinks::ForLog(const std::string& url) {
-    return url.size() <= MaxLinkLength ? url : url.substr(0, MaxLinkLength) + "...";
+    // Queries carry tokens and ids: logs keep only where a link points.
+    const std::string shown = engine::RedactLinkForLog(url.substr(0, std::min(url.size(), MaxLinkLength)));
+    return url.size() <= MaxLinkLength ? shown : shown + "...";
 }
 
 std::string HomeLinks::UrlType(const std::string& url) {

@@ -26,7 +26,7 @@ public:
     };
     // Checks 1 to 6 of a partner link: empty, absolute, scheme, level text, number, 1..10.
     static LumadexCheck CheckLumadexLink(const std::string& url);
-    // For logs: at most MaxLinkLength characters.
+    // For logs: at most MaxLinkLength characters, the query and fragment redacted.
     static std::string ForLog(const std::string& url);
     // The link with every byte that is not part of well-formed UTF-8 percent-encoded ("%FF"), as
     // a browser sends such a byte; well-formed text, "%" included, stays as it is.

@@ -4,13 +4,18 @@
 #include <optional>
 
 #include "engine/async/FrameWaits.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/foundation/catalogue/Global.h"
 #include "game/foundation/core/FlickInputController.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/level/HomePuzzle.h"
@@ -19,6 +24,7 @@
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/dialogs/UIMedalDialog.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/UIHomePuzzle.h"
@@ -55,6 +61,12 @@ void UITop::Setup(const Parts& parts) {
     _hardMedal = engine::Ref<UIMyButton>(parts.HardMedal);
     _expertMedal = engine::Ref<UIMyButton>(parts.ExpertMedal);
     _flick = engine::Ref<FlickInputController>(parts.Flick);
+    _anniversaryButton = engine::Ref<UIMyButton>(parts.AnniversaryButton);
+    _logoAnniversaryButton = engine::Ref<UIMyButton>(parts.LogoAnniversaryButton);
+    _anniversaryLogoImage = engine::Ref<engine::Image>(parts.AnniversaryLogoImage);
+    _anniversaryLock = engine::Ref<engine::GameObject>(parts.AnniversaryLock);
+    _anniversaryBadge = engine::Ref<engine::GameObject>(parts.AnniversaryBadge);
+    _logo = engine::Ref<engine::GameObject>(parts.Logo);
 
     engine::Ref<UITop> self(this);
     auto on = [this](UIMyButton* button, std::function<void(UITop&)> action) {
@@ -65,6 +77,8 @@ void UITop::Setup(const Parts& parts) {
         }));
     };
     on(parts.LevelListButton, [](UITop& top) { top._result = ResultType::LevelList; });
+    on(parts.AnniversaryButton, [](UITop& top) { top.OnAnniversaryClick(); });
+    on(parts.LogoAnniversaryButton, [](UITop& top) { top.OnAnniversaryClick(); });
     on(parts.SettingButton, [](UITop& top) {
         if (auto action = top.OnSettingClick) action();
     });
@@ -343,7 +357,46 @@ engine::Task<void> UITop::MoveCard(engine::Ref<UIHomePuzzle> card, engine::Vecto
     }
 }
 
+void UITop::OnAnniversaryClick() {
+    if (_result != ResultType::None) return;
+    if (SaveData::PlayerDataSaver::Instance().Data().Level < Global::AnniversaryUnlockLevel) {
+        const std::string text = engine::Format(LocalizationManager::Instance().Get("ANNIVERSARY_UNLOCK_MESSAGE"),
+                                                Global::AnniversaryUnlockLevel);
+        if (auto* message = UIMessageDialog::Instance())
+            message->ShowMessageAndCloseDialog(text, nullptr);
+        else
+            engine::Log::Info(text);
+        return;
+    }
+    _result = ResultType::Anniversary;
+}
+
+void UITop::SetupAnniversaryButton() {
+    const bool locked = SaveData::PlayerDataSaver::Instance().Data().Level < Global::AnniversaryUnlockLevel;
+    if (auto* image = _anniversaryLogoImage.Get()) {
+        auto colour = image->GetColor();
+        colour.a = locked ? 0.6f : 1.0f;
+        image->SetColor(colour);
+    }
+    if (auto* lock = _anniversaryLock.Get()) lock->SetActive(locked);
+    if (auto* badge = _anniversaryBadge.Get())
+        badge->SetActive(!locked && AnniversaryRewardDue && AnniversaryRewardDue());
+}
+
+bool UITop::IsAnniversaryButtonShown() const { return IsShown(_anniversaryButton); }
+bool UITop::IsAnniversaryLocked() const {
+    auto* lock = _anniversaryLock.Get();
+    return lock && lock->ActiveSelf();
+}
+bool UITop::IsAnniversaryBadgeShown() const {
+    auto* badge = _anniversaryBadge.Get();
+    return badge && badge->ActiveSelf();
+}
+
 void UITop::RefreshHeader() {
+    const bool anniversary = AnniversaryUtils::IsOpenAnniversary();
+    if (auto* logo = _logo.Get()) logo->SetActive(!anniversary);
+    SetShown(_logoAnniversaryButton, anniversary);
     const auto& levels = SaveData::LevelDataSaver::Instance().Data();
     SetShown(_normalMedal, levels.IsCompletedNormal());
     SetShown(_hardMedal, levels.IsCompletedHard());
@@ -355,6 +408,8 @@ void UITop::RefreshButtons() {
     auto next = HomePuzzle::GetNextHomePuzzleGroupData(_selectedGroupNo, _selectedDifficulty);
     SetShown(_nextButton, next && HomePuzzle::ReachedHomePuzzle(next->first, next->second));
     SetShown(_levelListButton, true);
+    SetShown(_anniversaryButton, AnniversaryUtils::IsOpenAnniversary());
+    SetupAnniversaryButton();
     if (auto* card = _homePuzzle.Get(); card && card->IsSetupComplete()) card->RefreshButtonsAndNameplate();
 }
 
@@ -362,6 +417,7 @@ void UITop::HideButtons() {
     SetShown(_prevButton, false);
     SetShown(_nextButton, false);
     SetShown(_levelListButton, false);
+    if (AnniversaryUtils::IsOpenAnniversary()) SetShown(_anniversaryButton, false);
 }
 
 void UITop::SetTouchGuard(bool on) {

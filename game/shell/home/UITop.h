@@ -13,7 +13,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+}  // namespace engine
 
 namespace Game {
 class FlickInputController;
@@ -43,6 +44,15 @@ public:
         FlickInputController* Flick = nullptr;
         UISimpleDialog* QuitDialog = nullptr;
         UIMyButton* QuitExitButton = nullptr;
+        // The anniversary event's button (its logo dims and a lock shows below the unlock level,
+        // a badge when a reward is due) and the logo that takes the plain logo's place while the
+        // event is open; both open the event.
+        UIMyButton* AnniversaryButton = nullptr;
+        engine::Image* AnniversaryLogoImage = nullptr;
+        engine::GameObject* AnniversaryLock = nullptr;
+        engine::GameObject* AnniversaryBadge = nullptr;
+        engine::GameObject* Logo = nullptr;
+        UIMyButton* LogoAnniversaryButton = nullptr;
     };
     void Setup(const Parts& parts);
 
@@ -74,6 +84,11 @@ public:
     std::function<void()> OnSettingClick;
     // Medal list requests (the list itself belongs to the achievements screens).
     std::function<void(Game::Difficulty)> OnMedalClick;
+    // Whether the anniversary event has a reward to claim (its owner sets it; unset: none).
+    std::function<bool()> AnniversaryRewardDue;
+    bool IsAnniversaryButtonShown() const;
+    bool IsAnniversaryLocked() const;
+    bool IsAnniversaryBadgeShown() const;
 
 protected:
     void Update() override;
@@ -91,6 +106,8 @@ private:
                                        double seconds, engine::CancellationToken ct);
     void RefreshHeader();
     void RefreshButtons();
+    void SetupAnniversaryButton();
+    void OnAnniversaryClick();
     void HideButtons();
     void SetTouchGuard(bool on);
     void OpenQuitDialog();
@@ -101,6 +118,9 @@ private:
     engine::Ref<engine::GameObject> _homePuzzleRoot, _touchGuardPanel;
     engine::Ref<UIMyButton> _prevButton, _nextButton, _levelListButton, _settingButton;
     engine::Ref<UIMyButton> _normalMedal, _hardMedal, _expertMedal;
+    engine::Ref<UIMyButton> _anniversaryButton, _logoAnniversaryButton;
+    engine::Ref<engine::Image> _anniversaryLogoImage;
+    engine::Ref<engine::GameObject> _anniversaryLock, _anniversaryBadge, _logo;
     engine::Ref<FlickInputController> _flick;
     engine::CompositeDisposable _subscriptions;
     engine::CancellationTokenSource _tutorial;

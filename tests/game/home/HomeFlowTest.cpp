@@ -540,14 +540,11 @@ TEST_F(HomeTest, AScreenNobodyRoutesIsLoggedAndLeadsToTheTopPage) {
     ClearLevels(1, 24, Difficulty::Normal);
     LoadGameScene();
     ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
-    const std::function<void()> changes[] = {[&] { _home->ChangeStateToAnniversary(true); },
-                                             [&] { _home->ChangeStateToAchievement(true); }};
-    for (const auto& change : changes) {
-        _log->Clear();
-        change();
-        ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }, 20));
-        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "No transition was made. Please do ChangeState."));
-    }
+    // The custom puzzles have no screen in this scene yet.
+    _log->Clear();
+    _home->ChangeStateToCustomPuzzle(std::nullopt, true);
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }, 20));
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "No transition was made. Please do ChangeState."));
     EXPECT_TRUE(_unobserved.empty());
 }
 

@@ -1,0 +1,102 @@
+#include "game/features/events/UIEventLevelList.h"
+
+#include "engine/async/FrameWaits.h"
+#include "engine/base/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/features/events/EventSpriteLoader.h"
+#include "game/features/events/EventUtils.h"
+#include "game/foundation/localization/LocalizationManager.h"
+#include "game/foundation/save_data/EventDataSaver.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/level/LevelDifficulty.h"
+#include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/levels/UILevelDialog.h"
+
+namespace Game {
+
+void UIEventLevelList::SetupEvent(const EventParts& parts) {
+    _banner = engine::Ref<engine::Image>(parts.Banner);
+    _title = engine::Ref<engine::Text>(parts.Title);
+}
+
+void UIEventLevelList::Show(Game::EventKey key) {
+    _eventKey = key;
+    const int current = SaveData::EventDataSaver::Instance().Data().GetCurrentLevel(key);
+    const int n = LevelBuilder::GetEventLevelNum(key);
+    engine::Ref<UIEventLevelList> self(this);
+    _grid.Fit(
+        _content.Get(), n, "EventCell",
+        [self](int index) {
+            if (auto* page = self.Get()) page->OnClick(index + 1);
+        },
+        _subscriptions);
+    _focusedLevel = 0;
+    int stars = 0;
+    for (int level = 1; level <= _grid.Size(); ++level) {
+        std::array<bool, 3> completed{};
+        std::size_t d = 0;
+        for (auto difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert}) {
+            completed[d] = LevelDifficulty::IsCompleted(level, difficulty, key);
+            stars += completed[d++] ? 1 : 0;
+        }
+        _grid.ShowCell(level - 1, level, LevelDifficulty::IsOpen(level, Difficulty::Normal, key), completed);
+        if (level == current) _focusedLevel = level;
+    }
+    if (auto* text = _starText.Get()) text->SetText(engine::Format("{0}/{1}", stars, n * 3));
+    if (auto* title = _title.Get())
+        title->SetText(LocalizationManager::Instance().Get(EventUtils::GetEventNameLocalizationKey(key)));
+    if (auto* banner = _banner.Get()) {
+        banner->SetSprite(nullptr);
+        EventSpriteLoader::LoadIntoAsync(_banner, EventSpriteLoader::Kind::Banner, key, GetCancellationTokenOnDestroy())
+            .Forget();
+    }
+    _result = ResultType::None;
+    _selectedDifficulty = Difficulty::Normal;
+    if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
+}
+
+void UIEventLevelList::OnClick(int level) {
+    if (!IsCellOpen(level) || _picking || _result != ResultType::None) return;
+    PickAsync(engine::Ref<UIEventLevelList>(this), level, GetCancellationTokenOnDestroy()).Forget();
+}
+
+engine::Task<void> UIEventLevelList::PickAsync(engine::Ref<UIEventLevelList> self, int level,
+                                               engine::CancellationToken ct) {
+    auto* dialog = UILevelDialog::Instance();
+    auto* page = self.Get();
+    if (!dialog || !page) co_return;
+    page->_picking = true;
+    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(false);
+    dialog->Show(level, page->_eventKey);
+    std::exception_ptr failure;
+    try {
+        auto waiting = engine::WaitWhile(
+            [] {
+                auto* d = UILevelDialog::Instance();
+                return d && d->IsShow();
+            },
+            ct);
+        co_await waiting;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    page = self.Get();
+    if (!page) co_return;
+    page->_picking = false;
+    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(true);
+    if (failure) std::rethrow_exception(failure);
+    dialog = UILevelDialog::Instance();
+    if (dialog && dialog->Result() == UILevelDialog::ResultType::Play && page->_result == ResultType::None) {
+        page->_selectedDifficulty = dialog->SelectedDifficulty();
+        page->_selectedLevel = dialog->Level();
+        page->_result = ResultType::SelectLevel;
+    }
+}
+
+std::string UIEventLevelList::StarText() const {
+    auto* text = _starText.Get();
+    return text ? text->GetText() : std::string();
+}
+
+}  // namespace Game
