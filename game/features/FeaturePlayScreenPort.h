@@ -9,6 +9,12 @@ namespace Game {
 class FeaturePlayScreenPort : public ShellPlayScreenPort {
 public:
     using ShellPlayScreenPort::ShellPlayScreenPort;
+
+    // ---- the skin screen, with its close button over the puzzle ----
+    void SkinShow(bool withCloseButton) override;
+    bool SkinIsShow() override;
+    void SkinHide() override;
+    bool SkinCanUnlockAny() override;
 };
 
 }  // namespace Game

@@ -10,7 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/features/FeaturePageHeader.h"
 #include "game/features/FeaturePlayScreenPort.h"
+#include "game/features/skin/SkinHomePage.h"
+#include "game/features/skin/SkinScreenBuilder.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -145,6 +148,11 @@ void BuildGameScene(engine::Scene&) {
     PlayScreenBuilder::CreateNetworkError(screenCanvas->GetTransform());
     PlayScreenBuilder::CreateShortAdLabel(screenCanvas->GetTransform());
     BuildTutorialOverlay(camera);
+    // The features' screens: over the puzzle and its header, under the dialogs; the home pages'
+    // shared header over them.
+    auto* featureCanvas = MakeCanvas("FeatureCanvas", PlayScreenBuilder::ScreenOrder + 3);
+    SkinScreenBuilder::Create(featureCanvas->GetTransform());
+    FeaturePageHeader::Ensure(MakeCanvas("PageHeaderCanvas", PlayScreenBuilder::ScreenOrder + 4)->GetTransform());
     auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
@@ -189,6 +197,7 @@ void BuildGameScene(engine::Scene&) {
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };
+    SkinHomePage::Wire(*controller);
 }
 
 }  // namespace Game::GameScenes

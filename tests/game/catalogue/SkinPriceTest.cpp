@@ -76,22 +76,21 @@ TEST_F(SkinPriceTest, InitialStatesOfANewRecord) {
         const SkinKey key = info.SkinKey();
         const bool selected = key == SkinKey::Bg00 || key == SkinKey::FrameNone || key == SkinKey::TrailNone ||
                               key == SkinKey::SuccessEffect00;
-        const SkinState expected = selected                                           ? SkinState::Selected
+        const SkinState expected = selected                                         ? SkinState::Selected
                                    : info.SkinUnlockType() == SkinUnlockType::Owned ? SkinState::UnSelected
-                                                                                     : SkinState::Lock;
+                                                                                    : SkinState::Lock;
         EXPECT_EQ(skins.GetSkinState(key), expected);
     }
 }
 
 TEST_F(SkinPriceTest, LookupsByKey) {
     using Row = std::tuple<SkinKey, SkinType, SkinUnlockType>;
-    for (const auto& [key, type, unlock] : {Row{SkinKey::FrameNone, SkinType::Frame, SkinUnlockType::Random},
-                                            Row{SkinKey::Frame06, SkinType::Frame, SkinUnlockType::Owned},
-                                            Row{SkinKey::BgAnniversary02, SkinType::Background,
-                                                SkinUnlockType::AnniversaryMission2},
-                                            Row{SkinKey::Trail10, SkinType::Trail, SkinUnlockType::Random},
-                                            Row{SkinKey::SuccessEffect11, SkinType::SuccessEffect,
-                                                SkinUnlockType::Random}}) {
+    for (const auto& [key, type, unlock] :
+         {Row{SkinKey::FrameNone, SkinType::Frame, SkinUnlockType::Random},
+          Row{SkinKey::Frame06, SkinType::Frame, SkinUnlockType::Owned},
+          Row{SkinKey::BgAnniversary02, SkinType::Background, SkinUnlockType::AnniversaryMission2},
+          Row{SkinKey::Trail10, SkinType::Trail, SkinUnlockType::Random},
+          Row{SkinKey::SuccessEffect11, SkinType::SuccessEffect, SkinUnlockType::Random}}) {
         const auto* info = SkinDefinition::Find(key);
         ASSERT_NE(info, nullptr) << engine::EnumName(key);
         EXPECT_EQ(info->SkinType(), type);
