@@ -14,6 +14,8 @@
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/skin/SkinHomePage.h"
 #include "game/features/skin/SkinScreenBuilder.h"
+#include "game/features/special_puzzles/MyPuzzleHomePage.h"
+#include "game/features/special_puzzles/SpecialPuzzlesBuilder.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -138,6 +140,7 @@ void BuildGameScene(engine::Scene&) {
     auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
+    SpecialPuzzlesBuilder::Create(home);
     auto* footer = BuildFooter(home);
     BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
@@ -198,6 +201,7 @@ void BuildGameScene(engine::Scene&) {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };
     SkinHomePage::Wire(*controller);
+    controller->SetStatePage(HomeController::State::MyPuzzle, MyPuzzleHomePage::Page());
 }
 
 }  // namespace Game::GameScenes

@@ -89,7 +89,8 @@ void UISkin::Bind(const Parts& parts) {
                 auto* skin = self.Get();
                 if (!skin || !on) return;
                 for (std::size_t j = 0; j < skin->_skinPageList.size(); ++j)
-                    if (auto* page = skin->_skinPageList[j].Get(); page && j != i) page->GetGameObject()->SetActive(false);
+                    if (auto* page = skin->_skinPageList[j].Get(); page && j != i)
+                        page->GetGameObject()->SetActive(false);
                 if (auto* page = skin->_skinPageList[i].Get()) page->GetGameObject()->SetActive(true);
             });
         }
@@ -180,7 +181,8 @@ void UISkin::OnClosePressed() {
 void UISkin::OnPageSwitched() {
     RefreshButtons();
     if (auto* page = CurSkinPage())
-        if (auto* header = UITopHeaderV2::Instance(); header && IsShow()) header->ChangeTitle(TitleKeyOf(page->SkinType()));
+        if (auto* header = UITopHeaderV2::Instance(); header && IsShow())
+            header->ChangeTitle(TitleKeyOf(page->SkinType()));
 }
 
 void UISkin::RefreshButtons() {
@@ -240,7 +242,8 @@ void UISkin::OnRandomOpen() {
         return;
     }
     const int start = players.Data().GemNum;
-    const SkinKey won = locked[static_cast<std::size_t>(engine::UniformRandom::Shared().Index(static_cast<int>(locked.size())))];
+    const SkinKey won =
+        locked[static_cast<std::size_t>(engine::UniformRandom::Shared().Index(static_cast<int>(locked.size())))];
     // The gems and the skin are one record, saved once before the animation: a kill while it
     // plays loses neither.
     skins.SelectSkin(won);

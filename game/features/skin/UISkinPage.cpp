@@ -184,8 +184,8 @@ engine::Task<void> UISkinPage::RandomSelectAsync(Self self, std::function<void()
             int index = random.Index(previous < 0 ? count : count - 1);
             if (previous >= 0 && index >= previous) ++index;
             previous = index;
-            auto lighting =
-                UISkinContent::FakeSelectedAsync(targets[static_cast<std::size_t>(index)], RandomSelectPerOneMillisecondsDuration, ct);
+            auto lighting = UISkinContent::FakeSelectedAsync(targets[static_cast<std::size_t>(index)],
+                                                             RandomSelectPerOneMillisecondsDuration, ct);
             co_await lighting;
             total -= RandomSelectPerOneMillisecondsDuration;
             if (!self.Get() || ct.IsCancellationRequested()) co_return;

@@ -47,8 +47,7 @@ protected:
         Player().GemNum = gems;
         SaveData::PlayerDataSaver::Instance().Save();
         LoadGameScene();
-        ASSERT_TRUE(
-            StepUntil([this] { return State() == State::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+        ASSERT_TRUE(StepUntil([this] { return State() == State::Top && UITopFooter::Instance()->IsTouchEnable(); }));
     }
     void OpenSkinTab() {
         ASSERT_TRUE(StepUntil([] { return UITopFooter::Instance()->IsTouchEnable(); }));
@@ -61,13 +60,14 @@ protected:
     static SaveData::SkinData& Skins() { return Player().SkinData; }
     // What the store holds, as the next launch would read it.
     static SaveData::PlayerData Stored() {
-        return SaveData::SaverStore::Current().LoadOrDefault<SaveData::PlayerData>(
-            SaveData::PlayerDataSaver::Key(), SaveData::PlayerData{});
+        return SaveData::SaverStore::Current().LoadOrDefault<SaveData::PlayerData>(SaveData::PlayerDataSaver::Key(),
+                                                                                   SaveData::PlayerData{});
     }
     static bool FooterSkinBadge() {
         for (auto* toggle : engine::FindObjectsByType<UIMyToggle>(true))
             if (toggle->GetGameObject()->Name() == "Skin")
-                if (auto* badge = toggle->GetTransform()->Find("SkinBadge")) return badge->GetGameObject()->ActiveSelf();
+                if (auto* badge = toggle->GetTransform()->Find("SkinBadge"))
+                    return badge->GetGameObject()->ActiveSelf();
         ADD_FAILURE() << "no skin badge";
         return false;
     }
@@ -104,7 +104,8 @@ TEST_F(SkinScreenTest, ARandomUnlockChargesAndSavesFirstThenShufflesAndSelectsTh
     ASSERT_TRUE(StepUntil(
         [&] {
             for (const auto& ref : page->Contents())
-                if (auto* cell = ref.Get(); cell && cell->IsFakeSelected() && (lit.empty() || lit.back() != cell->SkinKey()))
+                if (auto* cell = ref.Get();
+                    cell && cell->IsFakeSelected() && (lit.empty() || lit.back() != cell->SkinKey()))
                     lit.push_back(cell->SkinKey());
             return !Skin()->IsPicking();
         },
