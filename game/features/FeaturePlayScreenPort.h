@@ -13,6 +13,11 @@ public:
     // ---- achievements: the dialog after a clear that completes a whole event ----
     void EventAchievementShow(EventKey eventKey, Difficulty difficulty) override;
     bool EventAchievementIsShow() override;
+    // ---- the skin screen, with its close button over the puzzle ----
+    void SkinShow(bool withCloseButton) override;
+    bool SkinIsShow() override;
+    void SkinHide() override;
+    bool SkinCanUnlockAny() override;
 };
 
 }  // namespace Game

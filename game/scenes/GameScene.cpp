@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/features/FeaturePageHeader.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/daily_challenge/DailyChallengeHomePage.h"
 #include "game/features/daily_challenge/DailyChallengeScreens.h"
@@ -23,6 +24,10 @@
 #include "game/features/app_link/DeepLinkController.h"
 #include "game/features/events/EventHomePage.h"
 #include "game/features/events/EventScreens.h"
+#include "game/features/skin/SkinHomePage.h"
+#include "game/features/skin/SkinScreenBuilder.h"
+#include "game/features/special_puzzles/MyPuzzleHomePage.h"
+#include "game/features/special_puzzles/SpecialPuzzlesBuilder.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -187,6 +192,7 @@ void BuildGameScene(engine::Scene&) {
     AnniversaryScreens::Build(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     DailyChallengeScreens::BuildScreen(home);
+    SpecialPuzzlesBuilder::Create(home);
     auto* footer = BuildFooter(home);
     BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
@@ -197,6 +203,11 @@ void BuildGameScene(engine::Scene&) {
     PlayScreenBuilder::CreateNetworkError(screenCanvas->GetTransform());
     PlayScreenBuilder::CreateShortAdLabel(screenCanvas->GetTransform());
     BuildTutorialOverlay(camera);
+    // The features' screens: over the puzzle and its header, under the dialogs; the home pages'
+    // shared header over them.
+    auto* featureCanvas = MakeCanvas("FeatureCanvas", PlayScreenBuilder::ScreenOrder + 3);
+    SkinScreenBuilder::Create(featureCanvas->GetTransform());
+    FeaturePageHeader::Ensure(MakeCanvas("PageHeaderCanvas", PlayScreenBuilder::ScreenOrder + 4)->GetTransform());
     auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
@@ -247,6 +258,8 @@ void BuildGameScene(engine::Scene&) {
     controller->SetStatePage(HomeController::State::Achievement, AchievementHomePage::Page());
     WireAnniversary(controller, top);
     WireAppLinks(controller, deepLinks);
+    SkinHomePage::Wire(*controller);
+    controller->SetStatePage(HomeController::State::MyPuzzle, MyPuzzleHomePage::Page());
 }
 
 }  // namespace Game::GameScenes

@@ -31,9 +31,14 @@ const std::vector<PuzzlePackInfo>& PuzzlePackDefinition::PuzzlePackInfoList() {
     return list;
 }
 
-std::string PuzzlePackDefinition::GetThemeLocalizationKey(Game::PuzzlePackKey puzzlePackKey) {
+const PuzzlePackInfo* PuzzlePackDefinition::Find(Game::PuzzlePackKey puzzlePackKey) {
     for (const auto& info : PuzzlePackInfoList())
-        if (info.PuzzlePackKey() == puzzlePackKey) return info.ThemeLocalizationKey();
+        if (info.PuzzlePackKey() == puzzlePackKey) return &info;
+    return nullptr;
+}
+
+std::string PuzzlePackDefinition::GetThemeLocalizationKey(Game::PuzzlePackKey puzzlePackKey) {
+    if (const auto* info = Find(puzzlePackKey)) return info->ThemeLocalizationKey();
     Logging::Error(engine::Format("PuzzlePackInfo is not found. key = {0}", puzzlePackKey));
     return "";
 }

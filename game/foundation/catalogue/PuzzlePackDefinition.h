@@ -34,6 +34,8 @@ private:
 class PuzzlePackDefinition {
 public:
     static const std::vector<PuzzlePackInfo>& PuzzlePackInfoList();
+    // The row of `key`; null for None or a value outside the table.
+    static const PuzzlePackInfo* Find(Game::PuzzlePackKey puzzlePackKey);
     // "" and an error in the log for a key without a row.
     static std::string GetThemeLocalizationKey(Game::PuzzlePackKey puzzlePackKey);
 };

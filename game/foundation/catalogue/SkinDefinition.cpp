@@ -1,5 +1,9 @@
 #include "game/foundation/catalogue/SkinDefinition.h"
 
+#include <algorithm>
+
+#include "game/foundation/catalogue/Global.h"
+
 namespace Game {
 
 const std::vector<SkinInfo>& SkinDefinition::SkinInfoList() {
@@ -64,6 +68,25 @@ const std::vector<SkinInfo>& SkinDefinition::SkinInfoList() {
         {SkinKey::SuccessEffect11, SkinType::SuccessEffect, SkinUnlockType::Random},
     };
     return list;
+}
+
+const SkinInfo* SkinDefinition::Find(Game::SkinKey key) {
+    const auto& list = SkinInfoList();
+    const auto found =
+        std::find_if(list.begin(), list.end(), [key](const SkinInfo& info) { return info.SkinKey() == key; });
+    return found == list.end() ? nullptr : &*found;
+}
+
+std::vector<SkinInfo> SkinDefinition::ListOf(Game::SkinType type) {
+    std::vector<SkinInfo> rows;
+    for (const auto& info : SkinInfoList())
+        if (info.SkinType() == type) rows.push_back(info);
+    return rows;
+}
+
+int SkinDefinition::RandomUnlockPrice(int unlockedRandomCount) {
+    const int bought = std::max(0, unlockedRandomCount - 1);
+    return Global::SkinFirstUnlockGem + bought * Global::SkinUnlockIncrementGem;
 }
 
 }  // namespace Game

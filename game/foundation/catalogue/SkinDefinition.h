@@ -26,6 +26,14 @@ private:
 class SkinDefinition {
 public:
     static const std::vector<SkinInfo>& SkinInfoList();
+    // The row of `key`; null for None, the range markers and any value outside the table.
+    static const SkinInfo* Find(Game::SkinKey key);
+    // The rows of one kind, in table order.
+    static std::vector<SkinInfo> ListOf(Game::SkinType type);
+    // The gems the next random skin of a kind costs when `unlockedRandomCount` of its random
+    // skins are owned (the kind's starting skin among them): 300, then 100 more for each one
+    // bought. A count below 1 (a record that lost its starting skin) prices as the first.
+    static int RandomUnlockPrice(int unlockedRandomCount);
 };
 
 }  // namespace Game

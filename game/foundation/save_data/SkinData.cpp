@@ -40,6 +40,8 @@ const std::array<SkinKey, 4>& SkinData::InitialSelectedSkinDataMap() {
 SkinState SkinData::GetSkinState(SkinKey key) {
     auto it = _skinDataMap.find(key);
     if (it == _skinDataMap.end()) {
+        // A key with no row reads as locked and leaves nothing behind.
+        if (!SkinDefinition::Find(key)) return SkinState::Lock;
         SkinState initial = IsInitiallySelected(key) ? SkinState::Selected
                             : IsOwnedFromStart(key)  ? SkinState::UnSelected
                                                      : SkinState::Lock;
@@ -48,7 +50,14 @@ SkinState SkinData::GetSkinState(SkinKey key) {
     return it->second;
 }
 
-void SkinData::SetSkinState(SkinKey key, SkinState state) { _skinDataMap[key] = state; }
+void SkinData::SetSkinState(SkinKey key, SkinState state) {
+    // Only skins are kept: a stray None or marker would stay in the record for good.
+    if (!SkinDefinition::Find(key)) {
+        engine::Log::Error("Not a skin: " + engine::EnumName(key));
+        return;
+    }
+    _skinDataMap[key] = state;
+}
 
 bool SkinData::HasSkin(SkinKey key) { return GetSkinState(key) != SkinState::Lock; }
 
@@ -111,6 +120,19 @@ bool SkinData::HasLockRandomSkin(SkinType type) {
             GetSkinState(info.SkinKey()) == SkinState::Lock)
             found = true;
     return found;
+}
+
+std::vector<SkinKey> SkinData::GetLockRandomSkins(SkinType type) {
+    std::vector<SkinKey> keys;
+    for (const auto& info : SkinDefinition::SkinInfoList())
+        if (info.SkinType() == type && info.SkinUnlockType() == SkinUnlockType::Random &&
+            GetSkinState(info.SkinKey()) == SkinState::Lock)
+            keys.push_back(info.SkinKey());
+    return keys;
+}
+
+int SkinData::GetUnlockPrice(SkinType type) {
+    return SkinDefinition::RandomUnlockPrice(GetUnlockRandomSkinCount(type));
 }
 
 int SkinData::GetUnlockRandomSkinCountByGem() {

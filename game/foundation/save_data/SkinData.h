@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,7 @@ public:
     static const std::array<SkinKey, 4>& InitialSelectedSkinDataMap();
 
     SkinState GetSkinState(SkinKey key);
+    // A key with no catalogue row (None, a range marker) logs an error and is not stored.
     void SetSkinState(SkinKey key, SkinState state);
     bool HasSkin(SkinKey key);
     bool IsSelectedSkin(SkinKey key);
@@ -33,6 +35,10 @@ public:
 
     int GetUnlockRandomSkinCount(SkinType type);
     bool HasLockRandomSkin(SkinType type);
+    // The random skins of the kind still locked, in catalogue order: what a random unlock can give.
+    std::vector<SkinKey> GetLockRandomSkins(SkinType type);
+    // The gems the kind's next random skin costs.
+    int GetUnlockPrice(SkinType type);
     int GetUnlockRandomSkinCountByGem();
 
 private:

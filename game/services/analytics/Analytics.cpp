@@ -93,11 +93,9 @@ void Analytics::UseHint(const std::string& usedBy) {
 void Analytics::UsedGemsFromHint() { Hub().ByteBrew().UseGems(Global::HintNeedGemCount, "Hint", "Hint"); }
 
 void Analytics::UsedGemsFromUnlockSkin(int gemCount, SkinKey skinKey) {
-    for (const auto& info : SkinDefinition::SkinInfoList()) {
-        if (info.SkinKey() == skinKey) {
-            Hub().ByteBrew().UseGems(gemCount, "UnlockSkin", "Unlock_" + Name(info.SkinType()));
-            return;
-        }
+    if (const auto* info = SkinDefinition::Find(skinKey)) {
+        Hub().ByteBrew().UseGems(gemCount, "UnlockSkin", "Unlock_" + Name(info->SkinType()));
+        return;
     }
     Logging::Warning("skinInfo is not found.");
 }

@@ -1,0 +1,45 @@
+#include "game/features/FeaturePageHeader.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/shell/controls/HomeUiKit.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/headers/UITopHeaderV2.h"
+
+namespace Game {
+
+UITopHeaderV2* FeaturePageHeader::Ensure(engine::Transform* canvas) {
+    if (auto* existing = UITopHeaderV2::Instance()) return existing;
+    using namespace HomeUiKit;
+    using namespace Theme;
+    auto* bar = Rect("PageHeaderV2", canvas, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight});
+    UITopHeaderV2::Parts parts;
+    parts.CanvasGroup = bar->AddComponent<engine::CanvasGroup>();
+    parts.BgMain = Box("BgMain", bar->GetTransform(), {270, 45}, {540, 90}, Blue);
+    parts.BgSub = Box("BgSub", bar->GetTransform(), {270, 45}, {540, 90}, Backdrop);
+    auto* title = Rect("Title", bar->GetTransform(), {270, 45}, {300, 90});
+    parts.TitleText = Label(title, "", FontSize::Title, Paper);
+    parts.CenterRect = RectOf(title);
+    auto* gem = Card("Gem", bar->GetTransform(), {90, 45}, {150, 48}, engine::Color(0, 0, 0, 0.18f), Pill);
+    gem->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    parts.Gem = gem;
+    auto* gemIcon = Icon("GemIcon", gem->GetTransform(), {26, 24}, 30, Icons::Gem);
+    parts.GemIconRect = RectOf(gemIcon->GetGameObject());
+    auto* gemCount = Rect("Count", gem->GetTransform(), {88, 24}, {100, 48});
+    parts.GemText = Label(gemCount, "0", FontSize::Small, Paper);
+    auto* star = Card("Star", bar->GetTransform(), {90, 45}, {150, 48}, engine::Color(0, 0, 0, 0.18f), Pill);
+    star->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Icon("StarIcon", star->GetTransform(), {26, 24}, 28, Icons::Star);
+    auto* starCount = Rect("Count", star->GetTransform(), {88, 24}, {100, 48});
+    parts.StarText = Label(starCount, "", FontSize::Small, Paper);
+    parts.Star = star;
+    parts.BackButton = IconButton("BackButton", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
+    parts.CloseButton = IconButton("CloseButton", bar->GetTransform(), {490, 45}, {64, 60}, Red, Icons::Close);
+    parts.AchievementButton =
+        IconButton("AchievementButton", bar->GetTransform(), {490, 45}, {64, 60}, Gold, Icons::Medal, Paper);
+    auto* header = bar->AddComponent<UITopHeaderV2>();
+    header->Setup(parts);
+    return header;
+}
+
+}  // namespace Game

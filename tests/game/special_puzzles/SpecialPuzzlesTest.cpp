@@ -1,0 +1,224 @@
+// The special puzzles page in the game scene, driven by taps: the cards of a new player, the
+// unlocks by gems and by ads, a pack's play and the way back, the event banners by the clock.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/features/special_puzzles/UIShopPuzzlePackProduct.h"
+#include "game/features/special_puzzles/UITopMyPuzzle.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/save_data/PuzzlePackDataSaver.h"
+#include "game/services/hub/SDKParameter.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIRewardButton.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/headers/UITopHeaderV2.h"
+#include "game/shell/levels/UILevelDialog.h"
+#include "game/shell/levels/UIMyPuzzleLevelList.h"
+#include "tests/game/home/HomeFixture.h"
+
+namespace {
+
+using namespace Game;
+using State = HomeController::State;
+
+constexpr engine::Vector2 PuzzlesTab{337, 45};
+
+class SpecialPuzzlesTest : public hometest::HomeTest {
+protected:
+    void TearDown() override {
+        engine::DateTime::ResetClock();
+        HomeTest::TearDown();
+    }
+    void OpenHome(int gems) {
+        Player().Level = 20;
+        Player().GemNum = gems;
+        SaveData::PlayerDataSaver::Instance().Save();
+        LoadGameScene();
+        ASSERT_TRUE(StepUntil([this] { return State() == State::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+        _frames.Step(30);  // the top page's opening
+    }
+    void OpenPuzzlesTab() {
+        _input->Tap(PuzzlesTab);
+        _frames.Step(2);
+        ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle; }));
+        ASSERT_TRUE(Page()->IsShow());
+    }
+    static UITopMyPuzzle* Page() { return UITopMyPuzzle::Instance(); }
+    // Scrolls the card into the view, then taps `control`.
+    template <class Control>
+    void TapOnCard(UIShopPuzzlePackProduct* card, Control* control) {
+        auto* scroll = Page()->Scroll();
+        auto* content = scroll->Content();
+        const auto contentRect = content->WorldRect();
+        const auto cardRect = static_cast<engine::RectTransform*>(card->GetTransform())->WorldRect();
+        const float view = scroll->ViewBounds().height;
+        const float fromTop = contentRect.y + contentRect.height - (cardRect.y + cardRect.height / 2);
+        const float range = contentRect.height - view;
+        scroll->SetVerticalNormalizedPosition(range > 0 ? std::clamp(1 - (fromTop - view / 2) / range, 0.0f, 1.0f) : 1);
+        _frames.Step(1);
+        TapOn(control);
+    }
+    static SaveData::PlayerData StoredPlayer() {
+        return SaveData::SaverStore::Current().LoadOrDefault<SaveData::PlayerData>(SaveData::PlayerDataSaver::Key(),
+                                                                                   SaveData::PlayerData{});
+    }
+    static SaveData::PuzzlePackData StoredPacks() {
+        return SaveData::SaverStore::Current().LoadOrDefault<SaveData::PuzzlePackData>(
+            SaveData::PuzzlePackDataSaver::Key(), SaveData::PuzzlePackData{});
+    }
+    std::shared_ptr<engine::FakeAdMediationClient> StartAds() {
+        auto mediation =
+            std::dynamic_pointer_cast<engine::FakeAdMediationClient>(SDKProvider::Instance().Clients().Mediation);
+        SDKParameter::MAXParameter parameter;
+        parameter.rewardedAdUnitIdAndroid = "reward-unit";
+        SDKProvider::Instance().Max().InitializeSDK(parameter, {}).Forget();
+        mediation->EmitInitialized(true);
+        mediation->SetReady("reward-unit", true);
+        return mediation;
+    }
+};
+
+TEST_F(SpecialPuzzlesTest, ANewPlayerSeesEighteenCardsAndOwnsTheSixFreePacks) {
+    // A record from before the free packs were given at its creation holds none of them.
+    SaveData::PuzzlePackDataSaver::Instance().Data().LevelDataMap.clear();
+    OpenHome(0);
+    OpenPuzzlesTab();
+    EXPECT_TRUE(UITopHeaderV2::Instance()->IsVisible());
+    ASSERT_EQ(Page()->Cards().size(), 18u);
+    int play = 0, gem = 0, ad = 0;
+    for (const auto& ref : Page()->Cards()) {
+        auto* card = ref.Get();
+        SCOPED_TRACE(engine::EnumName(card->PuzzlePackKey()));
+        if (card->PlayButton()->GetGameObject()->ActiveSelf()) ++play;
+        if (card->GemButton()->GetGameObject()->ActiveSelf()) {
+            ++gem;
+            EXPECT_EQ(card->PriceText()->GetText(), "1000");
+        }
+        if (card->RewardButton()->GetGameObject()->ActiveSelf()) {
+            ++ad;
+            EXPECT_EQ(card->RewardViewCountText()->GetText(), "0/3");
+        }
+    }
+    EXPECT_EQ(play, 6);
+    EXPECT_EQ(gem, 9);
+    EXPECT_EQ(ad, 3);
+    EXPECT_EQ(StoredPacks().LevelDataMap.size(), 6u);
+    _frames.Step(3);
+    EXPECT_TRUE(Page()->CardOf(PuzzlePackKey::Cats)->ThumbnailImage()->GetSprite());
+    EXPECT_FALSE(_log->Contains(engine::LogLevel::Error, "sprite not found."));
+}
+
+TEST_F(SpecialPuzzlesTest, AGemUnlockNeedsAThousandAndCommitsThePackWithItsPrice) {
+    OpenHome(999);
+    OpenPuzzlesTab();
+    auto* cats = Page()->CardOf(PuzzlePackKey::Cats);
+    TapOnCard(cats, cats->GemButton());
+    EXPECT_TRUE(Page()->NotEnoughGemNotice()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(SaveData::PuzzlePackDataSaver::Instance().Data().HasPuzzlePack(PuzzlePackKey::Cats));
+    EXPECT_EQ(Player().GemNum, 999);
+
+    Player().GemNum = 1000;
+    _frames.Step(5);
+    TapOnCard(cats, cats->GemButton());
+    // Both records reached the store together.
+    EXPECT_TRUE(StoredPacks().HasPuzzlePack(PuzzlePackKey::Cats));
+    EXPECT_EQ(StoredPlayer().GemNum, 0);
+    EXPECT_TRUE(cats->PlayButton()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(cats->GemButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Page()->CardOf(PuzzlePackKey::WorldTravel)->PriceText()->GetText(), "1000");
+    _frames.Step(6);
+    EXPECT_EQ(UITopHeaderV2::Instance()->TweenGemNum(), 0);
+}
+
+TEST_F(SpecialPuzzlesTest, ThreeWatchedAdsUnlockAnAdPackAndASkippedOneDoesNotCount) {
+    OpenHome(0);
+    auto mediation = StartAds();
+    OpenPuzzlesTab();
+    auto* dogs = Page()->CardOf(PuzzlePackKey::Dogs);
+    auto watch = [&](bool toTheEnd) {
+        ASSERT_TRUE(StepUntil([&] { return !dogs->RewardButton()->IsLoading(); }));
+        TapOnCard(dogs, dogs->RewardButton()->MyButton());
+        mediation->EmitDisplayed("reward-unit");
+        if (toTheEnd) mediation->EmitReward("reward-unit");
+        mediation->EmitHidden("reward-unit");
+        mediation->EmitLoaded("reward-unit");
+        _frames.Step(6);
+    };
+    watch(true);
+    EXPECT_EQ(dogs->RewardViewCountText()->GetText(), "1/3");
+    watch(false);
+    EXPECT_EQ(dogs->RewardViewCountText()->GetText(), "1/3");
+    watch(true);
+    EXPECT_EQ(dogs->RewardViewCountText()->GetText(), "2/3");
+    EXPECT_EQ(StoredPlayer().RewardVideoViewingData.ViewingCountMap.at("Dogs"), 2);
+    watch(true);
+    EXPECT_TRUE(StoredPacks().HasPuzzlePack(PuzzlePackKey::Dogs));
+    EXPECT_TRUE(dogs->PlayButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Player().GemNum, 0);
+    EXPECT_EQ(mediation->CountCalls("ShowRewardedAd reward-unit placement='PuzzlePack_Unlock'"), 4);
+}
+
+TEST_F(SpecialPuzzlesTest, APacksPlayButtonLeadsToItsLevelsAndPlayReturnsThere) {
+    OpenHome(0);
+    OpenPuzzlesTab();
+    auto* baby = Page()->CardOf(PuzzlePackKey::BabyAnimals);
+    TapOnCard(baby, baby->PlayButton());
+    ASSERT_EQ(State(), State::MyPuzzleLevelList);
+    EXPECT_FALSE(Page()->IsShow());
+    auto* list = UIMyPuzzleLevelList::Instance();
+    EXPECT_EQ(list->PuzzlePackKey(), PuzzlePackKey::BabyAnimals);
+    TapOn(list->CellButton(1));
+    _frames.Step(10);
+    UIMyButton* normal = nullptr;
+    for (auto* button : engine::FindObjectsByType<UIMyButton>(true))
+        if (button->GetGameObject()->Name() == "NormalRow") normal = button;
+    TapOn(normal);
+    ASSERT_TRUE(StepUntil([&] { return !_played.empty(); }, 10));
+    EXPECT_EQ(_played[0]->GameMode(), GameMode::PuzzlePack);
+    EXPECT_EQ(_played[0]->PuzzlePackKey(), PuzzlePackKey::BabyAnimals);
+    ASSERT_TRUE(StepUntil([&] { return State() == State::MyPuzzleLevelList; }));
+    Back();
+    _frames.Step(2);
+    ASSERT_EQ(State(), State::MyPuzzle);
+    EXPECT_TRUE(Page()->IsShow());
+    // The back key on the page leads to the top page.
+    Back();
+    ASSERT_TRUE(StepUntil([&] { return State() == State::Top; }));
+    EXPECT_FALSE(Page()->IsShow());
+}
+
+TEST_F(SpecialPuzzlesTest, AnEventsBannerShowsWhileItIsOpenAndGoesWithinAFrameOfItsEnd) {
+    const auto& schedule = Global::EventScheduleMap();
+    const auto& [key, dates] = *schedule.begin();
+    auto now = std::make_shared<engine::DateTime>(dates.EndDate().AddSeconds(-1));
+    engine::DateTime::SetClockForTests([now] { return now->Ticks(); });
+    OpenHome(0);
+    OpenPuzzlesTab();
+    auto* banner = Page()->BannerOf(key);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->ActiveSelf());
+    for (const auto& [other, otherDates] : schedule)
+        if (other != key && !(otherDates.StartDate() <= *now && *now < otherDates.EndDate())) {
+            EXPECT_FALSE(Page()->BannerOf(other)->ActiveSelf()) << engine::EnumName(other);
+        }
+    // Above the packs.
+    EXPECT_LT(banner->GetTransform()->GetSiblingIndex(),
+              Page()->CardOf(PuzzlePackKey::MasterpiecePainting)->GetTransform()->Parent()->GetSiblingIndex());
+    *now = dates.EndDate();
+    _frames.Step(1);
+    EXPECT_FALSE(banner->ActiveSelf());
+
+    *now = dates.EndDate().AddSeconds(-10);
+    _frames.Step(1);
+    TapOn(Page()->BannerOf(key)->GetComponent<UIMyButton>());
+    EXPECT_EQ(Page()->Result(), UITopMyPuzzle::ResultType::SelectEvent);
+    EXPECT_EQ(Page()->SelectedEventKey(), key);
+}
+
+}  // namespace
