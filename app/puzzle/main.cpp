@@ -91,6 +91,12 @@ int main(int argc, char** argv) {
         std::cout << Game::GameName() << ' ' << PUZZLE_VERSION << '\n';
         return 0;
     }
+    // Saves and custom pictures live under it; an empty name would put them at the root.
+    if (dataFolder.empty()) {
+        std::cerr << "--data needs a folder name\n";
+        return 2;
+    }
+    dataFolder = std::filesystem::absolute(dataFolder).lexically_normal().string();
     if (headless && frames == 0) {
         std::cerr << "--headless needs --frames N\n";
         return 2;
