@@ -39,8 +39,8 @@ protected:
     std::string WritePng(const fs::path& path, int width, int height) {
         fs::create_directories(path.parent_path());
         auto bytes = EncodePng(PixelImage(width, height));
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 

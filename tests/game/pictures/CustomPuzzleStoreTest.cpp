@@ -41,7 +41,9 @@ std::set<std::string> FilesIn(const std::string& folder) {
 class CustomPuzzleStoreTest : public playtest::PlayTest {
 protected:
     std::string Folder() const { return Utility::GetSaveDirectoryPath(); }
-    Game::SaveData::CustomPuzzlePlayerData& Record() { return Game::SaveData::CustomPuzzleDataSaver::Instance().Data(); }
+    Game::SaveData::CustomPuzzlePlayerData& Record() {
+        return Game::SaveData::CustomPuzzleDataSaver::Instance().Data();
+    }
     void Touch(const std::string& name, const std::string& bytes = "x") {
         fs::create_directories(Folder());
         std::ofstream(Folder() + name, std::ios::binary) << bytes;
