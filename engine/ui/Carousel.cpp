@@ -32,7 +32,8 @@ void Carousel::LayoutItems(float itemWidth, float spacing) {
     const float viewWidth = view->Rect().width;
     const float padding = std::max(0.0f, (viewWidth - itemWidth) * 0.5f);
     const float step = itemWidth + spacing;
-    const float width = items.empty() ? viewWidth : padding * 2 + itemWidth + step * static_cast<float>(items.size() - 1);
+    const float width =
+        items.empty() ? viewWidth : padding * 2 + itemWidth + step * static_cast<float>(items.size() - 1);
     content->SetAnchors({0, 0}, {0, 1});
     content->SetPivot({0, 0.5f});
     content->SetSizeDelta({width, 0});

@@ -59,7 +59,9 @@ void Sample(const engine::PixelImage& image, float x, float y, std::uint8_t* out
     }
 }
 
-std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
 
 void Place(engine::RectTransform* rect, Vector2 position, Vector2 size) {
     if (!rect) return;
@@ -71,9 +73,7 @@ void Place(engine::RectTransform* rect, Vector2 position, Vector2 size) {
 
 }  // namespace
 
-int PhotoCropper::MaxTextureSize() {
-    return s_maxTextureSizeOverride.value_or(engine::ImageLimits{}.MaxSide);
-}
+int PhotoCropper::MaxTextureSize() { return s_maxTextureSizeOverride.value_or(engine::ImageLimits{}.MaxSide); }
 void PhotoCropper::SetMaxTextureSizeForTests(std::optional<int> size) { s_maxTextureSizeOverride = size; }
 
 PhotoCropper* PhotoCropper::Instance() { return s_instance.Get(); }
@@ -222,16 +222,16 @@ PhotoCropper::Orientation PhotoCropper::RotatedClockwise(Orientation orientation
 }
 
 PhotoCropper::Orientation PhotoCropper::FlippedHorizontally(Orientation orientation) {
-    static constexpr Orientation Map[] = {Orientation::FlipHorizontal, Orientation::Transverse, Orientation::FlipVertical,
-                                          Orientation::Transpose,      Orientation::Normal,     Orientation::Rotate270,
-                                          Orientation::Rotate180,      Orientation::Rotate90};
+    static constexpr Orientation Map[] = {
+        Orientation::FlipHorizontal, Orientation::Transverse, Orientation::FlipVertical, Orientation::Transpose,
+        Orientation::Normal,         Orientation::Rotate270,  Orientation::Rotate180,    Orientation::Rotate90};
     return Map[static_cast<int>(orientation)];
 }
 
 PhotoCropper::Orientation PhotoCropper::FlippedVertically(Orientation orientation) {
-    static constexpr Orientation Map[] = {Orientation::FlipVertical, Orientation::Transpose, Orientation::FlipHorizontal,
-                                          Orientation::Transverse,   Orientation::Rotate180, Orientation::Rotate90,
-                                          Orientation::Normal,       Orientation::Rotate270};
+    static constexpr Orientation Map[] = {
+        Orientation::FlipVertical, Orientation::Transpose, Orientation::FlipHorizontal, Orientation::Transverse,
+        Orientation::Rotate180,    Orientation::Rotate90,  Orientation::Normal,         Orientation::Rotate270};
     return Map[static_cast<int>(orientation)];
 }
 
@@ -246,8 +246,8 @@ void PhotoCropper::SetOrientation(Orientation orientation) {
     if (!_photo) return;
     const bool quarterChange = IsQuarterTurned(orientation) != IsQuarterTurned(_currentOrientation);
     _orientedImage = std::make_shared<engine::Texture2D>(Oriented(_photo->Image(), orientation), _photo->Name());
-    _orientedImageSize = IsQuarterTurned(orientation) ? Vector2(_originalImageSize.y, _originalImageSize.x)
-                                                      : _originalImageSize;
+    _orientedImageSize =
+        IsQuarterTurned(orientation) ? Vector2(_originalImageSize.y, _originalImageSize.x) : _originalImageSize;
     if (_parts.ImageHolder) _parts.ImageHolder->SetTexture(_orientedImage);
     _currMinSize = ClampVector(_minSize, {0, 0}, _orientedImageSize);
     _currMaxSize = ClampVector(_maxSize, _currMinSize, _selectionBaseSize);

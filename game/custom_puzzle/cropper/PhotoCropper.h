@@ -59,7 +59,8 @@ public:
     };
 
     // (a texture was made, the photo, the texture or nullptr)
-    using CropResult = std::function<void(bool, std::shared_ptr<engine::Texture2D>, std::shared_ptr<engine::Texture2D>)>;
+    using CropResult =
+        std::function<void(bool, std::shared_ptr<engine::Texture2D>, std::shared_ptr<engine::Texture2D>)>;
     using ImageResizePolicy = std::function<void(int& width, int& height)>;
 
     // The overlay's parts, made by the scene assembly.

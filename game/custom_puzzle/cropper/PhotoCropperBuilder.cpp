@@ -58,8 +58,8 @@ PhotoCropper* Create(engine::Transform* parent) {
     }
     for (float at : {1.0f / 3.0f, 2.0f / 3.0f}) {
         for (bool vertical : {true, false}) {
-            auto* line = Kit::Box("Guideline", selection->GetTransform(), {0, 0}, {0, 0},
-                                  engine::Color(1, 1, 1, 0.35f));
+            auto* line =
+                Kit::Box("Guideline", selection->GetTransform(), {0, 0}, {0, 0}, engine::Color(1, 1, 1, 0.35f));
             auto* rect = Kit::RectOf(line);
             rect->SetAnchors(vertical ? Vector2(at, 0) : Vector2(0, at), vertical ? Vector2(at, 1) : Vector2(1, at));
             rect->SetAnchoredPosition({0, 0});
@@ -69,8 +69,8 @@ PhotoCropper* Create(engine::Transform* parent) {
         }
     }
     for (std::size_t i = 0; i < parts.Handles.size(); ++i) {
-        auto* handle = Kit::Card("Handle" + std::to_string(i), viewport->GetTransform(), {0, 0}, {28, 28},
-                                 Theme::Gold, Theme::Pill);
+        auto* handle = Kit::Card("Handle" + std::to_string(i), viewport->GetTransform(), {0, 0}, {28, 28}, Theme::Gold,
+                                 Theme::Pill);
         parts.Handles[i] = Kit::RectOf(handle);
         parts.Handles[i]->SetPivot({0, 0});
         if (auto* image = handle->GetComponent<engine::Image>()) image->SetRaycastTarget(false);

@@ -10,9 +10,9 @@
 
 namespace {
 
-using Game::PhotoCropper;
 using engine::Color32;
 using engine::Vector2;
+using Game::PhotoCropper;
 using O = PhotoCropper::Orientation;
 
 const Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Yellow{255, 255, 0, 255};
@@ -50,7 +50,8 @@ protected:
         return cropper;
     }
     static Color32 At(const std::shared_ptr<engine::Texture2D>& texture, float u, float v) {
-        return texture->GetPixel(static_cast<int>(u * (texture->Width() - 1)), static_cast<int>(v * (texture->Height() - 1)));
+        return texture->GetPixel(static_cast<int>(u * (texture->Width() - 1)),
+                                 static_cast<int>(v * (texture->Height() - 1)));
     }
 };
 
@@ -85,10 +86,10 @@ TEST_F(PhotoCropperTest, SelectionRuleKeepsTheRatioAndThePivotSide) {
     };
     const auto R = PhotoCropper::Direction::Right, L = PhotoCropper::Direction::Left;
     const Case cases[] = {
-        {{600, 600}, L, {600, 900}, {100, 100 - 150}},  // too wide: height grows about the centre
-        {{600, 1200}, R, {800, 1200}, {100 - 200, 100}},  // too narrow: width grows, right edge stays
+        {{600, 600}, L, {600, 900}, {100, 100 - 150}},     // too wide: height grows about the centre
+        {{600, 1200}, R, {800, 1200}, {100 - 200, 100}},   // too narrow: width grows, right edge stays
         {{2000, 3000}, L, {972, 1458}, {100, 100 + 771}},  // capped by the base size
-        {{50, 75}, L, {200, 300}, {100, 100 - 112.5f}},   // held at the photo's minimum
+        {{50, 75}, L, {200, 300}, {100, 100 - 112.5f}},    // held at the photo's minimum
     };
     for (const Case& c : cases) {
         cropper->UpdateSelection({100, 100}, c.Size, c.Pivot);
@@ -253,7 +254,8 @@ TEST_F(PhotoCropperTest, BackKeyAndCancelReportNoPictureConfirmReportsOne) {
     ASSERT_EQ(PhotoCropper::Instance(), cropper);
     EXPECT_FALSE(cropper->IsOpen());
     std::vector<std::string> results;
-    auto record = [&](bool made, std::shared_ptr<engine::Texture2D> original, std::shared_ptr<engine::Texture2D> cropped) {
+    auto record = [&](bool made, std::shared_ptr<engine::Texture2D> original,
+                      std::shared_ptr<engine::Texture2D> cropped) {
         results.push_back(std::string(made ? "made" : "none") + (original ? "+photo" : "") + (cropped ? "+crop" : ""));
     };
     cropper->Show(FourColourPhoto(300, 450), record, TwoByThree(), Game::CustomPuzzleCropPolicy::Resize);
