@@ -40,9 +40,8 @@ void PieceShapeCarouselChoice::Build(const std::vector<PieceShapeInfo>& infos,
     for (std::size_t i = 0; i < infos.size(); ++i)
         _items[i].Get()->Show(infos[i].ShapeType, infos[i].Count, infos[i].Difficulty, i == 0,
                               isRecommended && isRecommended(infos[i]));
-    std::stable_sort(_items.begin(), _items.end(), [](const auto& a, const auto& b) {
-        return a.Get()->PieceCount() < b.Get()->PieceCount();
-    });
+    std::stable_sort(_items.begin(), _items.end(),
+                     [](const auto& a, const auto& b) { return a.Get()->PieceCount() < b.Get()->PieceCount(); });
     for (const auto& ref : _items) {
         auto* transform = ref.Get()->GetGameObject()->GetTransform();
         transform->SetSiblingIndex(transform->Parent()->ChildCount() - 1);

@@ -19,8 +19,7 @@ public:
     static constexpr float ItemWidth = 104;
     static constexpr float ItemSpacing = 8;
 
-    void Setup(UIPieceShapeScroll* scroll, ItemFactory makeItem,
-               std::function<void(PieceShapeType, int)> onTapped,
+    void Setup(UIPieceShapeScroll* scroll, ItemFactory makeItem, std::function<void(PieceShapeType, int)> onTapped,
                std::function<void(PieceShapeType, int, Difficulty)> onSelected);
 
     // Fits the items to `infos` (surplus ones go from the end), shows row i on item i (the first

@@ -23,7 +23,8 @@ std::string Text(const char* key) { return ShellHooks::Localize(key); }
 
 engine::GameObject* Title(engine::GameObject* card, const std::string& text, engine::Color band = Theme::Blue) {
     const auto size = Kit::RectOf(card)->SizeDelta();
-    auto* bar = Kit::Card("Title", card->GetTransform(), {size.x / 2, size.y - 40}, {size.x, 80}, band, Theme::PanelTop);
+    auto* bar =
+        Kit::Card("Title", card->GetTransform(), {size.x / 2, size.y - 40}, {size.x, 80}, band, Theme::PanelTop);
     Kit::Label(bar, text, Theme::FontSize::Title, Theme::Paper);
     return bar;
 }
@@ -78,12 +79,12 @@ CarouselParts CreateCarousel(engine::Transform* parent, Vector2 center, Vector2 
     engine::Ref<UIPieceShapeScroll> scrollRef(scroll);
     parts.MakeItem = [contentRef, groupRef, scrollRef, itemHeight]() -> UIPieceShapeToggle* {
         const float w = PieceShapeCarouselChoice::ItemWidth;
-        auto* item = Kit::Card("PieceShapeToggle", contentRef.Get()->GetTransform(), {0, 0}, {w, itemHeight},
-                               Theme::Paper);
+        auto* item =
+            Kit::Card("PieceShapeToggle", contentRef.Get()->GetTransform(), {0, 0}, {w, itemHeight}, Theme::Paper);
         auto* focus = Kit::Card("Focus", item->GetTransform(), {w / 2, itemHeight / 2}, {w, itemHeight}, Theme::Green);
         focus->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        auto* face = Kit::Card("Face", item->GetTransform(), {w / 2, itemHeight / 2}, {w - 10, itemHeight - 10},
-                               Theme::Paper);
+        auto* face =
+            Kit::Card("Face", item->GetTransform(), {w / 2, itemHeight / 2}, {w - 10, itemHeight - 10}, Theme::Paper);
         face->GetComponent<engine::Image>()->SetRaycastTarget(false);
         auto* toggle = UIMyToggle::AddTo(item);
         toggle->Toggle()->SetGroup(groupRef.Get());
@@ -152,8 +153,8 @@ UICustomPuzzlePreviewDialog* CreatePreviewDialog(engine::Transform* parent) {
                                     Text("CUSTOM_PUZZLE_PREVIEW_SHARE"));
     parts.PlayButton = Kit::Button("PlayButton", card->GetTransform(), {370, 100}, {200, 80}, Theme::Orange,
                                    Text("CUSTOM_PUZZLE_PREVIEW_PLAY"));
-    auto* close = Kit::IconButton("CloseButton", card->GetTransform(), {40, 840}, {56, 56}, Theme::Grey,
-                                  Theme::Icons::Close);
+    auto* close =
+        Kit::IconButton("CloseButton", card->GetTransform(), {40, 840}, {56, 56}, Theme::Grey, Theme::Icons::Close);
     dialog->SetCloseButtons(close->Button(), nullptr);
     auto* component = dialog->GetGameObject()->AddComponent<UICustomPuzzlePreviewDialog>();
     component->Bind(parts);

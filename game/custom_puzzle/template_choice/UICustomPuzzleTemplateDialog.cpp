@@ -71,7 +71,8 @@ void UICustomPuzzleTemplateDialog::Show(std::string textureName, std::shared_ptr
             // A saved pair outside the table: the first item's template, as the first check will choose.
             const auto items = _choice.Items();
             if (!items.empty())
-                templateName = BoardTemplateDefinition::GetBoardTemplateName(items[0]->ShapeType(), items[0]->PieceCount());
+                templateName =
+                    BoardTemplateDefinition::GetBoardTemplateName(items[0]->ShapeType(), items[0]->PieceCount());
         }
         preview->Show(std::move(textureName), std::move(puzzleTexture), templateName);
     }

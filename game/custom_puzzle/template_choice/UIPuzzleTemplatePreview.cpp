@@ -57,8 +57,7 @@ void UIPuzzleTemplatePreview::StartBuild(std::string templateName) {
     _createTemplateCTSource = std::make_shared<engine::CancellationTokenSource>();
     ++_buildCount;
     _building = true;
-    CreateTemplateAsync(Self(this), std::move(templateName), _puzzleTexture, _createTemplateCTSource->Token())
-        .Forget();
+    CreateTemplateAsync(Self(this), std::move(templateName), _puzzleTexture, _createTemplateCTSource->Token()).Forget();
 }
 
 engine::Task<void> UIPuzzleTemplatePreview::CreateTemplateAsync(Self self, std::string templateName,

@@ -145,7 +145,8 @@ TEST_F(TemplateChoiceTest, PreviewDialogPlaysSharesAndRefusesSharingInMaintenanc
     EXPECT_TRUE(dialog->IsShow());
     EXPECT_EQ(dialog->Result(), UICustomPuzzlePreviewDialog::ResultType::None);
     dialog->OnHamburgerMenuButton();
-    EXPECT_EQ(messages, (std::vector<std::string>{"CUSTOM_PUZZLE_SHARE_MAINTENANCE", std::string("report:") + PictureId}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"CUSTOM_PUZZLE_SHARE_MAINTENANCE", std::string("report:") + PictureId}));
     shareEnabled = true;
     dialog->OnShareButton();
     EXPECT_FALSE(dialog->IsShow());
