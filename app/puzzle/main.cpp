@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/clients/device/DesktopDeviceBridge.h"
+#include "engine/clients/photo/DesktopPhotoPicker.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/SceneManager.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    std::string photo;
+    cli.add_option("--photo", photo, "Make a custom puzzle from this JPEG or PNG file");
     std::string scene = Game::GameScenes::StartSceneName;
 #if PUZZLE_DEVELOPMENT_BUILD
     cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
@@ -91,6 +94,12 @@ int main(int argc, char** argv) {
         std::cout << Game::GameName() << ' ' << PUZZLE_VERSION << '\n';
         return 0;
     }
+    // Saves and custom pictures live under it; an empty name would put them at the root.
+    if (dataFolder.empty()) {
+        std::cerr << "--data needs a folder name\n";
+        return 2;
+    }
+    dataFolder = std::filesystem::absolute(dataFolder).lexically_normal().string();
     if (headless && frames == 0) {
         std::cerr << "--headless needs --frames N\n";
         return 2;
@@ -101,6 +110,9 @@ int main(int argc, char** argv) {
         ConfigureApplication(dataFolder);
         engine::ResetEngineState();
         engine::Renderer::Install();
+        // Photos for custom puzzles come as files: dropped on the window or given with --photo.
+        auto photoPicker = std::make_shared<engine::DesktopPhotoPicker>();
+        engine::PhotoPicker::SetCurrent(photoPicker);
         Game::GameScenes::Register();
 #if PUZZLE_DEVELOPMENT_BUILD
         // A wrong name ends here, before a window opens.
@@ -115,6 +127,7 @@ int main(int argc, char** argv) {
         engine::sdl::SdlWindowOptions options;
         options.Title = Game::GameName();
         options.Headless = headless;
+        options.OnFileDropped = [photoPicker](const std::string& path) { photoPicker->DeliverFile(path); };
         engine::sdl::SdlWindow window(options);
         // Links leave for the system browser only from a window; headless they are only logged.
         if (!headless)
@@ -134,6 +147,8 @@ int main(int argc, char** argv) {
 #else
         engine::SceneManager::LoadScene(scene);
 #endif
+
+        if (!photo.empty()) photoPicker->DeliverFile(photo);
 
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());

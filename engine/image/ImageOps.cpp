@@ -156,6 +156,13 @@ PixelImage FlipVertical(const PixelImage& image) {
     return result;
 }
 
+PixelImage FlipHorizontal(const PixelImage& image) {
+    PixelImage result(image.Width, image.Height);
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) std::memcpy(result.At(x, y), image.At(image.Width - 1 - x, y), 4);
+    return result;
+}
+
 PixelImage Rotate90(const PixelImage& image, int times) {
     int turns = ((times % 4) + 4) % 4;
     if (turns == 0) return image;

@@ -26,6 +26,8 @@ PixelImage Crop(const PixelImage& image, PixelRect rect);
 PixelImage ToGrayscale(const PixelImage& image);
 
 PixelImage FlipVertical(const PixelImage& image);
+// Mirrored left to right.
+PixelImage FlipHorizontal(const PixelImage& image);
 
 // Quarter turns clockwise; negative turns go counter-clockwise.
 PixelImage Rotate90(const PixelImage& image, int times = 1);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <map>
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
@@ -27,12 +28,44 @@ struct InputState {
     Vector2 Position;
     Vector2 Delta;
     std::deque<InputEvent> Waiting;  // events held back to a later frame, in order
+    std::map<int, Touch> Fingers;    // the fingers after the first, by id
+    float Wheel = 0;
     int SystemId = 0;
 };
 
 InputState& S() {
     static InputState state;
     return state;
+}
+
+bool IsFinger(const InputEvent& e) {
+    return e.Type == InputEventType::TouchDown || e.Type == InputEventType::TouchMove ||
+           e.Type == InputEventType::TouchUp;
+}
+
+// A finger's press and release in one frame shows as down; it lifts in the next.
+bool ApplyFinger(const InputEvent& e, InputState& s) {
+    auto it = s.Fingers.find(e.FingerId);
+    switch (e.Type) {
+        case InputEventType::TouchDown:
+            if (it != s.Fingers.end() && it->second.Phase != TouchPhase::Ended) return true;
+            if (it != s.Fingers.end()) return false;  // lifted this frame: down again next frame
+            s.Fingers[e.FingerId] = Touch{e.FingerId, e.Position, Vector2::Zero(), TouchPhase::Began};
+            return true;
+        case InputEventType::TouchMove:
+            if (it == s.Fingers.end() || it->second.Phase == TouchPhase::Ended) return true;
+            it->second.DeltaPosition = it->second.DeltaPosition + (e.Position - it->second.Position);
+            it->second.Position = e.Position;
+            if (it->second.Phase != TouchPhase::Began) it->second.Phase = TouchPhase::Moved;
+            return true;
+        case InputEventType::TouchUp:
+            if (it == s.Fingers.end() || it->second.Phase == TouchPhase::Ended) return true;
+            if (it->second.Phase == TouchPhase::Began) return false;  // down shows for a frame first
+            it->second.Position = e.Position;
+            it->second.Phase = TouchPhase::Ended;
+            return true;
+        default: return true;
+    }
 }
 
 bool IsPointer(const InputEvent& e) {
@@ -50,6 +83,10 @@ int KeyIndex(KeyCode key) {
 bool Apply(const InputEvent& e, InputState& s) {
     switch (e.Type) {
         case InputEventType::PointerMove: s.Position = e.Position; return true;
+        case InputEventType::Wheel: s.Wheel += e.WheelSteps; return true;
+        case InputEventType::TouchDown:
+        case InputEventType::TouchMove:
+        case InputEventType::TouchUp: return ApplyFinger(e, s);
         case InputEventType::PointerDown:
         case InputEventType::PointerUp: {
             if (e.Button < 0 || e.Button >= ButtonCount) return true;  // a button we do not track
@@ -85,6 +122,16 @@ void SampleNow() {
     auto& s = S();
     for (auto& c : s.Buttons) c.Down = c.Up = false;
     for (auto& c : s.Keys) c.Down = c.Up = false;
+    s.Wheel = 0;
+    for (auto it = s.Fingers.begin(); it != s.Fingers.end();) {
+        if (it->second.Phase == TouchPhase::Ended) {
+            it = s.Fingers.erase(it);
+            continue;
+        }
+        it->second.Phase = TouchPhase::Stationary;
+        it->second.DeltaPosition = Vector2::Zero();
+        ++it;
+    }
     Vector2 before = s.Position;
 
     std::deque<InputEvent> pending = std::move(s.Waiting);
@@ -96,9 +143,16 @@ void SampleNow() {
     // order survives; for the pointer that includes its moves, so positions stay in step.
     bool pointerBlocked = false;
     std::array<bool, KeyCount> keyBlocked{};
+    std::map<int, bool> fingerBlocked;
     for (const auto& e : pending) {
         bool* blocked = nullptr;
-        if (IsPointer(e)) {
+        if (e.Type == InputEventType::Wheel) {
+            Apply(e, s);
+            continue;
+        }
+        if (IsFinger(e)) {
+            blocked = &fingerBlocked[e.FingerId];
+        } else if (IsPointer(e)) {
             blocked = &pointerBlocked;
         } else if (int index = KeyIndex(e.Key); index >= 0) {
             blocked = &keyBlocked[static_cast<std::size_t>(index)];
@@ -173,14 +227,26 @@ bool Input::GetKeyDown(KeyCode key) { return Key(key).Down; }
 bool Input::GetKeyUp(KeyCode key) { return Key(key).Up; }
 bool Input::GetKey(KeyCode key) { return Key(key).Held; }
 
+float Input::MouseScrollDelta() {
+    Install();
+    return S().Wheel;
+}
+
 int Input::TouchCount() {
     const Control& finger = Button(0);
-    return finger.Held || finger.Up ? 1 : 0;
+    const int pointer = finger.Held || finger.Up ? 1 : 0;
+    return pointer + (MultiTouchEnabled() ? static_cast<int>(S().Fingers.size()) : 0);
 }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) throw ArgumentOutOfRangeException("index");
     const auto& s = S();
+    const bool pointerDown = s.Buttons[0].Held || s.Buttons[0].Up;
+    if (!pointerDown || index > 0) {
+        auto it = s.Fingers.begin();
+        std::advance(it, pointerDown ? index - 1 : index);
+        return it->second;
+    }
     const Control& finger = s.Buttons[0];
     Touch touch;
     touch.Position = s.Position;

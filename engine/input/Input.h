@@ -21,7 +21,8 @@ struct Touch {
 // input phase, so every reader in a frame sees the same answers.
 //
 // - Positions are screen pixels, origin at the bottom-left corner, y up.
-// - One pointer only (multi-touch is off): the mouse, or the first finger as button 0.
+// - The pointer is the mouse, or the first finger as button 0. With multi-touch on, further
+//   fingers are touches 1 and up (ids from the backend); with it off they are ignored.
 // - A control changes at most once per frame. A press and release between two samples show as
 //   down in one frame and up in the next; nothing is lost. Events after one that must wait, wait
 //   with it in order (pointer moves included, so a press frame never shows where the pointer went
@@ -48,12 +49,15 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool GetKey(KeyCode key);
 
-    // 1 while button 0 is held and in the frame it is released, else 0.
+    // Wheel steps this frame (positive: away from the player).
+    static float MouseScrollDelta();
+    // The pointer (1 while button 0 is held and in the frame it is released), then, with
+    // multi-touch on, every further finger down or lifted this frame.
     static int TouchCount();
     // Throws ArgumentOutOfRangeException("index") past TouchCount().
     static Touch GetTouch(int index);
 
-    // Only a flag: the pointer stays single whatever it says.
+    // Off: only the pointer counts as a touch.
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp };
+// Touch* events are the fingers after the first (the first one is the pointer, button 0); they
+// carry the finger's id. Wheel carries whole or fractional wheel steps (positive: away from the
+// player).
+enum class InputEventType { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, Wheel };
 
 // One thing the player did, as a backend saw it. Positions are screen pixels with the origin at
 // the bottom-left corner and y growing upwards (a backend whose window reports top-left
@@ -17,6 +20,8 @@ struct InputEvent {
     Vector2 Position;             // pointer events
     int Button = 0;               // PointerDown/PointerUp: 0 left (or the finger), 1 right, 2 middle
     KeyCode Key = KeyCode::None;  // KeyDown/KeyUp
+    int FingerId = 0;             // Touch*: 1 and up
+    float WheelSteps = 0;         // Wheel
 
     static InputEvent PointerDown(Vector2 position, int button = 0) {
         return {InputEventType::PointerDown, position, button, KeyCode::None};
@@ -29,6 +34,18 @@ struct InputEvent {
     }
     static InputEvent KeyDown(KeyCode key) { return {InputEventType::KeyDown, {}, 0, key}; }
     static InputEvent KeyUp(KeyCode key) { return {InputEventType::KeyUp, {}, 0, key}; }
+    static InputEvent Finger(InputEventType type, int fingerId, Vector2 position) {
+        InputEvent e = PointerMove(position);
+        e.Type = type;
+        e.FingerId = fingerId;
+        return e;
+    }
+    static InputEvent Wheel(float steps) {
+        InputEvent e = PointerMove({});
+        e.Type = InputEventType::Wheel;
+        e.WheelSteps = steps;
+        return e;
+    }
 };
 
 // What an input backend implements: it collects events as they arrive (the SDL backend from its

@@ -67,7 +67,9 @@ enum class KeyCode {
     RightShift,
     LeftControl,
     RightControl,
-    Count  // not a key: the number of codes
+    Plus,   // "+" or "=" on the main keys, "+" on the keypad
+    Minus,  // "-" on the main keys or the keypad
+    Count   // not a key: the number of codes
 };
 
 }  // namespace engine

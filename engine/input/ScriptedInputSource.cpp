@@ -50,6 +50,17 @@ void ScriptedInputSource::KeyPress(KeyCode key) {
     KeyUp(key);
 }
 
+void ScriptedInputSource::FingerDown(int fingerId, Vector2 position) {
+    Add(_samples, InputEvent::Finger(InputEventType::TouchDown, fingerId, position));
+}
+void ScriptedInputSource::FingerMove(int fingerId, Vector2 position) {
+    Add(_samples, InputEvent::Finger(InputEventType::TouchMove, fingerId, position));
+}
+void ScriptedInputSource::FingerUp(int fingerId, Vector2 position) {
+    Add(_samples, InputEvent::Finger(InputEventType::TouchUp, fingerId, position));
+}
+void ScriptedInputSource::Wheel(float steps) { Add(_samples, InputEvent::Wheel(steps)); }
+
 void ScriptedInputSource::Schedule(int framesFromNow, InputEvent event) {
     Add(_samples + std::max(0, framesFromNow), event);
 }

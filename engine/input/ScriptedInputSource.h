@@ -37,6 +37,12 @@ public:
     // at `to` on the last of them.
     void DragOverFrames(Vector2 from, Vector2 to, int frames);
 
+    // A finger after the first (id 1 and up), for the next sample.
+    void FingerDown(int fingerId, Vector2 position);
+    void FingerMove(int fingerId, Vector2 position);
+    void FingerUp(int fingerId, Vector2 position);
+    void Wheel(float steps);
+
     // Events not yet handed over.
     int PendingCount() const { return static_cast<int>(_queue.size()); }
     Vector2 LastPosition() const { return _lastPosition; }

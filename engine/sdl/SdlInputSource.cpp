@@ -37,6 +37,11 @@ std::optional<KeyCode> SdlInputSource::MapKey(int key) {
         case SDLK_RSHIFT: return KeyCode::RightShift;
         case SDLK_LCTRL: return KeyCode::LeftControl;
         case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return KeyCode::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return KeyCode::Minus;
         default: return std::nullopt;
     }
 }
@@ -53,6 +58,11 @@ void SdlInputSource::Feed(const SDL_Event& event, int windowHeight) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: Key(event.type == SDL_KEYDOWN, event.key.keysym.sym, event.key.repeat != 0); break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID)
+                _events.push_back(InputEvent::Wheel(static_cast<float>(
+                    event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y)));
+            break;
         default: break;
     }
 }

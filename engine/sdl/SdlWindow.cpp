@@ -39,10 +39,12 @@ struct SdlWindow::Impl {
     std::shared_ptr<SdlInputSource> InputSource = std::make_shared<SdlInputSource>();
     Uint64 LastCounter = 0;
     bool Headless = false;
+    std::function<void(const std::string&)> OnFileDropped;
 };
 
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
+    _impl->OnFileDropped = options.OnFileDropped;
     if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
@@ -109,6 +111,12 @@ bool SdlWindow::PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
+        if (event.type == SDL_DROPFILE && event.drop.file) {
+            const std::string path = event.drop.file;
+            SDL_free(event.drop.file);
+            if (_impl->OnFileDropped) _impl->OnFileDropped(path);
+            continue;
+        }
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
         int w = 0, h = 0;
         SDL_GetWindowSize(_impl->Window, &w, &h);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ struct SdlWindowOptions {
     // SDL's offscreen video driver and the software renderer: no display needed.
     bool Headless = false;
     bool Resizable = true;
+    // A file dropped on the window, by its path.
+    std::function<void(const std::string&)> OnFileDropped;
 };
 
 // The game window: owns SDL's video subsystem and the window's renderer, keeps Screen's size in

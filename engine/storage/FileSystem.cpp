@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -152,6 +153,20 @@ void FileSystem::EnsureDirectory(const std::string& path) {
     std::filesystem::create_directories(path, error);
     if (error) throw IOException("Could not create folder '" + path + "': " + error.message());
     if (!DirectoryExists(path)) ThrowIO("Could not create folder", path, ENOTDIR);
+}
+
+std::vector<std::string> FileSystem::ListFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!DirectoryExists(folder)) return names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code kind;
+        // A link is listed as itself: deleting it never reaches what it points at.
+        if (it->is_symlink(kind) || it->is_regular_file(kind)) names.push_back(it->path().filename().string());
+    }
+    if (error) throw IOException("Could not list folder '" + folder + "': " + error.message());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool FileSystem::IsBareFileName(std::string_view name) {

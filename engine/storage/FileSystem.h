@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
     static bool DirectoryExists(const std::string& path);
     // Creates the folder and its parents when missing; throws if something else is in the way.
     static void EnsureDirectory(const std::string& path);
+    // The names of the files directly inside `folder` (links too, sub-folders not), sorted; empty
+    // when the folder does not exist.
+    static std::vector<std::string> ListFiles(const std::string& folder);
 
     // A name from outside (a link, a download, a record) may join a path only when it names one
     // entry of the folder: non-empty, no '/', '\\' or control characters (NUL included), and not

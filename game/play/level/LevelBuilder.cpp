@@ -232,6 +232,30 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
     else
         templateName = levelData->NormalTemplateName;
 
+    auto building =
+        Instantiate(engine::Format("Board_Lv{0}", lv), templateName, texture, randomSeed, bTutorial, bGrayscaleMode,
+                    bRotateMode, customBoardTemplateName, customBoardTextureFileName, "Piece", true, true);
+    auto board = co_await building;
+    co_return board;
+}
+
+engine::Task<LevelBuilder::BoardRef> LevelBuilder::CreatePreviewBoard(TexturePtr texture, std::string templateName,
+                                                                      std::uint32_t randomSeed,
+                                                                      std::string pieceLayerName) {
+    if (!texture) throw engine::ArgumentNullException("texture");
+    auto building = Instantiate("Board_Preview", templateName, texture, randomSeed, false, false, false, std::nullopt,
+                                std::nullopt, pieceLayerName, false, false);
+    auto board = co_await building;
+    co_return board;
+}
+
+engine::Task<LevelBuilder::BoardRef> LevelBuilder::Instantiate(std::string objectName, std::string templateName,
+                                                               TexturePtr texture, std::uint32_t randomSeed,
+                                                               bool bTutorial, bool bGrayscaleMode, bool bRotateMode,
+                                                               std::optional<std::string> customBoardTemplateName,
+                                                               std::optional<std::string> customBoardTextureFileName,
+                                                               std::string pieceLayerName, bool bPiecePlayBeforeAppear,
+                                                               bool bPieceUseTrail) {
     BoardTemplateLoader::RegisterTemplates();
     const std::string resourceName = BoardTemplateLoader::ResourceName(templateName);
     if (!engine::Resources::HasTemplate(resourceName))
@@ -251,9 +275,9 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
     }
     Board* board = nullptr;
     try {
-        board = Board::Create(engine::Format("Board_Lv{0}", lv), boardTemplate, texture, randomSeed, bTutorial,
-                              bGrayscaleMode, bRotateMode, customBoardTemplateName, customBoardTextureFileName, "Piece",
-                              true, true);
+        board = Board::Create(objectName, boardTemplate, texture, randomSeed, bTutorial, bGrayscaleMode, bRotateMode,
+                              customBoardTemplateName, customBoardTextureFileName, pieceLayerName,
+                              bPiecePlayBeforeAppear, bPieceUseTrail);
     } catch (...) {
         engine::Object::DestroyImmediate(instance);
         throw;

@@ -71,6 +71,12 @@ public:
     static engine::Task<BoardRef> CreateEventLevel(int lv, Difficulty difficulty, EventKey eventKey,
                                                    bool bGrayscaleMode, bool bRotationMode, TexturePtr customTexture,
                                                    std::optional<std::string> customBoardTemplateName);
+    // A board to look at before playing: `texture` cut by `templateName` and shuffled by
+    // `randomSeed` exactly as a game with that seed is (so a custom puzzle's preview is its game),
+    // named "Board_Preview", its pieces on `pieceLayerName`, without the appear pose or trails.
+    // Fails as CreateLevel does for a missing or unusable template.
+    static engine::Task<BoardRef> CreatePreviewBoard(TexturePtr texture, std::string templateName,
+                                                     std::uint32_t randomSeed, std::string pieceLayerName = "Piece");
     // The builder for whatever mode the descriptor names (the play controller's one call).
     static engine::Task<BoardRef> Create(std::shared_ptr<const LevelInfo> levelInfo);
 
@@ -105,6 +111,12 @@ private:
                                          std::uint32_t randomSeed, TexturePtr customTexture,
                                          std::optional<std::string> customBoardTemplateName,
                                          std::optional<std::string> customBoardTextureFileName);
+    static engine::Task<BoardRef> Instantiate(std::string objectName, std::string templateName, TexturePtr texture,
+                                              std::uint32_t randomSeed, bool bTutorial, bool bGrayscaleMode,
+                                              bool bRotateMode, std::optional<std::string> customBoardTemplateName,
+                                              std::optional<std::string> customBoardTextureFileName,
+                                              std::string pieceLayerName, bool bPiecePlayBeforeAppear,
+                                              bool bPieceUseTrail);
     static const std::vector<LevelData>& MainLevels();
     static const std::vector<LevelData>& DailyChallengeLevels();
     static const std::vector<LevelData>& PuzzlePackLevels(PuzzlePackKey puzzlePackKey);

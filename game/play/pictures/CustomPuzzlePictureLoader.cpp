@@ -165,7 +165,7 @@ engine::Task<CustomPuzzlePictureLoader::TextureDataPtr> CustomPuzzlePictureLoade
     }
     std::shared_ptr<engine::Texture2D> texture;
     try {
-        texture = engine::Texture2D::FromBytes(response.Body, textureName);
+        texture = CustomPuzzleTextureFileUtility::DecodePicture(response.Body, textureName);
     } catch (const engine::ImageFormatException&) {
         Analytics::DownloadError("result", "DataProcessingError");
         co_return nullptr;

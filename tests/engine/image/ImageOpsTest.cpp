@@ -99,6 +99,7 @@ TEST(ImageOps, GrayscaleUsesLumaWeightsAndKeepsAlpha) {
 TEST(ImageOps, FlipsAndQuarterTurns) {
     PixelImage image = MakeImage(3, 2, {a, b, c, d, e, f});
     EXPECT_EQ(FlipVertical(image).Pixels, MakeImage(3, 2, {d, e, f, a, b, c}).Pixels);
+    EXPECT_EQ(FlipHorizontal(image).Pixels, MakeImage(3, 2, {c, b, a, f, e, d}).Pixels);
 
     struct Case {
         int times;

@@ -161,7 +161,7 @@ TEST_F(InputTest, TheSinglePointerIsTheOnlyTouch) {
     _frames.Step(1);
     EXPECT_EQ(Input::TouchCount(), 0);
 
-    // Other buttons are not fingers; multi-touch stays a flag.
+    // Other buttons are not fingers.
     Input::SetMultiTouchEnabled(true);
     _source->Press({1, 1}, 1);
     _frames.Step(1);
@@ -169,6 +169,36 @@ TEST_F(InputTest, TheSinglePointerIsTheOnlyTouch) {
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_TRUE(Input::MultiTouchEnabled());
     EXPECT_THROW(Input::GetMouseButton(3), ArgumentOutOfRangeException);
+}
+
+TEST_F(InputTest, FurtherFingersCountOnlyWithMultiTouchAndTheWheelLastsAFrame) {
+    Input::SetMultiTouchEnabled(false);
+    _source->Press({10, 10});
+    _source->FingerDown(1, {50, 10});
+    _source->Wheel(2);
+    _frames.Step(1);
+    EXPECT_EQ(Input::TouchCount(), 1);  // multi-touch is off
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 2);
+    Input::SetMultiTouchEnabled(true);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).FingerId, 1);
+    EXPECT_EQ(Input::GetTouch(1).Phase, TouchPhase::Began);
+    _source->FingerMove(1, {70, 10});
+    _source->FingerUp(1, {70, 10});
+    _frames.Step(1);
+    EXPECT_FLOAT_EQ(Input::MouseScrollDelta(), 0);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).Phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(1).Position, Vector2(70, 10));
+    _frames.Step(1);
+    EXPECT_EQ(Input::TouchCount(), 1);
+    // A finger without the pointer is the first touch.
+    _source->Release();
+    _source->FingerDown(2, {5, 5});
+    _frames.Step(2);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).FingerId, 2);
+    EXPECT_EQ(Input::GetTouch(0).Phase, TouchPhase::Stationary);
 }
 
 TEST_F(InputTest, TheBackKeyGoesDownIsHeldAndComesUp) {

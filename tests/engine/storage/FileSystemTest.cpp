@@ -97,3 +97,14 @@ TEST(FileSystem, ReadDeleteMoveAndFolders) {
     EXPECT_THROW(FileSystem::EnsureDirectory(temp.File("file")), IOException);
     EXPECT_THROW(FileSystem::EnsureDirectory(temp.File("file/sub")), IOException);
 }
+
+TEST(FileSystem, ListFilesNamesTheFilesAndLinksDirectlyInside) {
+    TempFolder temp;
+    EXPECT_TRUE(FileSystem::ListFiles(temp.File("missing")).empty());
+    FileSystem::WriteFileAtomic(temp.File("b.jpg"), "b");
+    FileSystem::WriteFileAtomic(temp.File("a.jpg"), "a");
+    FileSystem::EnsureDirectory(temp.File("sub"));
+    FileSystem::WriteFileAtomic(temp.File("sub/inner.jpg"), "i");
+    std::filesystem::create_symlink(temp.File("sub"), temp.File("link"));
+    EXPECT_EQ(FileSystem::ListFiles(temp.Path()), (std::vector<std::string>{"a.jpg", "b.jpg", "link"}));
+}

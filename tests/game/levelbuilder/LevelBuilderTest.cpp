@@ -14,6 +14,7 @@
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/play/pictures/PictureDeliverySettings.h"
@@ -321,6 +322,34 @@ TEST_F(LevelBuilderTest, SavedBoardIsRestoredOnlyOnTheSamePuzzle) {
         EXPECT_EQ(restored[i].CurrentPosition, saved[i].CurrentPosition);
         EXPECT_EQ(restored[i].AngleIndex, saved[i].AngleIndex);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelBuilderTest, PreviewBoardsCutEveryTemplateAndEqualSeedsShuffleAlike) {
+    const std::uint32_t seed = static_cast<std::uint32_t>(
+        Game::CustomPuzzleTextureFileUtility::GetSeedFromTextureName("AbCdEfGhIjKlMnOpQrSt-_"));
+    auto picture = std::make_shared<engine::Texture2D>(picturegen::GeneratePicture("preview", 80, 120), "preview");
+    auto shuffleOf = [&](const std::string& templateName, std::uint32_t withSeed) {
+        auto* board = Build(LevelBuilder::CreatePreviewBoard(picture, templateName, withSeed));
+        EXPECT_TRUE(board) << templateName;
+        if (!board) return std::string();
+        EXPECT_EQ(board->GetGameObject()->Name(), "Board_Preview");
+        EXPECT_GT(board->TotalMovablePieceNum(), 0) << templateName;
+        EXPECT_FALSE(board->IsAllMatch()) << templateName;
+        std::string pieces = engine::JsonWrite(board->ConvertToPieceDataList()).dump();
+        LevelBuilder::Terminate(board);
+        return pieces;
+    };
+    for (const auto& row : Game::BoardTemplateDefinition::Rows()) {
+        SCOPED_TRACE(row.TemplateName);
+        const std::string first = shuffleOf(row.TemplateName, seed);
+        EXPECT_EQ(shuffleOf(row.TemplateName, seed), first);
+    }
+    EXPECT_NE(shuffleOf("Pieces_24_K", seed), shuffleOf("Pieces_24_K", seed + 1));
+    EXPECT_THROW(Build(LevelBuilder::CreatePreviewBoard(picture, "Pieces_99_Z", seed)), engine::Exception);
 }
 
 }  // namespace
