@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
+#include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/CustomPuzzleReceive.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
@@ -26,6 +29,7 @@
 #include "game/scenes/SceneSounds.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/device/NativeUtils.h"
+#include "game/services/device/ShareController.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/ShellHooks.h"
@@ -149,6 +153,9 @@ void BuildGameScene(engine::Scene&) {
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
+    CustomPuzzleDialogBuilder::CreateAll(dialogCanvas->GetTransform());
+    // The share sheet's owner, for the shared puzzles' links.
+    engine::GameObject::Create("ShareController")->AddComponent<ShareController>();
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
@@ -189,6 +196,9 @@ void BuildGameScene(engine::Scene&) {
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };
+    CustomPuzzleReceive::Wire(controller);
+    if (auto* find = UIFindCustomPuzzleDialog::Instance())
+        find->OpenUrl = [](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); };
 }
 
 }  // namespace Game::GameScenes
