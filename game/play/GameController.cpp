@@ -15,7 +15,6 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/net/Uri.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
 #include "game/foundation/core/DeviceUtilities.h"
@@ -58,30 +57,6 @@ void PlayFix(bool all) {
 
 void PlayComplete() {
     if (auto* map = AudioMap::Instance()) AudioManager::Instance().PlayOneShot(map->Complete());
-}
-
-// The picture id an app link carries: the first path segment for the host "custom", else the
-// segment after "custom/". Empty for anything else, and for a link that is not an absolute
-// http, https or quorbin one.
-std::string TextureNameFromDeepLink(const std::optional<std::string>& url) {
-    if (!url || url->empty()) return {};
-    const auto uri = engine::AbsoluteUri::Parse(*url);
-    if (!uri || (uri->Scheme != "http" && uri->Scheme != "https" && uri->Scheme != "quorbin")) return {};
-    const std::string path = uri->LocalPath();
-    std::size_t begin = std::string::npos;
-    if (uri->Host == "custom") {
-        begin = path.find_first_not_of('/');
-    } else {
-        for (auto at = path.find("custom/"); at != std::string::npos; at = path.find("custom/", at + 1)) {
-            if (at + 7 < path.size() && path[at + 7] != '/') {
-                begin = at + 7;
-                break;
-            }
-        }
-    }
-    if (begin == std::string::npos) return {};
-    std::string id = path.substr(begin, path.find('/', begin) - begin);
-    return CustomPuzzleTextureFileUtility::CheckValidTextureName(id) ? id : std::string();
 }
 
 }  // namespace
@@ -649,7 +624,9 @@ engine::Task<void> GameController::EnterResult(engine::CancellationToken) {
 engine::Task<void> GameController::EnterTransitionCustomPuzzle(engine::CancellationToken) {
     auto ct = RunToken();
     _bInterruptCustomPuzzle = false;
-    std::string fileName = TextureNameFromDeepLink(PlayPorts::Current().DeeplinkURL()) + ".jpg";
+    std::string fileName = CustomPuzzleTextureFileUtility::GetTextureNameFromDeepLink(
+                               PlayPorts::Current().DeeplinkURL().value_or(std::string())) +
+                           ".jpg";
     LevelInfoPtr next = LevelInfo::CustomPuzzle(Difficulty::Normal, false, false, fileName);
     BoardDataSaver::Instance().Delete();
     auto delay = engine::Delay(0.5, ct);

@@ -12,6 +12,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/features/FeaturePageHeader.h"
+#include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
+#include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/CustomPuzzleReceive.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/daily_challenge/DailyChallengeHomePage.h"
 #include "game/features/daily_challenge/DailyChallengeScreens.h"
@@ -43,6 +46,7 @@
 #include "game/scenes/SceneSounds.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/device/NativeUtils.h"
+#include "game/services/device/ShareController.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/ShellHooks.h"
@@ -213,6 +217,9 @@ void BuildGameScene(engine::Scene&) {
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
     DailyChallengeScreens::BuildDialog(dialogCanvas->GetTransform());
+    CustomPuzzleDialogBuilder::CreateAll(dialogCanvas->GetTransform());
+    // The share sheet's owner, for the shared puzzles' links.
+    engine::GameObject::Create("ShareController")->AddComponent<ShareController>();
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
@@ -260,6 +267,9 @@ void BuildGameScene(engine::Scene&) {
     WireAppLinks(controller, deepLinks);
     SkinHomePage::Wire(*controller);
     controller->SetStatePage(HomeController::State::MyPuzzle, MyPuzzleHomePage::Page());
+    CustomPuzzleReceive::Wire(controller);
+    if (auto* find = UIFindCustomPuzzleDialog::Instance())
+        find->OpenUrl = [](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); };
 }
 
 }  // namespace Game::GameScenes

@@ -35,7 +35,10 @@ LocalCloudServer::LocalCloudServer(std::string root) : _impl(std::make_unique<Im
             res.status = 404;
             return;
         }
-        for (const auto& [name, value] : metadata->CustomMetadata) res.set_header("x-goog-meta-" + name, value);
+        // Only the board template travels back: the rest of the metadata (the uploader's id) is
+        // for the store, never for whoever downloads a shared picture.
+        if (auto it = metadata->CustomMetadata.find(PublicMetadataName); it != metadata->CustomMetadata.end())
+            res.set_header(std::string("x-goog-meta-") + PublicMetadataName, it->second);
         res.set_content(std::move(*bytes),
                         metadata->ContentType.empty() ? "application/octet-stream" : metadata->ContentType.c_str());
     });

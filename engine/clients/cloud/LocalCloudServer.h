@@ -1,8 +1,9 @@
 #pragma once
 
 // The public download side of the local file store: a loopback HTTP server that answers
-// GET /<bucket>/<path> with the object's bytes, its content type, and each custom metadata entry
-// as an "x-goog-meta-<name>" header, as the cloud store renders them. Paths are checked as the
+// GET /<bucket>/<path> with the object's bytes, its content type, and the public custom metadata
+// entry ("template") as an "x-goog-meta-template" header, as the cloud store renders it; other
+// entries stay private. Paths are checked as the
 // store checks them; anything else is 404. The server runs on its own thread and only reads.
 
 #include <memory>
@@ -12,6 +13,8 @@ namespace engine {
 
 class LocalCloudServer {
 public:
+    static constexpr const char* PublicMetadataName = "template";
+
     // `root` is the file store's root folder.
     explicit LocalCloudServer(std::string root);
     ~LocalCloudServer();

@@ -17,6 +17,9 @@ class CustomPuzzlePlayerData {
 public:
     std::vector<CustomPuzzleData> CustomPuzzleDataList;
     std::vector<std::string> ReportedNameList;
+    // Deleted puzzles whose shared copy the cloud did not confirm removed: asked again later,
+    // until their copy would have expired anyway.
+    std::vector<CustomPuzzleData> PendingCloudDeleteList;
     PieceShapeType SelectedPieceShapeTypeInDialog = PieceShapeType::Circle;
     int SelectedPieceCountInDialog = 12;
     bool IsRotationModeInDialog = false;
@@ -41,6 +44,7 @@ public:
     friend void ToJson(nlohmann::json& json, const CustomPuzzlePlayerData& data) {
         engine::JsonWrite(json, "CustomPuzzleDataList", data.CustomPuzzleDataList);
         engine::JsonWrite(json, "ReportedNameList", data.ReportedNameList);
+        engine::JsonWrite(json, "PendingCloudDeleteList", data.PendingCloudDeleteList);
         engine::JsonWrite(json, "SelectedPieceShapeTypeInDialog", data.SelectedPieceShapeTypeInDialog);
         engine::JsonWrite(json, "SelectedPieceCountInDialog", data.SelectedPieceCountInDialog);
         engine::JsonWrite(json, "IsRotationModeInDialog", data.IsRotationModeInDialog);
@@ -49,6 +53,7 @@ public:
     friend void FromJson(const nlohmann::json& json, CustomPuzzlePlayerData& data) {
         engine::JsonRead(json, "CustomPuzzleDataList", data.CustomPuzzleDataList);
         engine::JsonRead(json, "ReportedNameList", data.ReportedNameList);
+        engine::JsonRead(json, "PendingCloudDeleteList", data.PendingCloudDeleteList);
         engine::JsonRead(json, "SelectedPieceShapeTypeInDialog", data.SelectedPieceShapeTypeInDialog);
         engine::JsonRead(json, "SelectedPieceCountInDialog", data.SelectedPieceCountInDialog);
         engine::JsonRead(json, "IsRotationModeInDialog", data.IsRotationModeInDialog);

@@ -15,6 +15,7 @@
 #include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/hub/SDKProvider.h"
 
 namespace Game {
 
@@ -23,6 +24,7 @@ namespace {
 struct Globals {
     std::unique_ptr<CustomPuzzlePictureLoader> Instance;
     std::optional<std::string> BaseAddress;
+    std::optional<std::string> Override;
 };
 
 Globals& G() {
@@ -31,6 +33,7 @@ Globals& G() {
         engine::Application::RegisterOnLoadReset("Game::CustomPuzzlePictureLoader", [] {
             G().Instance.reset();
             G().BaseAddress.reset();
+            G().Override.reset();
         });
         return true;
     }();
@@ -59,6 +62,7 @@ CustomPuzzlePictureLoader& CustomPuzzlePictureLoader::Instance() {
 
 std::string CustomPuzzlePictureLoader::PublicBaseAddress() {
     auto& g = G();
+    if (g.Override) return *g.Override;
     if (!g.BaseAddress) {
         auto asset = engine::Resources::Load<engine::TextAsset>(SettingsResourceName);
         if (!asset) throw engine::Exception(std::string("Settings resource not found: ") + SettingsResourceName);
@@ -72,8 +76,18 @@ std::string CustomPuzzlePictureLoader::PublicBaseAddress() {
     return *g.BaseAddress;
 }
 
+std::string CustomPuzzlePictureLoader::PublicDownloadUrl(const std::string& textureName) {
+    const std::string path = "CustomPuzzle/" + textureName + ".jpg";
+    if (!G().Override) {
+        // The cloud provider knows the host its store answers on (the running loopback server
+        // here); the settings resource names a fixed one for when it knows none.
+        if (auto url = SDKProvider::Instance().FirebaseCloud().GetPublicDownloadUrl(path)) return *url;
+    }
+    return PublicBaseAddress() + "/" + path;
+}
+
 void CustomPuzzlePictureLoader::SetPublicBaseAddressOverride(std::string address) {
-    G().BaseAddress = engine::TrimEnd(address, '/');
+    G().Override = engine::TrimEnd(address, '/');
 }
 
 std::string CustomPuzzlePictureLoader::GetLocalFilePath(const std::string& textureName) {
@@ -145,9 +159,9 @@ engine::Task<CustomPuzzlePictureLoader::TextureDataPtr> CustomPuzzlePictureLoade
 engine::Task<CustomPuzzlePictureLoader::TextureDataPtr> CustomPuzzlePictureLoader::LoadFromWeb(
     std::string textureName) {
     engine::HttpRequest request;
-    request.Url = PublicBaseAddress() + "/CustomPuzzle/" + textureName + ".jpg";
+    request.Url = PublicDownloadUrl(textureName);
     request.TimeoutSeconds = DownloadTimeoutSeconds;
-    request.MaxResponseBytes = 32u * 1024u * 1024u;
+    request.MaxResponseBytes = MaxDownloadBytes;
     auto response = co_await engine::HttpClient::SendAsync(std::move(request));
     if (response.Error == engine::HttpError::Canceled) {
         Analytics::DownloadError("result", engine::HttpErrorName(response.Error));
@@ -165,6 +179,10 @@ engine::Task<CustomPuzzlePictureLoader::TextureDataPtr> CustomPuzzlePictureLoade
     }
     std::shared_ptr<engine::Texture2D> texture;
     try {
+        // Shared pictures are uploaded as JPEG; anything else from the cloud is not one of ours.
+        const auto& body = response.Body;
+        if (body.size() < 3 || body[0] != 0xFF || body[1] != 0xD8 || body[2] != 0xFF)
+            throw engine::ImageFormatException("A shared picture must be a JPEG.");
         texture = CustomPuzzleTextureFileUtility::DecodePicture(response.Body, textureName);
     } catch (const engine::ImageFormatException&) {
         Analytics::DownloadError("result", "DataProcessingError");

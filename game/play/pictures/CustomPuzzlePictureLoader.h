@@ -24,6 +24,8 @@ public:
 
     static constexpr double LocalTimeoutSeconds = 5.0;
     static constexpr double DownloadTimeoutSeconds = 15.0;
+    // A shared picture is an 800-pixel-wide JPEG; a larger answer is refused unread.
+    static constexpr std::size_t MaxDownloadBytes = 4u * 1024u * 1024u;
     static constexpr const char* TemplateHeader = "x-goog-meta-template";
     static constexpr const char* SettingsResourceName = "CustomPuzzleStorage";
 
@@ -44,6 +46,9 @@ public:
 
     // The cloud store's public host joined with the bucket, from the settings resource.
     static std::string PublicBaseAddress();
+    // Where a shared picture is downloaded: an override when set, else the cloud provider's public
+    // address (its running server's), else the settings resource's.
+    static std::string PublicDownloadUrl(const std::string& textureName);
     static void SetPublicBaseAddressOverride(std::string address);
 
 private:

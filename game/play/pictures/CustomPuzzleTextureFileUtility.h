@@ -58,6 +58,10 @@ public:
     // Every file directly inside the folder; sub-folders stay. Nothing when the folder is missing.
     static void DeleteAllFile(const std::string& path);
 
+    // Links of shared puzzles (the parsers are in CustomPuzzleLinks.cpp).
+    static bool IsValidUrl(const std::string& url);
+    static std::string GetTextureNameFromDeepLink(const std::string& url);
+
     // "dir/abc.jpg" -> "abc".
     static std::string StemOf(const std::string& fileName);
 };

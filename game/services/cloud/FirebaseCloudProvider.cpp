@@ -1,6 +1,7 @@
 #include "game/services/cloud/FirebaseCloudProvider.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/clients/cloud/CloudObjectPath.h"
 #include "engine/clients/cloud/LocalAuthClient.h"
@@ -60,16 +61,25 @@ bool ReportStorageAnswer(const std::optional<engine::StorageResult>& answer, con
 
 }  // namespace
 
-CloudClients CloudClients::CreateLocal(const std::string& dataFolder, bool servePublicDownloads) {
+CloudClients CloudClients::CreateLocal(const std::string& dataFolder, bool servePublicDownloads,
+                                       const std::string& sharedFolder) {
+    const std::string shared = sharedFolder.empty() ? dataFolder + "/cloud" : sharedFolder;
     CloudClients clients;
     clients.Auth = std::make_shared<engine::LocalAuthClient>(dataFolder);
-    clients.FileStore = std::make_shared<engine::LocalFolderFileStore>(dataFolder + "/cloud/storage");
-    clients.DocumentStore = std::make_shared<engine::LocalDocumentStore>(dataFolder + "/cloud/docs");
+    clients.FileStore = std::make_shared<engine::LocalFolderFileStore>(shared + "/storage");
+    clients.DocumentStore = std::make_shared<engine::LocalDocumentStore>(shared + "/docs");
     if (servePublicDownloads) {
-        clients.PublicServer = std::make_shared<engine::LocalCloudServer>(dataFolder + "/cloud/storage");
+        clients.PublicServer = std::make_shared<engine::LocalCloudServer>(shared + "/storage");
         if (!clients.PublicServer->Start()) clients.PublicServer.reset();
     }
     return clients;
+}
+
+std::string CloudClients::DefaultSharedFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/picture-swap-cloud";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/picture-swap-cloud";
+    return {};
 }
 
 FirebaseCloudProvider::FirebaseCloudProvider(CloudClients clients, std::string bucketRoot,

@@ -32,8 +32,15 @@ struct CloudClients {
     // The loopback server of the local file store's public downloads, when one was asked for.
     std::shared_ptr<engine::LocalCloudServer> PublicServer;
 
-    // The local stand-ins under "<dataFolder>/cloud": auth.json, storage/, docs/.
-    static CloudClients CreateLocal(const std::string& dataFolder, bool servePublicDownloads);
+    // The local stand-ins: the sign-in in "<dataFolder>/cloud/auth.json" (one anonymous user per
+    // game), the file store in "<sharedFolder>/storage" and the documents in "<sharedFolder>/docs".
+    // Games that name one shared folder share one cloud, as devices share the real one; an empty
+    // shared folder is "<dataFolder>/cloud".
+    static CloudClients CreateLocal(const std::string& dataFolder, bool servePublicDownloads,
+                                    const std::string& sharedFolder = {});
+    // "$XDG_DATA_HOME/picture-swap-cloud", else "~/.local/share/picture-swap-cloud": beside the
+    // games' data folders, in none of them. Empty when neither variable is set.
+    static std::string DefaultSharedFolder();
 };
 
 class FirebaseCloudProvider {

@@ -79,7 +79,21 @@ ServiceClients ServiceClients::CreateLocal(const std::string& dataFolder) {
     const int socialFrames = read("social", [&] { return section("social").value("initAfterFrames", 1); }, 1);
     clients.Social = std::make_shared<engine::LocalSocialClient>(socialFrames);
     // Public downloads of shared puzzles are served over loopback, as the real store serves them.
-    clients.Cloud = CloudClients::CreateLocal(folder, true);
+    // The store itself is one folder every game on the machine shares ("cloud": {"folder": ...},
+    // an absolute path), so a puzzle shared from one game is received in another.
+    const std::string cloudFolder = read(
+        "cloud",
+        [&]() -> std::string {
+            const std::string named = section("cloud").value("folder", std::string());
+            if (named.empty()) return CloudClients::DefaultSharedFolder();
+            if (named.front() != '/') {
+                engine::Log::Warning("services.local.json \"cloud\" folder is not an absolute path, using the default");
+                return CloudClients::DefaultSharedFolder();
+            }
+            return named;
+        },
+        CloudClients::DefaultSharedFolder());
+    clients.Cloud = CloudClients::CreateLocal(folder, true, cloudFolder);
     return clients;
 }
 

@@ -35,8 +35,9 @@ struct ServiceClients {
     // The local stand-ins, writing and reading in `dataFolder`: ads.jsonl, analytics_event.jsonl,
     // analytics_cloud.jsonl, attribution.jsonl, crash_report.jsonl, remote_event.json, remote_cloud.json, and the
     // optional services.local.json with {"ads":{...},"attribution":{...},"bidder":{...},
-    // "social":{...},"cloudAnalytics":{...}}. A broken services.local.json is reported and
-    // ignored.
+    // "social":{...},"cloudAnalytics":{...},"cloud":{"folder":"/abs/path"}}. The cloud's store is
+    // the shared folder (CloudClients::DefaultSharedFolder unless set). A broken
+    // services.local.json is reported and ignored.
     static ServiceClients CreateLocal(const std::string& dataFolder);
 };
 

@@ -20,6 +20,7 @@
 #include "game/play/level/HomePuzzle.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/level/LevelGroup.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/RemoteSettings.h"
@@ -548,7 +549,12 @@ void HomeController::OnShowResult(LevelInfoPtr played) {
 void HomeController::OnDeepLinkActivated(const std::string& url) {
     const std::string type = HomeLinks::UrlType(url);
     engine::Log::Info("OnDeepLinkActivated: url: " + HomeLinks::ForLog(url) + ", urlType: " + type);
-    if (type == "lumadex") HandleLumadexDeepLink(url);
+    if (type == "lumadex") {
+        HandleLumadexDeepLink(url);
+    } else if (OnCustomDeepLink &&
+               (type == "custom" || !CustomPuzzleTextureFileUtility::GetTextureNameFromDeepLink(url).empty())) {
+        OnCustomDeepLink(Self(this), url);
+    }
 }
 
 void HomeController::HandleLumadexDeepLink(const std::string& url) {

@@ -76,6 +76,9 @@ public:
     std::function<void(const std::string&)> ShowMessageAndClose;
     // The daily challenge's own reminder, scheduled once the player allows notifications.
     std::function<void()> RegisterDailyReminder;
+    // The receive flow of shared custom puzzles (a feature's): the links of kind "custom" and the
+    // share page's links go there; unset, they are only logged.
+    std::function<void(engine::Ref<HomeController>, const std::string&)> OnCustomDeepLink;
 
     // The pages of the features live above the shell: each feature hands over the enter (and,
     // when it has one, exit) action of its state, and the scene assembly sets them before Start.

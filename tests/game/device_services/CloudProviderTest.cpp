@@ -64,7 +64,7 @@ public:
 TEST_F(CloudProviderTest, UploadServesPublicDownloadWithMetadataHeaderThenDelete) {
     auto& cloud = Local(true);
     ASSERT_TRUE(_clients.PublicServer);
-    StorageMetadata metadata{"image/jpeg", {{"template", "Pieces_15_A"}}};
+    StorageMetadata metadata{"image/jpeg", {{"template", "Pieces_15_A"}, {"userId", "uploader-uid"}}};
     auto stored = Run(cloud.UploadToStorageAsync("CustomPuzzle/abc.jpg", Bytes("jpeg-bytes"), metadata));
     EXPECT_EQ(stored, "CustomPuzzle/abc.jpg");
     const std::string object = Folder() + "/cloud/storage/quorbin-test/CustomPuzzle/abc.jpg";
@@ -83,6 +83,9 @@ TEST_F(CloudProviderTest, UploadServesPublicDownloadWithMetadataHeaderThenDelete
     EXPECT_EQ(response.BodyText(), "jpeg-bytes");
     EXPECT_EQ(response.Headers.Get("x-goog-meta-template"), "Pieces_15_A");
     EXPECT_EQ(response.Headers.Get("Content-Type"), "image/jpeg");
+    // The uploader's id stays with the store.
+    EXPECT_FALSE(response.Headers.Get("x-goog-meta-userId"));
+    EXPECT_EQ(response.BodyText().find("uploader-uid"), std::string::npos);
 
     EXPECT_EQ(Run(cloud.DownloadFromStorageAsync("CustomPuzzle/abc.jpg")), Bytes("jpeg-bytes"));
     EXPECT_TRUE(Run(cloud.DeleteFromStorageAsync("CustomPuzzle/abc.jpg")));

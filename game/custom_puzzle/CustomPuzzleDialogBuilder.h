@@ -1,0 +1,24 @@
+#pragma once
+
+// Builds the shared-puzzle dialogs in the game's theme, each hidden, under the given canvas.
+
+namespace engine {
+class Transform;
+}
+
+namespace Game {
+
+class UICustomPuzzleReceiveDialog;
+class UIReportDialog;
+class UIFindCustomPuzzleDialog;
+
+namespace CustomPuzzleDialogBuilder {
+
+UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas);
+UIReportDialog* CreateReportDialog(engine::Transform* canvas);
+UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas);
+// All three, the report dialog over the receive dialog it opens from.
+void CreateAll(engine::Transform* canvas);
+
+}  // namespace CustomPuzzleDialogBuilder
+}  // namespace Game
