@@ -88,12 +88,9 @@ void RenderSettings::UpdateEnvironment() {
 Color RenderSettings::AmbientAt(const Vector3& normal) {
     const auto& s = S();
     switch (s.Mode) {
-        case AmbientMode::Skybox:
-            return Blend(s.ProbeSky, s.ProbeEquator, s.ProbeGround, normal);
-        case AmbientMode::Trilight:
-            return Blend(s.Sky, s.Equator, s.Ground, normal);
-        case AmbientMode::Flat:
-            break;
+        case AmbientMode::Skybox: return Blend(s.ProbeSky, s.ProbeEquator, s.ProbeGround, normal);
+        case AmbientMode::Trilight: return Blend(s.Sky, s.Equator, s.Ground, normal);
+        case AmbientMode::Flat: break;
     }
     return s.Sky;
 }

@@ -62,6 +62,7 @@ bool MeshRenderer::CollectTriangles(const Camera& camera, std::vector<SortedTria
         }
         if (!inFront) continue;
         triangle.Depth = depth;
+        triangle.SortingOrder = SortingOrder();
         out.push_back(std::move(triangle));
     }
     return true;

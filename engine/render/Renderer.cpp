@@ -180,8 +180,10 @@ void Renderer::EmitCamera(const Camera& camera, DrawList& list, bool withClear) 
     std::vector<WorldRenderer*> rest;
     for (auto& item : items)
         if (!item.Renderer->CollectTriangles(camera, triangles)) rest.push_back(item.Renderer);
-    std::stable_sort(triangles.begin(), triangles.end(),
-                     [](const SortedTriangle& a, const SortedTriangle& b) { return a.Depth > b.Depth; });
+    std::stable_sort(triangles.begin(), triangles.end(), [](const SortedTriangle& a, const SortedTriangle& b) {
+        if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
+        return a.Depth > b.Depth;
+    });
     for (std::size_t i = 0; i < triangles.size();) {
         DrawTriangles run;
         run.Texture = triangles[i].Texture;

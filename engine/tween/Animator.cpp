@@ -104,8 +104,7 @@ void Animator::ApplyPose() {
     float n = state->Length > 0 ? _time / state->Length : 1.0f;
     n = state->Loop ? n - Mathf::Floor(n) : Mathf::Clamp01(n);
     if (state->Scale.Length() > 0) t->SetLocalScale(_restScale * state->Scale.Evaluate(n));
-    if (state->OffsetY.Length() > 0)
-        t->SetLocalPosition(_restPosition + Vector3{0, state->OffsetY.Evaluate(n), 0});
+    if (state->OffsetY.Length() > 0) t->SetLocalPosition(_restPosition + Vector3{0, state->OffsetY.Evaluate(n), 0});
     if (state->SpinY.Length() > 0)
         t->SetLocalRotation(_restRotation * Quaternion::Euler(0, state->SpinY.Evaluate(n), 0));
 }

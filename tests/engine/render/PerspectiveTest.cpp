@@ -115,17 +115,20 @@ TEST_F(PerspectiveTest, TrianglesAreDrawnFarthestFirstAndBackFacesNotAtAll) {
     auto* turned = Solid("Turned away", Mesh::CreateQuadXY({2, 2}), {0, 0, 3}, Color::Green());
     turned->GetTransform()->SetRotation(Quaternion::Euler(0, 180, 0));
     Solid("Behind", Mesh::CreateQuadXY({2, 2}), {0, 0, -4}, Color::Yellow());
+    // A lower sorting order goes under everything, however near (a floor under what stands on it).
+    Solid("Floor", Mesh::CreateQuadXY({2, 2}), {0, 0, 4}, Color::White())->SetSortingOrder(-1);
 
     DrawList list;
     Renderer::BuildDrawList(list);
     auto runs = Triangles(list);
     ASSERT_EQ(runs.size(), 1u);  // one untextured run
-    ASSERT_EQ(runs[0]->Vertices.size(), 12u);
-    for (int i = 0; i < 6; ++i) ExpectColour(runs[0]->Vertices[static_cast<std::size_t>(i)].Colour, Color::Blue());
-    for (int i = 6; i < 12; ++i) ExpectColour(runs[0]->Vertices[static_cast<std::size_t>(i)].Colour, Color::Red());
+    ASSERT_EQ(runs[0]->Vertices.size(), 18u);
+    for (int i = 0; i < 6; ++i) ExpectColour(runs[0]->Vertices[static_cast<std::size_t>(i)].Colour, Color::White());
+    for (int i = 6; i < 12; ++i) ExpectColour(runs[0]->Vertices[static_cast<std::size_t>(i)].Colour, Color::Blue());
+    for (int i = 12; i < 18; ++i) ExpectColour(runs[0]->Vertices[static_cast<std::size_t>(i)].Colour, Color::Red());
     // The near quad spans 2 units at depth 5: 80 pixels.
     float minX = 1e9f, maxX = -1e9f;
-    for (int i = 6; i < 12; ++i) {
+    for (int i = 12; i < 18; ++i) {
         minX = std::min(minX, runs[0]->Vertices[static_cast<std::size_t>(i)].Position.x);
         maxX = std::max(maxX, runs[0]->Vertices[static_cast<std::size_t>(i)].Position.x);
     }

@@ -55,7 +55,7 @@ TEST_F(AnimatorTest, EnablingPlaysTheEntryStateWhoseNormalisedTimeRunsPastOne) {
     EXPECT_NEAR(t->LocalScale().x, 1, 1e-4f);  // half of the rest scale 2
     _frames.Step(7);
     EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 1.0f);
-    EXPECT_NEAR(t->LocalScale().x, 2, 1e-4f);  // held at the end pose
+    EXPECT_NEAR(t->LocalScale().x, 2, 1e-4f);                      // held at the end pose
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).Name, "");  // one layer only
 }
 
@@ -65,7 +65,7 @@ TEST_F(AnimatorTest, PlayByNameTriggersAndReenablingStartOver) {
     animator->SetEnabled(true);
     animator->Play("Idle");
     EXPECT_NEAR(t->LocalScale().x, 0, 1e-4f);  // Idle has no scale curve: it keeps Appear's first pose
-    _frames.Step(20);  // half the loop: the bob's peak
+    _frames.Step(20);                          // half the loop: the bob's peak
     EXPECT_NEAR(t->LocalPosition().y, 1.1f, 1e-3f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0.5f, 1e-4f);
     _frames.Step(40);  // a loop later: back at the top of the bob, the time counting loops
