@@ -33,6 +33,8 @@ bool MeshRenderer::CollectTriangles(const Camera& camera, std::vector<SortedTria
     if (_material && _material->Texture()) texture = _material->Texture();
     const bool grayscale = _material && _material->Grayscale();
     const Vector3 eye = camera.GetTransform()->Position();
+    const auto& [low, high] = _mesh->VertexBounds();
+    const float objectDepth = camera.ViewDepth(toWorld.MultiplyPoint3x4((low + high) / 2));
     const auto& vertices = _mesh->Vertices();
     const auto& indices = _mesh->Triangles();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -63,6 +65,7 @@ bool MeshRenderer::CollectTriangles(const Camera& camera, std::vector<SortedTria
         if (!inFront) continue;
         triangle.Depth = depth;
         triangle.SortingOrder = SortingOrder();
+        triangle.ObjectDepth = objectDepth;
         out.push_back(std::move(triangle));
     }
     return true;

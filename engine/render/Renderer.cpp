@@ -182,6 +182,7 @@ void Renderer::EmitCamera(const Camera& camera, DrawList& list, bool withClear) 
         if (!item.Renderer->CollectTriangles(camera, triangles)) rest.push_back(item.Renderer);
     std::stable_sort(triangles.begin(), triangles.end(), [](const SortedTriangle& a, const SortedTriangle& b) {
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
+        if (a.ObjectDepth != b.ObjectDepth) return a.ObjectDepth > b.ObjectDepth;
         return a.Depth > b.Depth;
     });
     for (std::size_t i = 0; i < triangles.size();) {

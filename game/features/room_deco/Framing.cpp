@@ -55,11 +55,13 @@ void FramingController::Focus() {
     auto* camera = _camera.Get();
     if (!camera) return;
     std::vector<Vector3> points;
-    for (auto* target : engine::FindObjectsByType<FramingTarget>()) points.push_back(camera->WorldToViewPoint(target->Position()));
+    for (auto* target : engine::FindObjectsByType<FramingTarget>())
+        points.push_back(camera->WorldToViewPoint(target->Position()));
     auto fit = FitCameraInViewSpace(points, camera->FieldOfView(), camera->Aspect());
     if (!fit) return;
     auto* transform = GetTransform();
-    transform->SetPosition(ChooseFramedPosition(camera->ViewToWorldPoint(*fit), transform->Position(), _defaultPosition));
+    transform->SetPosition(
+        ChooseFramedPosition(camera->ViewToWorldPoint(*fit), transform->Position(), _defaultPosition));
 }
 
 void FramingController::Reset() { GetTransform()->SetPosition(_defaultPosition); }

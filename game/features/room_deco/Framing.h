@@ -27,7 +27,7 @@ private:
 // view horizontally and vertically, with the frustum's edges touching the outermost ones.
 // nullopt for no points or a field of view that is not between 0 and 180 degrees.
 std::optional<engine::Vector3> FitCameraInViewSpace(const std::vector<engine::Vector3>& viewPoints,
-                                                     float fieldOfViewDegrees, float aspect);
+                                                    float fieldOfViewDegrees, float aspect);
 
 // Where the camera goes given the fitted world point: back to its default position when the fit
 // lies beyond it (greater z); else the fit's x and z at the camera's current height.

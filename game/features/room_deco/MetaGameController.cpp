@@ -20,8 +20,12 @@ void MetaGameController::Setup(FramingController* framing, RoomProvider* provide
     _roomProvider = engine::Ref<RoomProvider>(provider);
 }
 
-bool MetaGameController::IsCreatedRoom() const { return _room.Get() != nullptr; }
-Room* MetaGameController::CurrentRoom() const { return _room.Get(); }
+// The provider holds the one room on show, whoever created it (the developer scene's tools too).
+bool MetaGameController::IsCreatedRoom() const { return CurrentRoom() != nullptr; }
+Room* MetaGameController::CurrentRoom() const {
+    if (auto* provider = _roomProvider.Get()) return provider->CurrentRoom();
+    return _room.Get();
+}
 FramingController* MetaGameController::Framing() const { return _framingController.Get(); }
 
 void MetaGameController::CreateRoom() {
@@ -86,8 +90,8 @@ int MetaGameController::GetCurRoomUnlockedCount() {
 bool MetaGameController::IsUnlockAll() { return GetCurRoomUnlockedCount() > Room::propsSize - 1; }
 
 engine::Task<MetaGameController::UnlockResult> MetaGameController::UnlockRoomPropAsync(Self self,
-                                                                                      engine::CancellationToken ct,
-                                                                                      CompleteReward reward) {
+                                                                                       engine::CancellationToken ct,
+                                                                                       CompleteReward reward) {
     auto* controller = self.Get();
     if (!controller) co_return UnlockResult{};
     const RoomKey roomKey = MetaGameDataSaver::Instance().Data().CurrentRoomKey;
@@ -114,7 +118,8 @@ engine::Task<MetaGameController::UnlockResult> MetaGameController::UnlockRoomPro
         player.GemNum += reward.Gems;
         player.HintNum += reward.Hints;
     }
-    SaveData::SaveRecordsTogether({PlayerDataSaver::Instance().BatchWrite(), MetaGameDataSaver::Instance().BatchWrite()});
+    SaveData::SaveRecordsTogether(
+        {PlayerDataSaver::Instance().BatchWrite(), MetaGameDataSaver::Instance().BatchWrite()});
     Analytics::UnlockRoomProp(roomKey, propIndex);
     co_return UnlockResult{true, completes};
 }
@@ -126,7 +131,7 @@ void MetaGameController::UnlockNextRoom() {
 }
 
 engine::Vector3 MetaGameController::GetLastUnlockedRoomPropPosition() const {
-    auto* room = _room.Get();
+    auto* room = CurrentRoom();
     const int unlocked = GetCurRoomUnlockedCount();
     if (!room || unlocked <= 0) return engine::Vector3::Zero();
     return room->GetPropPosition(unlocked - 1);

@@ -119,9 +119,7 @@ engine::Task<bool> Room::OnUnlockAsync(Self self, int propIndex, engine::Cancell
     co_return true;
 }
 
-void Room::OnUnlock(int propIndex) {
-    OnUnlockAsync(Self(this), propIndex, GetCancellationTokenOnDestroy()).Forget();
-}
+void Room::OnUnlock(int propIndex) { OnUnlockAsync(Self(this), propIndex, GetCancellationTokenOnDestroy()).Forget(); }
 
 // ---- RoomEffectPlayer ----
 
@@ -150,7 +148,8 @@ void RoomEffectPlayer::OnDestroy() {
 
 void RoomEffectPlayer::Play() {
     if (!_particleSystem)
-        _particleSystem = engine::Ref<engine::ParticleBurst>(GetGameObject()->GetComponentInChildren<engine::ParticleBurst>(true));
+        _particleSystem =
+            engine::Ref<engine::ParticleBurst>(GetGameObject()->GetComponentInChildren<engine::ParticleBurst>(true));
     ++_playCount;
     if (auto* particles = _particleSystem.Get()) particles->Play();
 }

@@ -62,7 +62,9 @@ struct RoomStyle {
     std::vector<PropModel> Props;  // in the order they are bought
 };
 
-Part BoxPart(Vector3 at, Vector3 size, Color colour, Vector3 euler = {}) { return {Shape::Box, at, size, colour, euler}; }
+Part BoxPart(Vector3 at, Vector3 size, Color colour, Vector3 euler = {}) {
+    return {Shape::Box, at, size, colour, euler};
+}
 Part Tube(Vector3 at, float radius, float height, Color colour, float topRadius = -1, Vector3 euler = {}) {
     return {Shape::Cylinder, at, {radius, height, topRadius < 0 ? radius : topRadius}, colour, euler};
 }
@@ -77,9 +79,11 @@ const Color Cream{0.96f, 0.93f, 0.86f, 1};
 // ---- props: a few solids standing on y = 0 (wall props: on the wall, facing +z) ----
 
 PropModel Rug(Vector3 at, float w, float d, Color colour, Color border) {
-    return {at, 0,
-            {BoxPart({0, 0.01f, 0}, {w, 0.02f, d}, border), BoxPart({0, 0.03f, 0}, {w - 0.3f, 0.02f, d - 0.3f}, colour)},
-            RugOrder};
+    return {
+        at,
+        0,
+        {BoxPart({0, 0.01f, 0}, {w, 0.02f, d}, border), BoxPart({0, 0.03f, 0}, {w - 0.3f, 0.02f, d - 0.3f}, colour)},
+        RugOrder};
 }
 
 PropModel Plant(Vector3 at, Color pot) {
@@ -116,20 +120,24 @@ PropModel Table(Vector3 at, float w, float h, float d, Color wood) {
 
 PropModel Sofa(Vector3 at, float yaw, Color colour) {
     const Color dark = Tone(colour, 0.82f);
-    return {at,
-            yaw,
-            {BoxPart({0, 0.22f, 0}, {2.2f, 0.36f, 0.9f}, colour), BoxPart({0, 0.7f, -0.35f}, {2.2f, 0.64f, 0.22f}, dark),
-             BoxPart({-1.0f, 0.55f, 0.05f}, {0.22f, 0.32f, 0.8f}, dark), BoxPart({1.0f, 0.55f, 0.05f}, {0.22f, 0.32f, 0.8f}, dark),
-             BoxPart({-0.45f, 0.46f, 0.08f}, {0.85f, 0.14f, 0.7f}, Tone(colour, 1.12f)),
-             BoxPart({0.45f, 0.46f, 0.08f}, {0.85f, 0.14f, 0.7f}, Tone(colour, 1.12f))}};
+    return {
+        at,
+        yaw,
+        {BoxPart({0, 0.22f, 0}, {2.2f, 0.36f, 0.9f}, colour), BoxPart({0, 0.7f, -0.35f}, {2.2f, 0.64f, 0.22f}, dark),
+         BoxPart({-1.0f, 0.55f, 0.05f}, {0.22f, 0.32f, 0.8f}, dark),
+         BoxPart({1.0f, 0.55f, 0.05f}, {0.22f, 0.32f, 0.8f}, dark),
+         BoxPart({-0.45f, 0.46f, 0.08f}, {0.85f, 0.14f, 0.7f}, Tone(colour, 1.12f)),
+         BoxPart({0.45f, 0.46f, 0.08f}, {0.85f, 0.14f, 0.7f}, Tone(colour, 1.12f))}};
 }
 
 PropModel Armchair(Vector3 at, float yaw, Color colour) {
     const Color dark = Tone(colour, 0.82f);
-    return {at,
-            yaw,
-            {BoxPart({0, 0.22f, 0}, {0.9f, 0.36f, 0.85f}, colour), BoxPart({0, 0.7f, -0.33f}, {0.9f, 0.64f, 0.2f}, dark),
-             BoxPart({-0.4f, 0.55f, 0.05f}, {0.16f, 0.3f, 0.75f}, dark), BoxPart({0.4f, 0.55f, 0.05f}, {0.16f, 0.3f, 0.75f}, dark)}};
+    return {
+        at,
+        yaw,
+        {BoxPart({0, 0.22f, 0}, {0.9f, 0.36f, 0.85f}, colour), BoxPart({0, 0.7f, -0.33f}, {0.9f, 0.64f, 0.2f}, dark),
+         BoxPart({-0.4f, 0.55f, 0.05f}, {0.16f, 0.3f, 0.75f}, dark),
+         BoxPart({0.4f, 0.55f, 0.05f}, {0.16f, 0.3f, 0.75f}, dark)}};
 }
 
 PropModel Shelf(Vector3 at, float yaw, Color wood, Color books) {
@@ -156,17 +164,20 @@ PropModel Window(Vector3 at, Color frame, Color sky) {
 }
 
 PropModel Clock(Vector3 at, Color face, Color rim) {
-    return {at,
-            0,
-            {Tube({0, 0, 0.04f}, 0.36f, 0.08f, rim, -1, {90, 0, 0}), Tube({0, 0, 0.085f}, 0.3f, 0.02f, face, -1, {90, 0, 0}),
-             BoxPart({0, 0.1f, 0.1f}, {0.03f, 0.2f, 0.01f}, Metal), BoxPart({0.07f, 0, 0.1f}, {0.14f, 0.03f, 0.01f}, Metal)}};
+    return {
+        at,
+        0,
+        {Tube({0, 0, 0.04f}, 0.36f, 0.08f, rim, -1, {90, 0, 0}),
+         Tube({0, 0, 0.085f}, 0.3f, 0.02f, face, -1, {90, 0, 0}), BoxPart({0, 0.1f, 0.1f}, {0.03f, 0.2f, 0.01f}, Metal),
+         BoxPart({0.07f, 0, 0.1f}, {0.14f, 0.03f, 0.01f}, Metal)}};
 }
 
 PropModel Bed(Vector3 at, Color cover) {
     return {at,
             0,
             {BoxPart({0, 0.2f, 0}, {1.8f, 0.4f, 2.4f}, DarkWood), BoxPart({0, 0.5f, 0.05f}, {1.7f, 0.2f, 2.2f}, Cream),
-             BoxPart({0, 0.62f, 0.3f}, {1.74f, 0.08f, 1.6f}, cover), BoxPart({0, 0.85f, -1.15f}, {1.8f, 1.3f, 0.12f}, DarkWood),
+             BoxPart({0, 0.62f, 0.3f}, {1.74f, 0.08f, 1.6f}, cover),
+             BoxPart({0, 0.85f, -1.15f}, {1.8f, 1.3f, 0.12f}, DarkWood),
              BoxPart({-0.42f, 0.68f, -0.78f}, {0.7f, 0.16f, 0.4f}, Color::White()),
              BoxPart({0.42f, 0.68f, -0.78f}, {0.7f, 0.16f, 0.4f}, Color::White())}};
 }
@@ -174,13 +185,18 @@ PropModel Bed(Vector3 at, Color cover) {
 PropModel Cabinet(Vector3 at, float yaw, float w, float h, Color wood) {
     return {at,
             yaw,
-            {BoxPart({0, h / 2, 0}, {w, h, 0.6f}, wood), BoxPart({-w / 4, h / 2, 0.31f}, {w / 2 - 0.06f, h - 0.1f, 0.02f}, Tone(wood, 1.1f)),
+            {BoxPart({0, h / 2, 0}, {w, h, 0.6f}, wood),
+             BoxPart({-w / 4, h / 2, 0.31f}, {w / 2 - 0.06f, h - 0.1f, 0.02f}, Tone(wood, 1.1f)),
              BoxPart({w / 4, h / 2, 0.31f}, {w / 2 - 0.06f, h - 0.1f, 0.02f}, Tone(wood, 1.1f)),
-             BoxPart({-0.06f, h / 2, 0.33f}, {0.04f, 0.2f, 0.03f}, Metal), BoxPart({0.06f, h / 2, 0.33f}, {0.04f, 0.2f, 0.03f}, Metal)}};
+             BoxPart({-0.06f, h / 2, 0.33f}, {0.04f, 0.2f, 0.03f}, Metal),
+             BoxPart({0.06f, h / 2, 0.33f}, {0.04f, 0.2f, 0.03f}, Metal)}};
 }
 
 PropModel Stool(Vector3 at, Color seat) {
-    return {at, 0, {Tube({0, 0.25f, 0}, 0.06f, 0.5f, Metal), Tube({0, 0.52f, 0}, 0.26f, 0.08f, seat), Tube({0, 0.02f, 0}, 0.2f, 0.04f, Metal)}};
+    return {at,
+            0,
+            {Tube({0, 0.25f, 0}, 0.06f, 0.5f, Metal), Tube({0, 0.52f, 0}, 0.26f, 0.08f, seat),
+             Tube({0, 0.02f, 0}, 0.2f, 0.04f, Metal)}};
 }
 
 PropModel Globe(Vector3 at) {
@@ -202,53 +218,49 @@ const std::vector<RoomStyle>& Styles() {
     static const std::vector<RoomStyle> styles = [] {
         std::vector<RoomStyle> out;
         // Room 1: a living room.
-        out.push_back({{0.78f, 0.62f, 0.45f, 1},
-                       {0.93f, 0.87f, 0.78f, 1},
-                       {0.88f, 0.8f, 0.7f, 1},
-                       {0.7f, 0.55f, 0.4f, 1},
-                       {0.62f, 0.8f, 0.95f, 1},
-                       {Rug({0.7f, 0, 0.6f}, 3.2f, 2.4f, {0.8f, 0.33f, 0.3f, 1}, Cream),
-                        Plant({-2.4f, 0, -2.4f}, {0.85f, 0.5f, 0.35f, 1}),
-                        PictureFrame({0.6f, 2.0f, -Half}, 1.4f, 1.0f, DarkWood),
-                        Lamp({-2.3f, 0, 1.7f}, Cream),
-                        Table({0.7f, 0, 0.7f}, 1.4f, 0.42f, 0.8f, Wood),
-                        Sofa({0.6f, 0, -2.35f}, 0, {0.3f, 0.52f, 0.62f, 1}),
-                        Shelf({-2.75f, 0, -0.7f}, 90, Wood, {0.75f, 0.3f, 0.3f, 1}),
-                        OnSideWall(Window({-Half, 2.0f, 1.3f}, Cream, {0.62f, 0.82f, 0.98f, 1})),
-                        Armchair({2.2f, 0, -1.4f}, -35, {0.85f, 0.62f, 0.3f, 1}),
-                        Clock({2.3f, 2.5f, -Half}, Cream, DarkWood)}});
+        out.push_back(
+            {{0.78f, 0.62f, 0.45f, 1},
+             {0.93f, 0.87f, 0.78f, 1},
+             {0.88f, 0.8f, 0.7f, 1},
+             {0.7f, 0.55f, 0.4f, 1},
+             {0.62f, 0.8f, 0.95f, 1},
+             {Rug({0.7f, 0, 0.6f}, 3.2f, 2.4f, {0.8f, 0.33f, 0.3f, 1}, Cream),
+              Plant({-2.4f, 0, -2.4f}, {0.85f, 0.5f, 0.35f, 1}),
+              PictureFrame({0.6f, 2.0f, -Half}, 1.4f, 1.0f, DarkWood), Lamp({-2.3f, 0, 1.7f}, Cream),
+              Table({0.7f, 0, 0.7f}, 1.4f, 0.42f, 0.8f, Wood), Sofa({0.6f, 0, -2.35f}, 0, {0.3f, 0.52f, 0.62f, 1}),
+              Shelf({-2.75f, 0, -0.7f}, 90, Wood, {0.75f, 0.3f, 0.3f, 1}),
+              OnSideWall(Window({-Half, 2.0f, 1.3f}, Cream, {0.62f, 0.82f, 0.98f, 1})),
+              Armchair({2.2f, 0, -1.4f}, -35, {0.85f, 0.62f, 0.3f, 1}), Clock({2.3f, 2.5f, -Half}, Cream, DarkWood)}});
         // Room 2: a bedroom.
-        out.push_back({{0.7f, 0.7f, 0.72f, 1},
-                       {0.82f, 0.88f, 0.94f, 1},
-                       {0.76f, 0.83f, 0.9f, 1},
-                       {0.55f, 0.6f, 0.7f, 1},
-                       {0.7f, 0.75f, 0.95f, 1},
-                       {Rug({0.8f, 0, 0.9f}, 2.6f, 2.0f, {0.45f, 0.55f, 0.8f, 1}, Color::White()),
-                        Plant({2.4f, 0, -2.4f}, Color::White()),
-                        PictureFrame({-1.6f, 2.1f, -Half}, 1.0f, 1.2f, Color::White()),
-                        Lamp({-2.4f, 0, -0.4f}, {0.98f, 0.85f, 0.6f, 1}),
-                        Bed({0.4f, 0, -1.7f}, {0.85f, 0.45f, 0.55f, 1}),
-                        Cabinet({-2.1f, 0, -2.55f}, 0, 0.7f, 0.6f, Wood),
-                        Cabinet({-2.65f, 0, 1.3f}, 90, 1.4f, 2.2f, Tone(Wood, 1.15f)),
-                        OnSideWall(Window({-Half, 2.0f, -1.4f}, Color::White(), {0.5f, 0.6f, 0.9f, 1})),
-                        Stool({1.9f, 0, 1.6f}, {0.9f, 0.75f, 0.3f, 1}),
-                        Clock({1.8f, 2.6f, -Half}, Color::White(), {0.8f, 0.4f, 0.45f, 1})}});
+        out.push_back(
+            {{0.7f, 0.7f, 0.72f, 1},
+             {0.82f, 0.88f, 0.94f, 1},
+             {0.76f, 0.83f, 0.9f, 1},
+             {0.55f, 0.6f, 0.7f, 1},
+             {0.7f, 0.75f, 0.95f, 1},
+             {Rug({0.8f, 0, 0.9f}, 2.6f, 2.0f, {0.45f, 0.55f, 0.8f, 1}, Color::White()),
+              Plant({2.4f, 0, -2.4f}, Color::White()), PictureFrame({-1.6f, 2.1f, -Half}, 1.0f, 1.2f, Color::White()),
+              Lamp({-2.4f, 0, -0.4f}, {0.98f, 0.85f, 0.6f, 1}), Bed({0.4f, 0, -1.7f}, {0.85f, 0.45f, 0.55f, 1}),
+              Cabinet({-2.1f, 0, -2.55f}, 0, 0.7f, 0.6f, Wood),
+              Cabinet({-2.65f, 0, 1.3f}, 90, 1.4f, 2.2f, Tone(Wood, 1.15f)),
+              OnSideWall(Window({-Half, 2.0f, -1.4f}, Color::White(), {0.5f, 0.6f, 0.9f, 1})),
+              Stool({1.9f, 0, 1.6f}, {0.9f, 0.75f, 0.3f, 1}),
+              Clock({1.8f, 2.6f, -Half}, Color::White(), {0.8f, 0.4f, 0.45f, 1})}});
         // Room 3: a study.
-        out.push_back({{0.55f, 0.38f, 0.26f, 1},
-                       {0.86f, 0.9f, 0.82f, 1},
-                       {0.8f, 0.85f, 0.76f, 1},
-                       {0.45f, 0.5f, 0.4f, 1},
-                       {0.95f, 0.78f, 0.6f, 1},
-                       {Rug({0.5f, 0, 0.5f}, 3.0f, 3.0f, {0.35f, 0.5f, 0.4f, 1}, {0.85f, 0.75f, 0.5f, 1}),
-                        Plant({-2.4f, 0, 2.3f}, {0.3f, 0.35f, 0.45f, 1}),
-                        PictureFrame({0.9f, 2.0f, -Half}, 1.6f, 1.1f, {0.8f, 0.65f, 0.3f, 1}),
-                        Lamp({2.4f, 0, -2.4f}, {0.4f, 0.6f, 0.45f, 1}),
-                        Table({0.6f, 0, -2.1f}, 1.8f, 0.75f, 0.9f, DarkWood),
-                        Stool({0.6f, 0, -1.2f}, {0.6f, 0.25f, 0.2f, 1}),
-                        Shelf({-2.75f, 0, -1.6f}, 90, DarkWood, {0.3f, 0.4f, 0.65f, 1}),
-                        Shelf({-2.75f, 0, 0.1f}, 90, DarkWood, {0.55f, 0.3f, 0.5f, 1}),
-                        Globe({1.9f, 0, 1.5f}),
-                        Clock({-1.4f, 2.5f, -Half}, Cream, {0.8f, 0.65f, 0.3f, 1})}});
+        out.push_back(
+            {{0.55f, 0.38f, 0.26f, 1},
+             {0.86f, 0.9f, 0.82f, 1},
+             {0.8f, 0.85f, 0.76f, 1},
+             {0.45f, 0.5f, 0.4f, 1},
+             {0.95f, 0.78f, 0.6f, 1},
+             {Rug({0.5f, 0, 0.5f}, 3.0f, 3.0f, {0.35f, 0.5f, 0.4f, 1}, {0.85f, 0.75f, 0.5f, 1}),
+              Plant({-2.4f, 0, 2.3f}, {0.3f, 0.35f, 0.45f, 1}),
+              PictureFrame({0.9f, 2.0f, -Half}, 1.6f, 1.1f, {0.8f, 0.65f, 0.3f, 1}),
+              Lamp({2.4f, 0, -2.4f}, {0.4f, 0.6f, 0.45f, 1}), Table({0.6f, 0, -2.1f}, 1.8f, 0.75f, 0.9f, DarkWood),
+              Stool({0.6f, 0, -1.2f}, {0.6f, 0.25f, 0.2f, 1}),
+              Shelf({-2.75f, 0, -1.6f}, 90, DarkWood, {0.3f, 0.4f, 0.65f, 1}),
+              Shelf({-2.75f, 0, 0.1f}, 90, DarkWood, {0.55f, 0.3f, 0.5f, 1}), Globe({1.9f, 0, 1.5f}),
+              Clock({-1.4f, 2.5f, -Half}, Cream, {0.8f, 0.65f, 0.3f, 1})}});
         return out;
     }();
     return styles;
@@ -295,8 +307,8 @@ void AddTiledFace(const std::string& name, engine::Transform* parent, Vector3 ce
     for (int i = 0; i < across; ++i)
         for (int j = 0; j < down; ++j)
             AddSolid("Tile", face->GetTransform(), tile,
-                     {-w / 2 + tw * (static_cast<float>(i) + 0.5f), -h / 2 + th * (static_cast<float>(j) + 0.5f), 0}, {},
-                     (i + j) % 2 ? a : b, ShellOrder);
+                     {-w / 2 + tw * (static_cast<float>(i) + 0.5f), -h / 2 + th * (static_cast<float>(j) + 0.5f), 0},
+                     {}, (i + j) % 2 ? a : b, ShellOrder);
 }
 
 engine::ParticleBurst* AddSparkles(engine::Transform* parent, Vector3 at, Color colour, int count, float speed) {
@@ -348,14 +360,14 @@ void BuildProp(Room* room, int index, const PropModel& model, const std::shared_
                 break;
             case Shape::Cylinder:
                 AddSolid("Cylinder", prop->GetTransform(),
-                         engine::Mesh::CreateCylinder(part.Size.x, part.Size.y, 16, part.Size.z), part.Position, part.Euler,
-                         part.Colour, model.Order);
+                         engine::Mesh::CreateCylinder(part.Size.x, part.Size.y, 16, part.Size.z), part.Position,
+                         part.Euler, part.Colour, model.Order);
                 top = std::max(top, part.Position.y + part.Size.y / 2);
                 break;
             case Shape::Picture:
                 AddSolid("Picture", prop->GetTransform(), engine::Mesh::CreateQuadXY({part.Size.x, part.Size.y}),
-                         part.Position, part.Euler, picture ? Color::White() : Color{0.55f, 0.7f, 0.85f, 1}, model.Order,
-                         picture);
+                         part.Position, part.Euler, picture ? Color::White() : Color{0.55f, 0.7f, 0.85f, 1},
+                         model.Order, picture);
                 break;
         }
     }
@@ -374,8 +386,8 @@ void BuildRoom(engine::GameObject& root, int roomNo) {
     engine::Transform* t = root.GetTransform();
     // Floor: its top tiled, its edge a slab; walls: their inner faces tiled, their tops a trim.
     AddTiledFace("Floor", t, {0, 0, 0}, {90, 0, 0}, 2 * Half, 2 * Half, style.Floor, Tone(style.Floor, 0.93f));
-    AddSolid("FloorSlab", t, engine::Mesh::CreateBox({2 * Half, 0.2f, 2 * Half}), {0, -0.1f, 0}, {}, Tone(style.Floor, 0.8f),
-             ShellOrder - 1);
+    AddSolid("FloorSlab", t, engine::Mesh::CreateBox({2 * Half, 0.2f, 2 * Half}), {0, -0.1f, 0}, {},
+             Tone(style.Floor, 0.8f), ShellOrder - 1);
     AddTiledFace("BackWall", t, {0, WallHeight / 2, -Half}, {0, 180, 0}, 2 * Half, WallHeight, style.Wall, style.Wall);
     AddTiledFace("SideWall", t, {-Half, WallHeight / 2, 0}, {0, -90, 0}, 2 * Half, WallHeight, style.SideWall,
                  style.SideWall);
@@ -388,8 +400,9 @@ void BuildRoom(engine::GameObject& root, int roomNo) {
     for (int i = 0; i < Room::propsSize; ++i) BuildProp(room, i, style.Props[static_cast<std::size_t>(i)], picture);
 
     // The camera keeps the floor's corners and the walls' tops in view.
-    const Vector3 targets[] = {{-Half, 0, -Half}, {Half, 0, -Half}, {-Half, 0, Half}, {Half, 0, Half},
-                               {-Half, WallHeight, -Half}, {Half, WallHeight, -Half}, {-Half, WallHeight, Half}};
+    const Vector3 targets[] = {{-Half, 0, -Half},        {Half, 0, -Half},           {-Half, 0, Half},
+                               {Half, 0, Half},          {-Half, WallHeight, -Half}, {Half, WallHeight, -Half},
+                               {-Half, WallHeight, Half}};
     for (const Vector3& at : targets) {
         auto* target = engine::GameObject::Create("FramingTarget", t);
         target->GetTransform()->SetLocalPosition(at);

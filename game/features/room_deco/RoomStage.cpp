@@ -42,11 +42,12 @@ RoomStage BuildRoomStage() {
                                          engine::Color(0.62f, 0.58f, 0.55f, 1));
     metaSettings->AmbientIntensity = 0.62f;
 
-    Environment mainGame{engine::Ref<engine::GameObject>(MakeLight("MainGameLight", {90, 0, 0}, engine::Color::White(), 0.2f)),
-                         mainSettings};
-    Environment metaGame{engine::Ref<engine::GameObject>(
-                             MakeLight("RoomLight", {42, -25, 0}, engine::Color(1, 0.95f, 0.86f, 1), 0.55f)),
-                         metaSettings};
+    Environment mainGame{
+        engine::Ref<engine::GameObject>(MakeLight("MainGameLight", {90, 0, 0}, engine::Color::White(), 0.2f)),
+        mainSettings};
+    Environment metaGame{
+        engine::Ref<engine::GameObject>(MakeLight("RoomLight", {42, -25, 0}, engine::Color(1, 0.95f, 0.86f, 1), 0.55f)),
+        metaSettings};
     auto* environmentObject = engine::GameObject::Create("EnvironmentController");
     stage.Environment = environmentObject->AddComponent<EnvironmentController>();
     stage.Environment->SetEnvironments(mainGame, metaGame);
@@ -54,8 +55,8 @@ RoomStage BuildRoomStage() {
 
     // Looks along +z and down at the rooms' open corner; the framing moves it no nearer.
     auto* cameraObject = engine::GameObject::Create("RoomCamera");
-    cameraObject->GetTransform()->SetPosition({-3.544f, 6.2f, -12.6f});
-    cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(24, 0, 0));
+    cameraObject->GetTransform()->SetPosition({-3.544f, 5.4f, -12.6f});
+    cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(17, 0, 0));
     stage.Camera = cameraObject->AddComponent<engine::Camera>();
     stage.Camera->SetProjection(engine::CameraProjection::Perspective);
     stage.Camera->SetFieldOfView(50);

@@ -34,8 +34,8 @@ public:
     // Buys the next prop and steps frames until the purchase ends.
     Game::MetaGameController::UnlockResult Buy(engine::CancellationToken ct = {},
                                                Game::MetaGameController::CompleteReward reward = {0, 0}) {
-        auto buying = Game::MetaGameController::UnlockRoomPropAsync(Game::MetaGameController::Self(stage.Controller), ct,
-                                                                   reward);
+        auto buying =
+            Game::MetaGameController::UnlockRoomPropAsync(Game::MetaGameController::Self(stage.Controller), ct, reward);
         _frames.StepUntil([&] { return buying.IsCompleted(); }, 200);
         EXPECT_TRUE(buying.IsCompleted());
         return buying.IsCompletedSuccessfully() ? buying.GetResult() : Game::MetaGameController::UnlockResult{};

@@ -162,15 +162,15 @@ TEST_F(RoomModelTest, TheEnvironmentSwitchAppliesEachLightModeAndKeepsOneLightOn
     auto settings = [](Game::EnvironmentLightMode mode) {
         auto s = std::make_shared<Game::EnvironmentSettings>();
         s->LightMode = mode;
-        s->SkyboxMaterial = std::make_shared<engine::Skybox>(engine::Color::Blue(), engine::Color::White(),
-                                                             engine::Color::Black());
+        s->SkyboxMaterial =
+            std::make_shared<engine::Skybox>(engine::Color::Blue(), engine::Color::White(), engine::Color::Black());
         s->AmbientIntensity = 0.5f;
         s->AmbientSkyColor = {0.9f, 0.8f, 0.7f, 1};
         s->AmbientEquatorColor = {0.5f, 0.5f, 0.5f, 1};
         s->AmbientGroundColor = {0.1f, 0.1f, 0.1f, 1};
         s->AmbientLightColor = {0.3f, 0.3f, 0.3f, 1};
         s->ReflectionBounces = 3;
-        s->AmbientMode = mode == Game::EnvironmentLightMode::Skybox    ? engine::AmbientMode::Skybox
+        s->AmbientMode = mode == Game::EnvironmentLightMode::Skybox     ? engine::AmbientMode::Skybox
                          : mode == Game::EnvironmentLightMode::Gradient ? engine::AmbientMode::Trilight
                                                                         : engine::AmbientMode::Flat;
         return s;
@@ -178,8 +178,9 @@ TEST_F(RoomModelTest, TheEnvironmentSwitchAppliesEachLightModeAndKeepsOneLightOn
     auto* mainLight = engine::GameObject::Create("MainLight");
     auto* roomLight = engine::GameObject::Create("RoomLight");
     auto* environment = stage.Environment;
-    environment->SetEnvironments({engine::Ref<engine::GameObject>(mainLight), settings(Game::EnvironmentLightMode::Color)},
-                                 {engine::Ref<engine::GameObject>(roomLight), settings(Game::EnvironmentLightMode::Skybox)});
+    environment->SetEnvironments(
+        {engine::Ref<engine::GameObject>(mainLight), settings(Game::EnvironmentLightMode::Color)},
+        {engine::Ref<engine::GameObject>(roomLight), settings(Game::EnvironmentLightMode::Skybox)});
 
     environment->SetMetaEnvironment();
     EXPECT_FALSE(mainLight->ActiveSelf());
@@ -195,8 +196,9 @@ TEST_F(RoomModelTest, TheEnvironmentSwitchAppliesEachLightModeAndKeepsOneLightOn
     EXPECT_FLOAT_EQ(RenderSettings::AmbientAt(Vector3::Up()).r, 0.3f);
     EXPECT_EQ(RenderSettings::CustomReflection(), nullptr);
 
-    environment->SetEnvironments({engine::Ref<engine::GameObject>(mainLight), settings(Game::EnvironmentLightMode::Gradient)},
-                                 {engine::Ref<engine::GameObject>(roomLight), nullptr});
+    environment->SetEnvironments(
+        {engine::Ref<engine::GameObject>(mainLight), settings(Game::EnvironmentLightMode::Gradient)},
+        {engine::Ref<engine::GameObject>(roomLight), nullptr});
     environment->ChangeEnvironment(Game::EnvironmentType::MainGame);
     EXPECT_EQ(RenderSettings::GetAmbientMode(), engine::AmbientMode::Trilight);
     EXPECT_FLOAT_EQ(RenderSettings::AmbientAt(Vector3::Down()).r, 0.1f);
@@ -217,9 +219,10 @@ TEST_F(PropPurchaseTest, StarRules) {
         int StarsAfter, UnlockedAfter;
     };
     const Case cases[] = {
-        {0, 3, true, false, 0, 1},     {0, 2, false, false, 2, 0},  {1, 5, true, false, 0, 2},
-        {4, 25, true, false, 15, 5},   {8, 13, false, false, 13, 8}, {9, 16, true, true, 0, 10},
-        {9, 15, false, false, 15, 9},  {10, 99, false, false, 99, 10},
+        {0, 3, true, false, 0, 1},      {0, 2, false, false, 2, 0},
+        {1, 5, true, false, 0, 2},      {4, 25, true, false, 15, 5},
+        {8, 13, false, false, 13, 8},   {9, 16, true, true, 0, 10},
+        {9, 15, false, false, 15, 9},   {10, 99, false, false, 99, 10},
         {-3, 99, false, false, 99, -3},  // a damaged count names no prop
     };
     for (const auto& c : cases) {
