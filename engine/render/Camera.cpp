@@ -44,35 +44,53 @@ float Camera::Aspect() const {
 }
 
 float Camera::PixelsPerUnit() const {
+    if (!Orthographic()) return PixelsPerUnitAt(1.0f);
     return _orthographicSize > 0 ? PixelRect().height / (2.0f * _orthographicSize) : 0.0f;
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+float Camera::PixelsPerUnitAt(float depth) const {
+    if (Orthographic()) return PixelsPerUnit();
+    const float halfHeight = depth * Mathf::Tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    return halfHeight > 0 ? PixelRect().height / (2.0f * halfHeight) : 0.0f;
+}
+
+Vector3 Camera::WorldToViewPoint(const Vector3& world) const {
     const Transform* t = GetTransform();
-    Vector3 view = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
-    float scale = PixelsPerUnit();
+    return Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+}
+
+Vector3 Camera::ViewToWorldPoint(const Vector3& view) const {
+    const Transform* t = GetTransform();
+    return t->Position() + t->Rotation() * view;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    Vector3 view = WorldToViewPoint(world);
+    float scale = Orthographic() ? PixelsPerUnit() : PixelsPerUnitAt(view.z);
     Vector2 centre = PixelRect().Center();
+    // A perspective point at or behind the camera has no place on screen: it lands on the centre,
+    // and its z says it is behind.
     return {centre.x + view.x * scale, centre.y + view.y * scale, view.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     const Transform* t = GetTransform();
-    float scale = PixelsPerUnit();
+    float scale = Orthographic() ? PixelsPerUnit() : PixelsPerUnitAt(screen.z);
     if (scale <= 0) return t->Position();
     Vector2 centre = PixelRect().Center();
     Vector3 view{(screen.x - centre.x) / scale, (screen.y - centre.y) / scale, screen.z};
-    return t->Position() + t->Rotation() * view;
+    return ViewToWorldPoint(view);
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
-    return {ScreenToWorldPoint({screen.x, screen.y, _near}),
-            (GetTransform()->Rotation() * Vector3::Forward()).Normalized()};
+    if (Orthographic())
+        return {ScreenToWorldPoint({screen.x, screen.y, _near}),
+                (GetTransform()->Rotation() * Vector3::Forward()).Normalized()};
+    Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, _near});
+    return {onNear, (onNear - GetTransform()->Position()).Normalized()};
 }
 
-float Camera::ViewDepth(const Vector3& world) const {
-    const Transform* t = GetTransform();
-    return (Quaternion::Inverse(t->Rotation()) * (world - t->Position())).z;
-}
+float Camera::ViewDepth(const Vector3& world) const { return WorldToViewPoint(world).z; }
 
 void Camera::OnEnable() {
     Renderer::Install();

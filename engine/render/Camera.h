@@ -14,15 +14,30 @@ namespace engine {
 enum class CameraClearFlags {
     SolidColor,  // fill the target with the background colour first
     Nothing,     // draw over what earlier cameras drew
+    Skybox,      // fill the target with the scene's skybox gradient (RenderSettings)
 };
 
-// An orthographic camera at its transform, looking along the transform's forward (+z) with the
-// transform's up as screen up. The board camera sits above the board rotated 90 degrees about X,
-// so it looks down the world Y axis: world +x is screen right and world +z is screen up.
+enum class CameraProjection { Orthographic, Perspective };
+
+// A camera at its transform, looking along the transform's forward (+z) with the transform's up
+// as screen up. Orthographic by default: the board camera sits above the board rotated 90 degrees
+// about X, so it looks down the world Y axis: world +x is screen right and world +z is screen up.
 // Screen points are pixels from the bottom-left of the target, z the distance in front of the camera.
+//
+// A perspective camera (the rooms) projects through its vertical field of view. Its meshes are
+// drawn triangle by triangle, sorted farthest first on the CPU (no depth buffer): right for
+// separate convex solids, wrong where two triangles cross each other. A triangle with a corner
+// behind the near plane is dropped, not clipped.
 class Camera : public Component {
 public:
     ENGINE_CLONEABLE(Camera)
+
+    CameraProjection Projection() const { return _projection; }
+    void SetProjection(CameraProjection projection) { _projection = projection; }
+    bool Orthographic() const { return _projection == CameraProjection::Orthographic; }
+    // The perspective camera's vertical field of view, in degrees.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
     // Half the view's height in world units.
     float OrthographicSize() const { return _orthographicSize; }
@@ -62,16 +77,23 @@ public:
     // Width over height of the viewport.
     float Aspect() const;
 
+    // Camera space: x right, y up, z forward, from the camera's position.
+    Vector3 WorldToViewPoint(const Vector3& world) const;
+    Vector3 ViewToWorldPoint(const Vector3& view) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     // `screen.z` is the distance in front of the camera.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
-    // From the near plane, along the view direction (every ray of an orthographic camera is parallel).
+    // From the near plane, along the view direction (every ray of an orthographic camera is
+    // parallel; a perspective camera's rays fan out from its position).
     Ray ScreenPointToRay(Vector2 screen) const;
     // Along the camera's forward, from the camera: what "in front" and "behind" sort by.
     float ViewDepth(const Vector3& world) const;
     // World units to screen pixels (the same in x and y); the orthographic size spans the
     // viewport's height.
     float PixelsPerUnit() const;
+    // The same for something `depth` in front of the camera (perspective shrinks with distance;
+    // 0 at or behind the camera).
+    float PixelsPerUnitAt(float depth) const;
 
     // The first enabled camera without a target texture (the one that draws the screen).
     static Camera* Main();
@@ -83,6 +105,8 @@ protected:
     void OnDisable() override;
 
 private:
+    CameraProjection _projection = CameraProjection::Orthographic;
+    float _fieldOfView = 60.0f;
     float _orthographicSize = 5.0f;
     float _depth = 0.0f;
     std::uint32_t _cullingMask = 0xFFFFFFFFu;

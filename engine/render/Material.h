@@ -22,11 +22,16 @@ public:
     void SetColour(const Color& colour) { _colour = colour; }
     bool Grayscale() const { return _grayscale; }
     void SetGrayscale(bool grayscale) { _grayscale = grayscale; }
+    // Lit faces are shaded by the scene's lighting (RenderSettings, Light) under a perspective
+    // camera; unlit ones show their colours as they are.
+    bool Lit() const { return _lit; }
+    void SetLit(bool lit) { _lit = lit; }
 
 private:
     std::shared_ptr<Texture2D> _texture;
     Color _colour = Color::White();
     bool _grayscale = false;
+    bool _lit = false;
 };
 
 }  // namespace engine

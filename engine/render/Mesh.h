@@ -42,6 +42,15 @@ public:
     // (xMin, zMin) corner; `area` gives x and z.
     static std::shared_ptr<Mesh> CreateQuadXZ(const Rect& area);
 
+    // Solids for the perspective camera's scenes, centred on the origin, each triangle wound so
+    // that its normal (Cross(b - a, c - a)) points out of the solid.
+    static std::shared_ptr<Mesh> CreateBox(const Vector3& size);
+    // Upright (along y), `segments` sides; `topRadius` differs from `radius` for a cone or a shade.
+    static std::shared_ptr<Mesh> CreateCylinder(float radius, float height, int segments, float topRadius = -1);
+    // A rectangle in the X-Y plane facing -z (towards a camera looking along +z), UVs 0..1 from
+    // its lower-left corner.
+    static std::shared_ptr<Mesh> CreateQuadXY(Vector2 size);
+
 private:
     std::vector<Vector3> _vertices;
     std::vector<Vector2> _uvs;

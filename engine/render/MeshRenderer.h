@@ -8,7 +8,9 @@
 
 namespace engine {
 
-// Draws a mesh with a material at its transform (the board's pieces).
+// Draws a mesh with a material at its transform (the board's pieces, the rooms' solids). Under a
+// perspective camera its triangles are sorted with every other mesh's; faces turned away from the
+// camera are not drawn, and a lit material shades each face by its normal.
 class MeshRenderer : public WorldRenderer {
 public:
     ENGINE_CLONEABLE(MeshRenderer)
@@ -19,6 +21,7 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     void EmitDraws(const Camera& camera, DrawList& list) override;
+    bool CollectTriangles(const Camera& camera, std::vector<SortedTriangle>& out) override;
 
 private:
     std::shared_ptr<Mesh> _mesh;

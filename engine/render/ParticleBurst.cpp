@@ -55,13 +55,13 @@ void ParticleBurst::Update() {
 }
 
 void ParticleBurst::EmitDraws(const Camera& camera, DrawList& list) {
-    const float ppu = camera.PixelsPerUnit();
     Rect uv = _sprite ? _sprite->UVRect() : Rect(0, 0, 1, 1);
     std::shared_ptr<const Texture2D> texture = _sprite ? _sprite->Texture() : nullptr;
     for (const auto& p : _particles) {
         float t = _settings.Lifetime > 0 ? p.Age / _settings.Lifetime : 1.0f;
-        float size = Mathf::Lerp(_settings.StartSize, _settings.EndSize, t) * ppu;
         Vector3 at = camera.WorldToScreenPoint(p.Position);
+        if (!camera.Orthographic() && at.z < camera.NearClipPlane()) continue;
+        float size = Mathf::Lerp(_settings.StartSize, _settings.EndSize, t) * camera.PixelsPerUnitAt(at.z);
         Rect area(at.x - size / 2, at.y - size / 2, size, size);
         list.AddQuad(area, texture, uv, Color::Lerp(_settings.StartColour, _settings.EndColour, t));
     }

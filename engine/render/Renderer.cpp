@@ -8,6 +8,7 @@
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -126,9 +127,29 @@ RenderBackend& Renderer::Backend() {
     return *s.Backend;
 }
 
+void Renderer::EmitClear(const Camera& camera, DrawList& list) {
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor) list.AddClear(camera.BackgroundColor());
+    if (camera.ClearFlags() != CameraClearFlags::Skybox) return;
+    const auto& sky = RenderSettings::GetSkybox();
+    list.AddClear(sky ? sky->Horizon : camera.BackgroundColor());
+    if (!sky) return;
+    // Two bands over the camera's viewport: bottom to horizon, horizon to top.
+    const Rect r = camera.PixelRect();
+    const float horizon = r.y + r.height * 0.5f;
+    DrawTriangles gradient;
+    const std::array<std::pair<float, Color>, 3> stops{
+        {{r.y, sky->Bottom}, {horizon, sky->Horizon}, {r.y + r.height, sky->Top}}};
+    for (const auto& [y, colour] : stops) {
+        gradient.Vertices.push_back({{r.x, y}, {}, colour});
+        gradient.Vertices.push_back({{r.x + r.width, y}, {}, colour});
+    }
+    gradient.Indices = {0, 2, 3, 0, 3, 1, 2, 4, 5, 2, 5, 3};
+    list.AddTriangles(std::move(gradient));
+}
+
 void Renderer::EmitCamera(const Camera& camera, DrawList& list, bool withClear) {
     list.AddMarker("camera " + camera.GetGameObject()->Name());
-    if (withClear && camera.ClearFlags() == CameraClearFlags::SolidColor) list.AddClear(camera.BackgroundColor());
+    if (withClear) EmitClear(camera, list);
 
     struct Item {
         WorldRenderer* Renderer;
@@ -150,15 +171,40 @@ void Renderer::EmitCamera(const Camera& camera, DrawList& list, bool withClear) 
         if (a.Depth != b.Depth) return a.Depth > b.Depth;
         return a.Index < b.Index;
     });
-    for (auto& item : items) item.Renderer->EmitDraws(camera, list);
+    if (camera.Orthographic()) {
+        for (auto& item : items) item.Renderer->EmitDraws(camera, list);
+        return;
+    }
+    // Perspective: the meshes' triangles all together, farthest first, then the rest (particles).
+    std::vector<SortedTriangle> triangles;
+    std::vector<WorldRenderer*> rest;
+    for (auto& item : items)
+        if (!item.Renderer->CollectTriangles(camera, triangles)) rest.push_back(item.Renderer);
+    std::stable_sort(triangles.begin(), triangles.end(), [](const SortedTriangle& a, const SortedTriangle& b) {
+        if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
+        if (a.ObjectDepth != b.ObjectDepth) return a.ObjectDepth > b.ObjectDepth;
+        return a.Depth > b.Depth;
+    });
+    for (std::size_t i = 0; i < triangles.size();) {
+        DrawTriangles run;
+        run.Texture = triangles[i].Texture;
+        run.Grayscale = triangles[i].Grayscale;
+        for (; i < triangles.size() && triangles[i].Texture == run.Texture && triangles[i].Grayscale == run.Grayscale;
+             ++i) {
+            const int base = static_cast<int>(run.Vertices.size());
+            for (const auto& v : triangles[i].Vertices) run.Vertices.push_back(v);
+            run.Indices.insert(run.Indices.end(), {base, base + 1, base + 2});
+        }
+        list.AddTriangles(std::move(run));
+    }
+    for (WorldRenderer* r : rest) r->EmitDraws(camera, list);
 }
 
 void Renderer::BuildDrawList(DrawList& list) {
     list.Clear();
     list.SetSize(Screen::Width(), Screen::Height());
     auto cameras = ScreenCameras();
-    bool firstClears = !cameras.empty() && cameras.front()->ClearFlags() == CameraClearFlags::SolidColor;
-    if (firstClears) list.AddClear(cameras.front()->BackgroundColor());
+    if (!cameras.empty()) EmitClear(*cameras.front(), list);
     EmitCanvases(CanvasPlacement::BehindCameras, list);
     for (std::size_t i = 0; i < cameras.size(); ++i) EmitCamera(*cameras[i], list, i > 0);
     EmitCanvases(CanvasPlacement::Overlay, list);

@@ -44,6 +44,8 @@ public:
     static std::optional<PixelImage> RenderCamera(Camera& camera);
     // One camera's part of a frame: its clear (when asked and it clears) and its renderers.
     static void EmitCamera(const Camera& camera, DrawList& list, bool withClear = true);
+    // A camera's clear: its colour, its skybox gradient, or nothing.
+    static void EmitClear(const Camera& camera, DrawList& list);
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ ENGINE_ON_APPLICATION_LOAD("render.worldRenderers", [] { Registry().clear(); });
 
 }  // namespace
 
+bool WorldRenderer::CollectTriangles(const Camera&, std::vector<SortedTriangle>&) { return false; }
+
 Vector3 WorldRenderer::SortPoint() const { return GetTransform()->Position(); }
 
 void WorldRenderer::OnEnable() { Registry().emplace_back(this); }

@@ -50,6 +50,9 @@ void UseBackdrop(engine::GameObject* page) {
 void Register() {
     engine::SceneManager::RegisterScene(StartSceneName, BuildStartScene);
     engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
+#if PUZZLE_DEVELOPMENT_BUILD
+    engine::SceneManager::RegisterScene(RoomDecoSceneName, BuildRoomDecoScene);
+#endif
 }
 
 }  // namespace Game::GameScenes

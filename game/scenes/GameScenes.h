@@ -8,7 +8,11 @@ namespace Game::GameScenes {
 using Game::GameSceneName;
 using Game::StartSceneName;
 
-// Registers both scenes with the scene manager (again after ClearRegistrations).
+// The room decoration game's developer scene, registered in development builds.
+inline constexpr const char* RoomDecoSceneName = "RoomDeco";
+
+// Registers both scenes (and the developer scenes in development builds) with the scene manager (again after
+// ClearRegistrations).
 void Register();
 
 }  // namespace Game::GameScenes

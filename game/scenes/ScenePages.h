@@ -49,5 +49,7 @@ void BuildHighlightLayer(engine::Transform* canvas);
 
 void BuildStartScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
+// Development builds only: the room decoration game on its own.
+void BuildRoomDecoScene(engine::Scene& scene);
 
 }  // namespace Game::GameScenes

@@ -1,0 +1,26 @@
+#pragma once
+// Builds the room game's screens in the game's theme on a canvas of their own: the room screen
+// with its touch guard, the chest, the room list and the room view.
+namespace engine {
+class Canvas;
+}
+
+namespace Game {
+
+class UIHomeMeta;
+class UIHomeMetaChest;
+class UIRoomList;
+class UIRoomView;
+
+struct RoomDecoScreens {
+    engine::Canvas* Canvas = nullptr;
+    UIHomeMeta* HomeMeta = nullptr;
+    UIHomeMetaChest* Chest = nullptr;
+    UIRoomList* RoomList = nullptr;
+    UIRoomView* RoomView = nullptr;
+};
+
+// `sortingOrder`: the canvas's, over whatever else the scene draws.
+RoomDecoScreens BuildRoomDecoScreens(int sortingOrder);
+
+}  // namespace Game
