@@ -30,9 +30,7 @@ DateTime Shifted(DateTime moment, std::int64_t ticks) {
 }
 
 // `count` spans in ticks, saturated (a count of lives from a caller can be anything).
-std::int64_t Spans(std::int64_t count) {
-    return count > INT64_MAX / SpanTicks ? INT64_MAX : count * SpanTicks;
-}
+std::int64_t Spans(std::int64_t count) { return count > INT64_MAX / SpanTicks ? INT64_MAX : count * SpanTicks; }
 
 // The recovery moment, never more than five spans ahead of now. It can only be further when the
 // clock was set back after it was written; left as it is, the lives would read negative and stay

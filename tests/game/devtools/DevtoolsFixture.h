@@ -36,9 +36,7 @@ public:
 
     Game::SaveData::PlayerData& Player() { return Game::SaveData::PlayerDataSaver::Instance().Data(); }
     engine::DateTime Now() const { return engine::DateTime(nowTicks, engine::DateTimeKind::Utc); }
-    void Advance(double seconds) {
-        nowTicks += static_cast<std::int64_t>(seconds * engine::TimeSpan::TicksPerSecond);
-    }
+    void Advance(double seconds) { nowTicks += static_cast<std::int64_t>(seconds * engine::TimeSpan::TicksPerSecond); }
     // Frames of 0.05 s, the clock moving with them.
     void StepSeconds(double seconds) {
         const int frames = static_cast<int>(seconds * 20 + 0.5);

@@ -73,7 +73,9 @@ TEST_F(LivesTest, TheCountStaysWithinNoneAndFiveWhateverTheCallsAndTheClock) {
         {"set above five", [](auto&) { Lives::SetLives(7); }, {5, 0}},
         {"set two", [](auto&) { Lives::SetLives(2); }, {2, 0}},
         {"add more than fit", [](auto&) { Lives::SetLives(1), Lives::AddLives(INT_MAX); }, {5, 0}},
-        {"add and remove nothing", [](auto&) { Lives::SetLives(2), Lives::AddLives(-1), Lives::RemoveLives(0); }, {2, 0}},
+        {"add and remove nothing",
+         [](auto&) { Lives::SetLives(2), Lives::AddLives(-1), Lives::RemoveLives(0); },
+         {2, 0}},
         {"increment", [](auto&) { Lives::SetLives(3), Lives::Increment(); }, {4, 0}},
         // The empty wait after a clock set back is at most five spans from the new now.
         {"decrement after the clock went back",
