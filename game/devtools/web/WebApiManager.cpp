@@ -99,8 +99,8 @@ engine::Task<std::optional<std::string>> WebApiManager::SendRequest(std::string 
     const Settings settings = CurrentSettings();
     if (settings.BaseAddress.empty())
         throw engine::InvalidOperationException(
-            std::string("WebApi: no development server address is set (baseAddress in the resource ") +
-            ResourceName + ").");
+            std::string("WebApi: no development server address is set (baseAddress in the resource ") + ResourceName +
+            ").");
 
     engine::HttpRequest request;
     request.Method = engine::HttpMethod::Post;
@@ -117,8 +117,8 @@ engine::Task<std::optional<std::string>> WebApiManager::SendRequest(std::string 
     if (response.IsSuccess()) co_return response.BodyText();
     std::string error;
     if (response.Error != engine::HttpError::None)
-        error = response.ErrorMessage.empty() ? std::string(engine::HttpErrorName(response.Error))
-                                              : response.ErrorMessage;
+        error =
+            response.ErrorMessage.empty() ? std::string(engine::HttpErrorName(response.Error)) : response.ErrorMessage;
     else
         error = "HTTP/1.1 " + std::to_string(response.StatusCode);
     engine::Log::Warning("WebApi: " + endpoint + " failed: " + error);
