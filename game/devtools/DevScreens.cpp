@@ -91,16 +91,17 @@ DevScreens* DevScreens::Create(engine::Transform* canvas) {
     (void)s.Footer->OnBoosterDetailClick.AddListener([footer = engine::Ref<UIFooter>(s.Footer)](BoosterType type) {
         if (auto* f = footer.Get()) type == BoosterType::Hammer ? f->OpenHammerDetail() : f->OpenShuffleDetail();
     });
-    (void)s.Footer->OnBoosterShopClick.AddListener([shop = engine::Ref<UIBoosterShop>(s.BoosterShop)](BoosterType type) {
-        if (auto* b = shop.Get()) b->Show(type);
-    });
+    (void)s.Footer->OnBoosterShopClick.AddListener(
+        [shop = engine::Ref<UIBoosterShop>(s.BoosterShop)](BoosterType type) {
+            if (auto* b = shop.Get()) b->Show(type);
+        });
     return screens;
 }
 
 const std::vector<std::string>& DevScreens::Names() {
-    static const std::vector<std::string> names = {"Challenge",   "GetMoreLives", "Achieved",   "Bonus",
-                                                   "BonusResult", "OutOfMoves",   "Footer",     "BoosterShop",
-                                                   "DailyBonus",  "ExitConfirm",  "Offline",    "AdBreak"};
+    static const std::vector<std::string> names = {"Challenge",   "GetMoreLives", "Achieved", "Bonus",
+                                                   "BonusResult", "OutOfMoves",   "Footer",   "BoosterShop",
+                                                   "DailyBonus",  "ExitConfirm",  "Offline",  "AdBreak"};
     return names;
 }
 

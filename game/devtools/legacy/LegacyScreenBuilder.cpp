@@ -125,7 +125,8 @@ UIRewardButton* RewardButton(const std::string& name, Transform* parent, Vector2
 }
 
 // A gem count in a pill: the icon, then the number. Returns the number's text.
-Text* GemPill(const std::string& name, Transform* parent, Vector2 centre, Vector2 size, engine::Image** icon = nullptr) {
+Text* GemPill(const std::string& name, Transform* parent, Vector2 centre, Vector2 size,
+              engine::Image** icon = nullptr) {
     auto* pill = Card(name, parent, centre, size, Theme::Pale, Theme::Pill);
     auto* gem = Icon("Icon", pill->GetTransform(), {size.y / 2 + 4, size.y / 2}, size.y * 0.7f, Icons::Gem);
     if (icon) *icon = gem;
@@ -183,9 +184,9 @@ UIChallengeContent* MakeChallengeRow(Transform* parent, int index, Vector2 centr
     p.UnlockLevel = unlockLevel;
     p.UnlockGem = unlockGem;
     p.RewardGem = rewardGem;
-    auto* badge = Card("Number", t, {58, 62}, {84, 84}, Theme::Blue, Theme::Pill);
+    auto* badge = Card("Number", t, {100, 76}, {72, 72}, Theme::Blue, Theme::Pill);
     p.HeaderText = Label(badge, "", Font::Heading, Theme::Paper);
-    p.HighScoreText = LabelIn("HighScore", t, {100, 14}, {180, 24}, "", Font::Caption, Theme::Muted);
+    p.HighScoreText = LabelIn("HighScore", t, {100, 22}, {176, 28}, "", Font::Caption, Theme::Muted);
 
     auto* levelLock = StateBox("LevelLock", t, Theme::Line);
     Icon("Lock", levelLock->GetTransform(), {44, 48}, 44, Icons::Lock);
@@ -196,13 +197,14 @@ UIChallengeContent* MakeChallengeRow(Transform* parent, int index, Vector2 centr
     LabelIn("Caption", coinLock->GetTransform(), {80, 48}, {150, 40}, "Unlock for", Font::Small, Theme::Ink);
     p.UnlockCoinButton = Button("Unlock", coinLock->GetTransform(), {222, 48}, {132, 64}, Theme::Gem, "");
     Icon("Gem", p.UnlockCoinButton->GetTransform(), {30, 34}, 30, Icons::Gem);
-    p.UnlockCoinText = LabelIn("Price", p.UnlockCoinButton->GetTransform(), {82, 34}, {76, 40}, "", Font::Button,
-                               Theme::Paper);
+    p.UnlockCoinText =
+        LabelIn("Price", p.UnlockCoinButton->GetTransform(), {82, 34}, {76, 40}, "", Font::Button, Theme::Paper);
     p.CoinLock = coinLock;
 
     auto reward = [&](GameObject* box, Color ink) {
         Icon("Gem", box->GetTransform(), {30, 48}, 34, Icons::Gem);
-        return LabelIn("Reward", box->GetTransform(), {92, 48}, {90, 40}, "", Font::Button, ink, TextAnchor::MiddleLeft);
+        return LabelIn("Reward", box->GetTransform(), {92, 48}, {90, 40}, "", Font::Button, ink,
+                       TextAnchor::MiddleLeft);
     };
     auto* open = StateBox("NotClearedUnlock", t, Theme::Pale);
     p.RewardCoinText = reward(open, Theme::Ink);
@@ -260,11 +262,11 @@ UIDailyBonusProduct* MakeDayTile(Transform* parent, int day, Vector2 centre) {
     auto* current = Card("CurrentDay", t, {size.x / 2, 10}, {96, 28}, Theme::Orange, Theme::Pill);
     Label(current, "Today", Font::Caption, Theme::Paper);
     p.CurrentDay = current;
-    auto* cover = Card("DisableCover", t, {size.x / 2, size.y / 2}, size, Color(0.3f, 0.33f, 0.4f, 0.45f),
-                       Theme::Panel);
+    auto* cover =
+        Card("DisableCover", t, {size.x / 2, size.y / 2}, size, Color(0.3f, 0.33f, 0.4f, 0.45f), Theme::Panel);
     p.DisableCover = cover;
     p.Completed = Icon("Completed", t, {size.x / 2, 78}, 64, Icons::Check, Theme::Green)->GetGameObject();
-    p.ReceivedMark = Icon("Received", t, {size.x - 22, size.y - 22}, 40, Icons::Check, Theme::Orange)->GetGameObject();
+    p.ReceivedMark = Icon("Received", t, {size.x / 2, 78}, 64, Icons::Check, Theme::Orange)->GetGameObject();
     auto* product = tile->AddComponent<UIDailyBonusProduct>();
     product->Bind(p);
     return product;
@@ -322,8 +324,8 @@ UIChallenge* LegacyScreenBuilder::CreateChallenge(Transform* canvas) {
     Transform* b = band->GetTransform();
     auto* back = IconButton("Back", b, {44, 45}, {60, 60}, Theme::Blue, Icons::ArrowLeft);
     dialog->SetCloseButtons(back->Button(), nullptr);
-    LabelIn("Title", b, {270, 45}, {200, 60}, "Challenges", Font::Title, Theme::Paper);
-    p.GemText = GemPill("Gem", b, {450, 45}, {150, 54});
+    LabelIn("Title", b, {210, 45}, {220, 60}, "Challenges", Font::Title, Theme::Paper);
+    p.GemText = GemPill("Gem", b, {440, 45}, {180, 54});
     p.Wallet = MakeWallet(r, {150, 960 - Theme::HeaderHeight - 48}, true);
     LabelIn("Hint", r, {400, 960 - Theme::HeaderHeight - 48}, {260, 40}, "A replay costs a life", Font::Small,
             Theme::Muted);
@@ -333,8 +335,8 @@ UIChallenge* LegacyScreenBuilder::CreateChallenge(Transform* canvas) {
     const RowValues rows[] = {{1, 100, 300}, {5, 200, 500}, {10, 200, 800}, {20, 400, 1200}, {30, 600, 2000}};
     for (int i = 0; i < 5; ++i) {
         const auto& v = rows[i];
-        p.Rows.push_back(MakeChallengeRow(r, i, {270, 735.0f - 140 * static_cast<float>(i)}, v.UnlockLevel,
-                                          v.UnlockGem, v.RewardGem));
+        p.Rows.push_back(MakeChallengeRow(r, i, {270, 735.0f - 140 * static_cast<float>(i)}, v.UnlockLevel, v.UnlockGem,
+                                          v.RewardGem));
     }
     dialog->HideImmediately();
     auto* screen = root->AddComponent<UIChallenge>();
@@ -375,7 +377,8 @@ UIBonus* LegacyScreenBuilder::CreateBonus(Transform* canvas) {
     p.RewardImage = image->AddComponent<engine::Image>();
     p.RewardImage->SetRaycastTarget(false);
     p.RewardButton = RewardButton("Reward", d.Card, {220, 140}, {320, 76}, "Get this skin");
-    p.NoThanksButton = Button("NoThanks", d.Card, {220, 54}, {220, 60}, Theme::Pale, "No thanks", Font::Body, Theme::Ink);
+    p.NoThanksButton =
+        Button("NoThanks", d.Card, {220, 54}, {220, 60}, Theme::Pale, "No thanks", Font::Body, Theme::Ink);
     auto* dialog = d.Root->AddComponent<UIBonus>();
     dialog->Bind(p);
     return dialog;
@@ -409,7 +412,8 @@ UIOutOfMoves* LegacyScreenBuilder::CreateOutOfMoves(Transform* canvas) {
     LabelIn("Text", d.Card, {220, 250}, {380, 80}, "Watch an ad to keep playing\nwith five more moves.", Font::Body,
             Theme::Ink);
     p.RewardButton = RewardButton("Reward", d.Card, {220, 140}, {320, 76}, "+5 moves");
-    p.NoThanksButton = Button("NoThanks", d.Card, {220, 54}, {220, 60}, Theme::Pale, "No thanks", Font::Body, Theme::Ink);
+    p.NoThanksButton =
+        Button("NoThanks", d.Card, {220, 54}, {220, 60}, Theme::Pale, "No thanks", Font::Body, Theme::Ink);
     auto* dialog = d.Root->AddComponent<UIOutOfMoves>();
     dialog->Bind(p);
     return dialog;
@@ -425,7 +429,8 @@ UIFooter* LegacyScreenBuilder::CreateFooter(Transform* canvas) {
     Transform* row = buttons->GetTransform();
     p.Buttons = buttons;
     p.SettingButton = IconButton("Setting", row, {56, 75}, {72, 72}, Theme::Blue, Icons::Gear);
-    p.HammerButton = BoosterButton("Hammer", row, {200, 75}, Theme::Orange, "Hammer", &p.HammerNumText, &p.HammerAddImage);
+    p.HammerButton =
+        BoosterButton("Hammer", row, {200, 75}, Theme::Orange, "Hammer", &p.HammerNumText, &p.HammerAddImage);
     p.ShuffleButton =
         BoosterButton("Shuffle", row, {340, 75}, Theme::Expert, "Shuffle", &p.ShuffleNumText, &p.ShuffleAddImage);
     p.LeaderboardButton = IconButton("Leaderboard", row, {484, 75}, {72, 72}, Theme::Gold, Icons::Medal);
@@ -439,15 +444,15 @@ UIFooter* LegacyScreenBuilder::CreateFooter(Transform* canvas) {
 }
 
 UIBoosterShop* LegacyScreenBuilder::CreateBoosterShop(Transform* canvas) {
-    auto d = MakeDialog("UIBoosterShop", canvas, DialogOrder + 2, {460, 520}, "Booster shop");
+    auto d = MakeDialog("UIBoosterShop", canvas, DialogOrder + 2, {460, 440}, "Booster shop");
     UIBoosterShop::Parts p;
     p.Dialog = d.Dialog;
     d.Dialog->SetCloseButtons(CloseCross(d)->Button(), nullptr);
-    auto* own = GemPill("OwnGem", d.Card, {230, 400}, {170, 52});
+    auto* own = GemPill("OwnGem", d.Card, {230, 318}, {190, 52});
     own->GetGameObject()->AddComponent<LegacyGemCounter>()->Setup(own);
     const char* amounts[] = {"x1", "x3"};
     for (int i = 0; i < 2; ++i) {
-        const Vector2 centre{230, 290.0f - 120 * static_cast<float>(i)};
+        const Vector2 centre{230, 210.0f - 116 * static_cast<float>(i)};
         p.HammerProducts.push_back(
             MakeGemProduct(d.Card, "Hammer" + std::to_string(i + 1), centre, std::string("Hammer ") + amounts[i]));
         p.ShuffleProducts.push_back(
@@ -465,9 +470,9 @@ UIDailyBonus* LegacyScreenBuilder::CreateDailyBonus(Transform* canvas) {
     const Vector2 places[] = {{94, 440}, {240, 440}, {386, 440}, {167, 270}, {313, 270}};
     for (int day = 1; day <= UIDailyBonus::Days; ++day) p.Products.push_back(MakeDayTile(d.Card, day, places[day - 1]));
     p.ReceiveButton = Button("Receive", d.Card, {240, 90}, {280, 76}, Theme::Orange, "Receive");
-    auto* remain = Rect("RemainTime", d.Card, {240, 140}, {400, 60});
-    LabelIn("Caption", remain->GetTransform(), {200, 44}, {400, 28}, "Next bonus in", Font::Small, Theme::Muted);
-    p.RemainTimeText = LabelIn("Time", remain->GetTransform(), {200, 14}, {400, 34}, "", Font::Title, Theme::Ink);
+    auto* remain = Rect("RemainTime", d.Card, {240, 146}, {400, 84});
+    LabelIn("Caption", remain->GetTransform(), {200, 66}, {400, 30}, "Next bonus in", Font::Small, Theme::Muted);
+    p.RemainTimeText = LabelIn("Time", remain->GetTransform(), {200, 26}, {400, 48}, "", Font::Title, Theme::Ink);
     p.RemainTime = remain;
     auto* close = Button("Close", d.Card, {240, 56}, {220, 60}, Theme::Pale, "Close", Font::Body, Theme::Ink);
     d.Dialog->SetCloseButtons(close->Button(), nullptr);
@@ -492,10 +497,10 @@ UIExitConfirm* LegacyScreenBuilder::CreateExitConfirm(Transform* canvas) {
 }
 
 UIOffline* LegacyScreenBuilder::CreateOffline(Transform* canvas) {
-    auto d = MakeDialog("UIOffline", canvas, DialogOrder + 4, {440, 330}, "No connection", Theme::Grey);
+    auto d = MakeDialog("UIOffline", canvas, DialogOrder + 4, {440, 290}, "No connection", Theme::Grey);
     d.Dialog->SetBackButtonClosingEnabled(false);
-    LabelIn("Text", d.Card, {220, 160}, {380, 120}, "Connect to the internet.\nThis closes by itself\nonce you are online.",
-            Font::Body, Theme::Ink);
+    LabelIn("Text", d.Card, {220, 115}, {380, 120},
+            "Connect to the internet.\nThis closes by itself\nonce you are online.", Font::Body, Theme::Ink);
     auto* dialog = d.Root->AddComponent<UIOffline>();
     dialog->Bind({d.Dialog});
     return dialog;
@@ -507,7 +512,7 @@ UIAdBreak* LegacyScreenBuilder::CreateAdBreak(Transform* canvas) {
     auto* group = root->AddComponent<engine::CanvasGroup>();
     Transform* r = root->GetTransform();
     auto* card = Card("Card", r, ScreenCentre, {360, 200}, Theme::Paper, Theme::Panel);
-    LabelIn("Title", card->GetTransform(), {180, 130}, {320, 50}, "Ad break", Font::Heading, Theme::Ink);
+    LabelIn("Title", card->GetTransform(), {180, 128}, {320, 64}, "Ad break", Font::Heading, Theme::Ink);
     LabelIn("Text", card->GetTransform(), {180, 64}, {320, 40}, "The ad starts in a moment", Font::Small, Theme::Muted);
     auto* adBreak = root->AddComponent<UIAdBreak>();
     adBreak->Bind({group});

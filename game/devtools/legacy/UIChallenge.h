@@ -73,8 +73,8 @@ private:
     int _rewardGem = 10000;
     int _challengeNum = 0;
     engine::Ref<engine::GameObject> _levelLock, _coinLock, _notClearedUnlock, _clearedUnlock, _failedUnlock;
-    engine::Ref<engine::Text> _unlockLevelText, _unlockCoinText, _rewardCoinText, _failedRewardCoinText,
-        _highScoreText, _headerText;
+    engine::Ref<engine::Text> _unlockLevelText, _unlockCoinText, _rewardCoinText, _failedRewardCoinText, _highScoreText,
+        _headerText;
     engine::Ref<UIMyButton> _unlockCoinButton, _playButton, _playAgainButton, _failedPlayAgainButton;
     engine::Subject<int> _onUnlockCoin, _onPlay, _onPlayAgain;
     std::vector<engine::Disposable> _subscriptions;

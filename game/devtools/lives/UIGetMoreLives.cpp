@@ -17,8 +17,8 @@ void UIGetMoreLives::Bind(const Parts& parts) {
     _rewardBtn = engine::Ref<UIRewardButton>(parts.RewardButton);
     Self self(this);
     if (auto* reward = parts.RewardButton; reward && reward->MyButton())
-        _rewardSubscription = reward->MyButton()->OnTapObservable().TakeUntilDestroy(this).Subscribe(
-            [self](const engine::Unit&) {
+        _rewardSubscription =
+            reward->MyButton()->OnTapObservable().TakeUntilDestroy(this).Subscribe([self](const engine::Unit&) {
                 if (auto* dialog = self.Get()) dialog->OnReward();
             });
     if (parts.Wallet)

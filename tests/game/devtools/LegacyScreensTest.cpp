@@ -131,9 +131,9 @@ TEST_F(LegacyScreensTest, ARowShowsItsLockThenUnlocksForGemsInOneSave) {
         std::string state;
         bool canUnlock;
     };
-    for (const Case& c : {Case{"level too low", 5, 250, "LevelLock", false},
-                          Case{"gems too few", 12, 150, "CoinLock", false},
-                          Case{"enough of both", 12, 250, "CoinLock", true}}) {
+    for (const Case& c :
+         {Case{"level too low", 5, 250, "LevelLock", false}, Case{"gems too few", 12, 150, "CoinLock", false},
+          Case{"enough of both", 12, 250, "CoinLock", true}}) {
         SCOPED_TRACE(c.name);
         Player().Level = c.level;
         Player().GemNum = c.gems;
@@ -280,8 +280,10 @@ TEST_F(LegacyScreensTest, RewardedChoicesSetTheResultAndASkippedAdGivesTheButton
 
 TEST_F(LegacyScreensTest, ABoosterWithoutCountOpensTheShopAndOneWithACountItsDetail) {
     std::vector<std::string> clicks;
-    (void)S().Footer->OnBoosterShopClick.AddListener([&](BoosterType t) { clicks.push_back("shop:" + std::to_string(int(t))); });
-    (void)S().Footer->OnBoosterDetailClick.AddListener([&](BoosterType t) { clicks.push_back("detail:" + std::to_string(int(t))); });
+    (void)S().Footer->OnBoosterShopClick.AddListener(
+        [&](BoosterType t) { clicks.push_back("shop:" + std::to_string(int(t))); });
+    (void)S().Footer->OnBoosterDetailClick.AddListener(
+        [&](BoosterType t) { clicks.push_back("detail:" + std::to_string(int(t))); });
     ASSERT_TRUE(devScreens->Open("Footer"));
     S().Footer->SetHammerBoosterNum(0);
     S().Footer->SetShuffleBoosterNum(3);
