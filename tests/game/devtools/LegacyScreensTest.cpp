@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,36 @@ TEST_F(LegacyScreensTest, EveryScreenOpensAndClosesByName) {
     EXPECT_FALSE(devScreens->Open("NoSuchScreen"));
     EXPECT_FALSE(devScreens->IsOpen("NoSuchScreen"));
     EXPECT_TRUE(UnobservedMessages().empty());
+}
+
+TEST_F(LegacyScreensTest, DialogsCloseByTheirOwnButtons) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> taps;  // paths under the screen's root, tapped in turn
+    };
+    const std::vector<Case> cases = {
+        {"Challenge", {"Header/Back"}},
+        {"GetMoreLives", {"Panel/Close"}},
+        {"BonusResult", {"Panel/Ok"}},
+        {"BoosterShop", {"Panel/Close"}},
+        {"DailyBonus", {"Panel/Receive", "Panel/Close"}},
+        {"ExitConfirm", {"Panel/Close"}},
+    };
+    const std::map<std::string, engine::Component*> roots = {
+        {"Challenge", S().Challenge},     {"GetMoreLives", S().GetMoreLives}, {"BonusResult", S().BonusResult},
+        {"BoosterShop", S().BoosterShop}, {"DailyBonus", S().DailyBonus},     {"ExitConfirm", S().ExitConfirm}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(devScreens->Open(c.name));
+        _frames.Step(8);
+        for (const auto& path : c.taps) {
+            auto* found = roots.at(c.name)->GetTransform()->Find(path);
+            ASSERT_NE(found, nullptr) << path;
+            TapAndSettle(found);
+        }
+        EXPECT_FALSE(devScreens->IsOpen(c.name));
+        _frames.Step(6);
+    }
 }
 
 // ---- lives ----
