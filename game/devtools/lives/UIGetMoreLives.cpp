@@ -49,15 +49,25 @@ void UIGetMoreLives::RefreshButton() {
     if (auto* reward = _rewardBtn.Get()) reward->SetInteractable(!Lives::IsFull());
 }
 
+void UIGetMoreLives::Update() {
+    auto* reward = _rewardBtn.Get();
+    if (_rewarding || !reward || reward->IsLoading() || !IsShow()) return;
+    if (reward->Interactable() && Lives::IsFull()) reward->SetInteractable(false);
+}
+
 void UIGetMoreLives::OnReward() { RewardAsync(Self(this), GetCancellationTokenOnDestroy()).Forget(); }
 
 engine::Task<void> UIGetMoreLives::RewardAsync(Self self, engine::CancellationToken ct) {
-    if (auto* dialog = self.Get())
+    if (auto* dialog = self.Get()) {
+        if (dialog->_rewarding) co_return;
+        dialog->_rewarding = true;
         if (auto* reward = dialog->_rewardBtn.Get()) reward->SetInteractable(false);
+    }
     auto showing = DevRewardAds::Show(1, "Add_Life");
     const bool rewarded = co_await showing;
     auto* dialog = self.Get();
     if (!dialog || ct.IsCancellationRequested()) co_return;
+    dialog->_rewarding = false;
     auto* reward = dialog->_rewardBtn.Get();
     if (!rewarded) {
         if (reward) reward->SetInteractable(true);

@@ -31,6 +31,10 @@ public:
     LivesWallet* Wallet() const { return _livesWallet.Get(); }
     UIRewardButton* RewardButton() const { return _rewardBtn.Get(); }
 
+protected:
+    // A ready ad at full lives would be watched for nothing.
+    void Update() override;
+
 private:
     using Self = engine::Ref<UIGetMoreLives>;
     static engine::Task<void> RewardAsync(Self self, engine::CancellationToken ct);
@@ -39,6 +43,7 @@ private:
     engine::Ref<LivesWallet> _livesWallet;
     engine::Ref<UIRewardButton> _rewardBtn;
     engine::Disposable _rewardSubscription, _countSubscription;
+    bool _rewarding = false;
 };
 
 }  // namespace Game

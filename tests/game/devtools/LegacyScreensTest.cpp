@@ -116,6 +116,15 @@ TEST_F(LegacyScreensTest, TheChallengeWalletsAddButtonWorksOnlyWhileLivesAreMiss
     EXPECT_TRUE(S().GetMoreLives->IsShow());
 }
 
+TEST_F(LegacyScreensTest, AtFullLivesTheReadyAdCannotBeWatchedForNothing) {
+    S().GetMoreLives->Show();
+    _frames.Step(4);
+    EXPECT_FALSE(S().GetMoreLives->RewardButton()->Interactable());
+    Lives::SetLives(4);
+    _frames.Step(2);
+    EXPECT_TRUE(S().GetMoreLives->RewardButton()->Interactable());
+}
+
 TEST_F(LegacyScreensTest, ARewardedLifeAtFourFillsTheLivesAndClosesTheDialogAfter700Ms) {
     Lives::SetLives(3);
     auto* more = S().GetMoreLives;
