@@ -278,7 +278,13 @@ UIMyButton* BoosterButton(const std::string& name, Transform* parent, Vector2 ce
     auto* button = Button(name, parent, centre, {130, 104}, colour, "");
     Transform* t = button->GetTransform();
     LabelIn("Caption", t, {65, 30}, {130, 30}, caption, Font::Small, Theme::Paper);
-    Icon("Icon", t, {65, 66}, 44, name == "Hammer" ? Icons::Gear : Icons::ArrowRight);
+    // A hand that taps for the hammer; arrows both ways for the shuffle.
+    if (name == "Hammer") {
+        Icon("Icon", t, {65, 66}, 44, Icons::Hand);
+    } else {
+        Icon("Left", t, {48, 66}, 36, Icons::ArrowLeft);
+        Icon("Right", t, {82, 66}, 36, Icons::ArrowRight);
+    }
     auto* badge = Card("Num", t, {118, 94}, {44, 40}, Theme::Red, Theme::Pill);
     *count = Label(badge, "", Font::Small, Theme::Paper);
     auto* plus = Card("Add", t, {118, 94}, {44, 40}, Theme::Green, Theme::Pill);
