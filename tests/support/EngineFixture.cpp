@@ -1,6 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/async/Task.h"
 #include "engine/core/PlayerLoop.h"
@@ -24,6 +25,16 @@ int FrameDriver::StepUntil(const std::function<bool()>& done, int maxFrames) {
         engine::PlayerLoop::Tick(_deltaTime);
     }
     return done() ? maxFrames : -1;
+}
+
+int FrameDriver::StepUntilReal(const std::function<bool()>& done, std::chrono::steady_clock::duration timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (int frames = 0;; ++frames) {
+        if (done()) return frames;
+        if (std::chrono::steady_clock::now() > deadline) return -1;
+        engine::PlayerLoop::Tick(_deltaTime);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
 }
 
 void EngineTest::SetUp() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -26,6 +27,11 @@ public:
     void Step(int frames, double deltaTime);
     // Steps until `done` holds; returns the number of frames taken, or -1 after `maxFrames`.
     int StepUntil(const std::function<bool()>& done, int maxFrames = 1000);
+    // For work on another thread or a socket: steps until `done` holds, letting a little real time
+    // pass between frames. Bounded by wall time, never by a frame count, so a loaded machine only
+    // makes it slower; `timeout` is there to end a hang. Returns the frames taken, or -1.
+    int StepUntilReal(const std::function<bool()>& done,
+                      std::chrono::steady_clock::duration timeout = std::chrono::seconds(60));
 
 private:
     double _deltaTime;

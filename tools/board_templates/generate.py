@@ -103,8 +103,17 @@ def fully_inside(poly):
     return all(X0 - EPS <= x <= X1 + EPS and Z0 - EPS <= z <= Z1 + EPS for x, z in poly)
 
 
+def box_area(a, b, c):
+    return ((max(a[0], b[0], c[0]) - min(a[0], b[0], c[0])) *
+            (max(a[1], b[1], c[1]) - min(a[1], b[1], c[1])))
+
+
 def ear_clip(poly):
-    """Triangles (index triples) of a simple counter-clockwise polygon."""
+    """Triangles (index triples) of a simple counter-clockwise polygon.
+
+    Of the ears it could cut, it cuts the one with the smallest bounding box: a software
+    rasteriser scans each triangle's box, so fans of long slivers cost far more than they draw.
+    """
     idx = list(range(len(poly)))
     tris = []
 
@@ -114,25 +123,41 @@ def ear_clip(poly):
     def in_tri(p, a, b, c):
         return cross(a, b, p) >= -1e-12 and cross(b, c, p) >= -1e-12 and cross(c, a, p) >= -1e-12
 
-    guard = 0
+    def is_ear(k):
+        i0, i1, i2 = idx[k - 1], idx[k], idx[(k + 1) % len(idx)]
+        a, b, c = poly[i0], poly[i1], poly[i2]
+        if cross(a, b, c) <= 1e-12:
+            return False
+        return not any(in_tri(poly[j], a, b, c) for j in idx if j not in (i0, i1, i2)
+                       and poly[j] not in (a, b, c))
+
     while len(idx) > 3:
-        guard += 1
-        if guard > 100000:
-            raise RuntimeError("ear clipping did not converge")
-        for k in range(len(idx)):
-            i0, i1, i2 = idx[k - 1], idx[k], idx[(k + 1) % len(idx)]
-            a, b, c = poly[i0], poly[i1], poly[i2]
-            if cross(a, b, c) <= 1e-12:
-                continue
-            if any(in_tri(poly[j], a, b, c) for j in idx if j not in (i0, i1, i2)
-                   and poly[j] not in (a, b, c)):
-                continue
-            tris.append((i0, i1, i2))
-            idx.pop(k)
-            break
+        order = sorted(range(len(idx)), key=lambda k: (box_area(poly[idx[k - 1]], poly[idx[k]],
+                                                                poly[idx[(k + 1) % len(idx)]]), k))
+        for k in order:
+            if is_ear(k):
+                tris.append((idx[k - 1], idx[k], idx[(k + 1) % len(idx)]))
+                idx.pop(k)
+                break
         else:
             raise RuntimeError("no ear found")
     tris.append(tuple(idx))
+    return tris
+
+
+def strip(n):
+    """Triangles of a convex counter-clockwise polygon of n points, zig-zagging across it from
+    point 0: each triangle spans one step along both sides, so its box stays a thin slab."""
+    tris = [(0, 1, n - 1)]
+    low, high, forward = 1, n - 1, True
+    while high - low > 1:
+        if forward:
+            tris.append((low, low + 1, high))
+            low += 1
+        else:
+            tris.append((low, high - 1, high))
+            high -= 1
+        forward = not forward
     return tris
 
 
@@ -313,8 +338,7 @@ def circle_board(cols, rows):
         for c in range(cols):
             cx, cz = X0 + (c + 0.5) * w, Z1 - (r + 0.5) * d
             disc = regular_polygon(cx, cz, radius, sides, 0.0)
-            pieces.append(Piece("C", (cx, cz), [disc], disc,
-                                [(0, k, k + 1) for k in range(1, sides - 1)]))
+            pieces.append(Piece("C", (cx, cz), [disc], disc, strip(sides)))
             # The rest of the cell, a frame with the disc as its hole.
             x, z = cx - w / 2, cz - d / 2
             rect = [(x, z), (x + w, z), (x + w, z + d), (x, z + d)]

@@ -24,11 +24,12 @@ TEST(Hash, KnownDigestsAsLowercaseHex) {
 
 TEST(Random, SecureBytesHaveTheRequestedLengthAndVary) {
     EXPECT_TRUE(SecureRandomBytes(0).empty());
-    std::set<std::vector<std::uint8_t>> seen;
+    // Kept as text: g++ 12 at -O3 warns falsely (stringop-overread) inside a set of byte vectors.
+    std::set<std::string> seen;
     for (int i = 0; i < 8; ++i) {
         auto bytes = SecureRandomBytes(16);
         ASSERT_EQ(bytes.size(), 16u);
-        seen.insert(bytes);
+        seen.insert(ToHexString(bytes));
     }
     EXPECT_EQ(seen.size(), 8u);
 }

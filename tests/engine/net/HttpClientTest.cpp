@@ -97,13 +97,7 @@ protected:
     // sleeps a little. The cap keeps a broken transfer from hanging the run.
     template <class T>
     void Await(const Task<T>& task) {
-        int frames = _frames.StepUntil(
-            [&] {
-                if (task.IsCompleted()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            3000);
+        int frames = _frames.StepUntilReal([&] { return task.IsCompleted(); });
         ASSERT_GE(frames, 0) << "the transfer never ended";
     }
 
@@ -303,12 +297,7 @@ TEST_F(HttpClientTest, CancellingMidTransferEndsTheTaskAtOnceAndDeliversNothing)
     auto outcome = std::make_shared<Outcome>();
     auto task = HttpClient::GetAsync(Url("/slow"), 2.0, source.Token());
     Observe(task, outcome).Forget();
-    _frames.StepUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return _held > 0;
-        },
-        3000);
+    _frames.StepUntilReal([&] { return _held > 0; });
     ASSERT_EQ(_held, 1) << "the server never saw the request";
 
     source.Cancel();

@@ -62,8 +62,19 @@ std::string DiskOutput(const std::function<void(SdlAudioBackend&)>& play) {
     {
         SdlAudioBackend backend("disk");
         play(backend);
-        // The disk driver writes in real time.
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // The disk driver mixes and writes on its own thread, in real time: wait for the voice to
+        // end, then for the file to grow past what was mixed by then (the writes are buffered).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto size = [&] {
+            std::error_code ec;
+            const auto bytes = std::filesystem::file_size(file, ec);
+            return ec ? std::uintmax_t{0} : bytes;
+        };
+        while (backend.IsVoicePlaying(1) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto mixed = size();
+        while (size() < mixed + 16384 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     unsetenv("SDL_DISKAUDIOFILE");
     std::ifstream in(file, std::ios::binary);

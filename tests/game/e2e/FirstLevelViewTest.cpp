@@ -95,9 +95,7 @@ protected:
         return reached ? play : nullptr;
     }
 
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     void Screenshot(const std::string& name) {
 #ifdef PUZZLE_E2E_SCREENSHOT
         _frames.Step(1);

@@ -59,9 +59,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(_folder, ec);
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
     void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     // The names of the clips started since the last Clear, muted ones apart.

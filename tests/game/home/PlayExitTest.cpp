@@ -38,14 +38,7 @@ protected:
         _frames.Step(2);
     }
     // Frames with a little real time between them, for the picture loads off the main thread.
-    bool StepUntilReal(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _frames.Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
+    bool StepUntilReal(const std::function<bool()>& done) { return _frames.StepUntilReal(done) >= 0; }
     // The labels of a screen, read by their words so the layout may change around them.
     static std::vector<std::string> Texts(engine::Component* screen) {
         std::vector<std::string> texts;
@@ -73,7 +66,7 @@ TEST_F(PlayExitTest, TheInPlayQuitAsksToLeaveThePuzzleNotTheGameAndLeadsToItsLev
     ASSERT_TRUE(StepUntilReal([&] { return _play->CurrentState() == P::InGame; }));
     _input->KeyPress(engine::KeyCode::Escape);
     auto* message = UIMessageDialog::Instance();
-    ASSERT_TRUE(StepUntilReal([&] { return message->IsShow(); }, 60));
+    ASSERT_TRUE(StepUntilReal([&] { return message->IsShow(); }));
     _frames.Step(10);
     auto& text = LocalizationManager::Instance();
     const auto shown = Texts(message);
@@ -82,7 +75,7 @@ TEST_F(PlayExitTest, TheInPlayQuitAsksToLeaveThePuzzleNotTheGameAndLeadsToItsLev
     EXPECT_FALSE(Has(shown, text.Get("COMMON_QUIT_MESSAGE"))) << "the top page's words for closing the game";
 
     TapOn(ButtonReading(message, "Leave"));
-    ASSERT_TRUE(StepUntilReal([&] { return State() == S::LevelList; }, 120));
+    ASSERT_TRUE(StepUntilReal([&] { return State() == S::LevelList; }));
     EXPECT_TRUE(UILevelList::Instance()->IsShow());
 }
 
@@ -97,7 +90,7 @@ TEST_F(PlayExitTest, TheNetworkErrorRetriesFromItsButtonAndHomeLeadsToTheTopPage
     _home->ChangeStateToPlayingGame(LevelInfo::LevelMode(6, Difficulty::Normal, false, false, std::nullopt));
 
     auto* error = UINetworkError::Instance();
-    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }, 200));
+    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }));
     _frames.Step(10);
     auto* retry = ButtonReading(error, "Retry");
     auto* home = ButtonReading(error, "Home");
@@ -108,14 +101,14 @@ TEST_F(PlayExitTest, TheNetworkErrorRetriesFromItsButtonAndHomeLeadsToTheTopPage
     // Retry loads the same puzzle again; still offline, the error comes back.
     TapOn(retry);
     EXPECT_FALSE(error->IsShow());
-    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }, 200));
+    ASSERT_TRUE(StepUntilReal([&] { return error->IsShow(); }));
     EXPECT_EQ(State(), S::PlayingGame);
     _frames.Step(10);
 
     TapOn(home);
-    ASSERT_TRUE(StepUntilReal([&] { return State() != S::PlayingGame; }, 60));
+    ASSERT_TRUE(StepUntilReal([&] { return State() != S::PlayingGame; }));
     EXPECT_EQ(State(), S::Top) << "not the level list";
-    ASSERT_TRUE(StepUntilReal([&] { return UITop::Instance()->IsShow() && UITopFooter::Instance()->IsShow(); }, 60));
+    ASSERT_TRUE(StepUntilReal([&] { return UITop::Instance()->IsShow() && UITopFooter::Instance()->IsShow(); }));
     EXPECT_FALSE(_play->IsPlaying());
 }
 

@@ -299,7 +299,7 @@ TEST_F(PartnerClientTest, ProviderKeepsOneUserIdPerInstallation) {
     AwaitNetwork(registering);
     engine::AdInfo ad{"unit", "INTER", "net", "place", 0.25};
     Game::LumadexPartnerProvider::AdInterDisplay(ad);
-    _frames.StepUntil([&] { return !TrackRequests().empty(); }, 3000);
+    _frames.StepUntilReal([&] { return !TrackRequests().empty(); });
     auto tracks = TrackRequests();
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_NE(tracks[0].Body.find("\"userId\":\"" + first + "\""), std::string::npos);

@@ -63,14 +63,9 @@ public:
         return links;
     }
     void AwaitRegistrations(std::size_t count) {
-        const int frames = _frames.StepUntil(
-            [&] {
-                if (_server->ReceivedRequests().size() >= count && engine::HttpClient::ActiveTransferCount() == 0)
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            3000);
+        const int frames = _frames.StepUntilReal([&] {
+            return _server->ReceivedRequests().size() >= count && engine::HttpClient::ActiveTransferCount() == 0;
+        });
         ASSERT_GE(frames, 0) << "the registration never arrived";
     }
 

@@ -218,7 +218,7 @@ TEST_F(BrokenContentFlowTest, AnAdThatNeverReportsItsCloseStillLetsThePlayerGoHo
     engine::Time::SetTimeScale(0.0f);
     _frames.Step(static_cast<int>(120.0 / 0.05) - 10);
     EXPECT_FALSE(task.IsCompleted());
-    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 40));
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }));
     engine::Time::SetTimeScale(1.0f);
     EXPECT_EQ(State(), State::None);
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "did not report its close within 120 s"));

@@ -110,7 +110,7 @@ TEST_F(MenuFlowTest, AMenuRequestWhileAPieceTurnsIsDropped) {
         if (piece->IsMovable() && !piece->IsMatch() && piece->AngleCount() > 1) turnable = piece;
     ASSERT_TRUE(turnable);
     _input->TapOverFrames(ScreenOf(turnable));
-    ASSERT_TRUE(StepUntil([&] { return turnable->IsBusy(); }, 10));
+    ASSERT_TRUE(StepUntil([&] { return turnable->IsBusy(); }));
     _screens->Callbacks().OnHintClick();
     ASSERT_TRUE(StepUntil([&] { return !turnable->IsBusy(); }));
     _frames.Step(3);

@@ -255,14 +255,7 @@ protected:
     Game::Board* Board() const { return _controller->CurrentBoard(); }
 
     // Frames with a little real time between them, so loopback downloads arrive.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _frames.Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return _frames.StepUntilReal(done) >= 0; }
 
     engine::Task<Game::GameController::LevelInfoPtr> Play(Game::GameController::LevelInfoPtr info) {
         auto task = _controller->PlayGameAsync(std::move(info), {});

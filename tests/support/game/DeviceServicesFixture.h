@@ -47,14 +47,8 @@ public:
 
     // Steps frames until the task ends; sockets need real time, so each frame sleeps a little.
     template <class T>
-    void AwaitNetwork(const engine::Task<T>& task, int maxFrames = 3000) {
-        int frames = _frames.StepUntil(
-            [&] {
-                if (task.IsCompleted()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            maxFrames);
+    void AwaitNetwork(const engine::Task<T>& task) {
+        int frames = _frames.StepUntilReal([&] { return task.IsCompleted(); });
         ASSERT_GE(frames, 0) << "the request never ended";
     }
 

@@ -81,12 +81,8 @@ protected:
 
     // Frames until the task ends; real time passes between frames so loopback replies arrive.
     template <class T>
-    void RunUntilDone(const engine::Task<T>& task, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames && !task.IsCompleted(); ++i) {
-            _frames.Step(1);
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        ASSERT_TRUE(task.IsCompleted()) << "task did not finish";
+    void RunUntilDone(const engine::Task<T>& task) {
+        ASSERT_GE(_frames.StepUntilReal([&] { return task.IsCompleted(); }), 0) << "task did not finish";
     }
 
     int CountEvents(const std::string& name) const {

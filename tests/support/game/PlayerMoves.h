@@ -19,13 +19,8 @@ namespace e2etest {
 
 // Frames until `done`, with a little real time between them so the stand-ins' file and thread
 // work can land.
-inline bool StepUntil(enginetest::FrameDriver& frames, const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        frames.Step(1);
-        if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return done();
+inline bool StepUntil(enginetest::FrameDriver& frames, const std::function<bool()>& done) {
+    return frames.StepUntilReal(done) >= 0;
 }
 
 inline engine::Vector2 ScreenOf(Game::Piece* piece) {
