@@ -53,7 +53,7 @@ Event<std::string>& LocalAppLinkSource::OnLinkActivated() { return _shared->Acti
 
 bool LocalAppLinkSource::Listen(const std::string& path) {
     if (_reader.joinable()) return true;
-    struct stat info {};
+    struct stat info{};
     if (::lstat(path.c_str(), &info) == 0) {
         if (!S_ISFIFO(info.st_mode)) {
             Log::Warning("App links: " + path + " is not a pipe; links from a second launch are not received.");
@@ -122,7 +122,7 @@ void LocalAppLinkSource::ReadLoop(int fd, int stopFd) {
 }
 
 bool LocalAppLinkSource::SendToRunning(const std::string& path, const std::string& link) {
-    struct stat info {};
+    struct stat info{};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISFIFO(info.st_mode)) return false;
     // Without a reader this open fails (ENXIO) at once: no game runs, nothing is written.
     const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

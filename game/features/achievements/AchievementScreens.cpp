@@ -116,8 +116,7 @@ void BuildDialog(engine::Transform* dialogCanvas) {
     Icon("Medal", card->GetTransform(), {230, 262}, 80, Icons::Medal, Gold);
     auto* holder = Rect("Row", card->GetTransform(), {230, 160}, RowSize);
     parts.Achievement = MakeRow(holder->GetTransform());
-    parts.CloseButton =
-        Button("CloseButton", card->GetTransform(), {230, 52}, {200, 64}, Blue, "OK", FontSize::Body);
+    parts.CloseButton = Button("CloseButton", card->GetTransform(), {230, 52}, {200, 64}, Blue, "OK", FontSize::Body);
     pageObject->AddComponent<UIEventAchievementDialog>()->Setup(parts);
 }
 

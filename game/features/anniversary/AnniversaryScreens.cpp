@@ -103,7 +103,8 @@ void BuildPage(engine::Transform* canvas) {
     parts.LevelBonusSlider = Gauge(levels, 96);
     parts.PlayLevelButton = Button("PlayLevelButton", levels, {250, 44}, {340, 62}, Blue, "");
     parts.PlayLevelText = Label(parts.PlayLevelButton->GetGameObject(), "", FontSize::Body, Paper);
-    parts.LevelReceiveButton = Button("LevelReceiveButton", levels, {250, 44}, {280, 62}, Gold, "Receive", FontSize::Body, Ink);
+    parts.LevelReceiveButton =
+        Button("LevelReceiveButton", levels, {250, 44}, {280, 62}, Gold, "Receive", FontSize::Body, Ink);
     parts.LevelBonusComplete = CompleteMark(levels);
 
     // Limited levels.

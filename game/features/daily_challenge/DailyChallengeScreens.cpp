@@ -72,9 +72,9 @@ std::function<void()> MakeConfetti(engine::Transform* page) {
             const float fall = 420.0f + static_cast<float>((i * 53) % 260);
             scrap->SetLocalPosition({x - PageSize.x / 2, PageSize.y / 2 + 20, 0});
             scrap->SetLocalEulerAngles({0, 0, static_cast<float>((i * 47) % 180)});
-            engine::Tweens::MoveLocal(scrap, {x - PageSize.x / 2 + static_cast<float>((i * 31) % 60) - 30.0f,
-                                              PageSize.y / 2 + 20 - fall, 0},
-                                      1.6)
+            engine::Tweens::MoveLocal(
+                scrap, {x - PageSize.x / 2 + static_cast<float>((i * 31) % 60) - 30.0f, PageSize.y / 2 + 20 - fall, 0},
+                1.6)
                 .SetDelay(static_cast<double>(i % 9) * 0.05)
                 .SetEase(engine::Ease::OutQuad)
                 .SetLink(confetti);

@@ -107,8 +107,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
     }
     static engine::Task<HomeController::LevelInfoPtr> PlayDaily(DailyCalendarFlowTest* test,
-                                                                 HomeController::LevelInfoPtr info,
-                                                                 engine::CancellationToken ct) {
+                                                                HomeController::LevelInfoPtr info,
+                                                                engine::CancellationToken ct) {
         test->_played.push_back(info);
         auto waiting = engine::DelayFrame(3, ct);
         co_await waiting;
@@ -371,8 +371,8 @@ TEST_F(DailyCalendarFlowTest, AFinishedPageShowsOnceMoreCompleteAndEarlierPagesA
 
     // A swipe to the right looks back at page 0: complete, no play button, nothing settled.
     Swipe({270, 500}, 200);
-    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); },
-                          40));
+    ASSERT_TRUE(
+        StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); }, 40));
     _frames.Step(20);
     EXPECT_TRUE(Pieces()->IsComplete());
     EXPECT_FALSE(Page()->IsPlayButtonShown());
@@ -383,8 +383,8 @@ TEST_F(DailyCalendarFlowTest, AFinishedPageShowsOnceMoreCompleteAndEarlierPagesA
     _frames.Step(20);
     EXPECT_EQ(screen->SelectedCalendarIndex(), 0);
     Swipe({270, 500}, -200);
-    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 1 && !screen->IsPlayingShowCalendar(); },
-                          40));
+    ASSERT_TRUE(
+        StepUntil([&] { return screen->SelectedCalendarIndex() == 1 && !screen->IsPlayingShowCalendar(); }, 40));
     _frames.Step(20);
 
     // Reopening the screen opens page 1 directly and plays nothing.
@@ -466,6 +466,6 @@ TEST_F(DailyCalendarFlowTest, ACancelledPageShowLeavesPageTurnsWorking) {
     OpenTheTab();
     EXPECT_EQ(Player().DailyChallengeCheckedDay, 17);
     TapOn(Find("PrevPageButton"));
-    ASSERT_TRUE(StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); },
-                          40));
+    ASSERT_TRUE(
+        StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); }, 40));
 }

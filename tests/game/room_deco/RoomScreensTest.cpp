@@ -18,9 +18,8 @@ class RoomScreensTest : public roomtest::RoomDecoTest {
 public:
     void SetUp() override {
         RoomDecoTest::SetUp();
-        Game::ShellHooks::SetLocalizer([](const std::string& key) {
-            return key == "DECO_ROOM_TITLE" ? std::string("Room {0}") : key;
-        });
+        Game::ShellHooks::SetLocalizer(
+            [](const std::string& key) { return key == "DECO_ROOM_TITLE" ? std::string("Room {0}") : key; });
         screens = Game::BuildRoomDecoScreens(20);
     }
 
@@ -68,7 +67,7 @@ TEST_F(RoomScreensTest, DecoratingTakesTheStarsAndPlacesTheProp) {
     TapNamed("UIHomeMeta/Decorate");
     EXPECT_TRUE(screens.HomeMeta->IsBusy());
     EXPECT_FALSE(DecorateButton()->ActiveSelf());  // hidden while the prop comes in
-    _frames.Step(5);                                // the count has run down to what is left
+    _frames.Step(5);                               // the count has run down to what is left
     EXPECT_EQ(Text("UIHomeMeta/Stars/Count"), "7");
     FinishFlow();
     EXPECT_EQ(Player().StarNum, 7);
@@ -198,8 +197,9 @@ TEST_F(RoomScreensTest, TheRoomListShowsTheRoomsUpToTheCurrentOne) {
     EXPECT_TRUE(first->GetTransform()->Find("Check")->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(first->GetTransform()->Find("View")->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(first->GetTransform()->Find("Gauge")->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(second->GetTransform()->Find("Percent")->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(),
-              "4/10");
+    EXPECT_EQ(
+        second->GetTransform()->Find("Percent")->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(),
+        "4/10");
     EXPECT_FALSE(second->GetTransform()->Find("Check")->GetGameObject()->ActiveSelf());
 
     Tap(CenterOf(second->GetTransform()));
