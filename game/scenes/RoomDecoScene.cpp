@@ -101,7 +101,8 @@ void BuildDeveloperControls(engine::Transform* canvas, DevTools::MetaGameDebugCo
 void BuildRoomDecoScene(engine::Scene&) {
     SceneSounds::PlaceAudioMap();
     RoomStage stage = BuildRoomStage();
-    auto* debug = engine::GameObject::Create("MetaGameDebugController")->AddComponent<DevTools::MetaGameDebugController>();
+    auto* debug =
+        engine::GameObject::Create("MetaGameDebugController")->AddComponent<DevTools::MetaGameDebugController>();
     debug->Setup(stage.Environment, stage.Provider);
     // The room as the debug controller opens it (first opening, lighting, camera), at once, so the
     // first frame already shows it.

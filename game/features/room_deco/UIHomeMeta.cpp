@@ -103,7 +103,7 @@ void UIHomeMetaChest::OpenChest() {
         co_await showing;
         if (auto* c = chest.Get()) c->Hide();
     }(self, GetCancellationTokenOnDestroy())
-                                                     .Forget();
+                                                        .Forget();
 }
 
 void UIHomeMetaChest::Hide() {
@@ -245,7 +245,8 @@ engine::Task<void> UIHomeMeta::OnTapDecorateButton(Self self, engine::Cancellati
     auto pause = engine::Delay(0.3, ct);
     co_await pause;
     PlaySound(&AudioMap::RoomDeco);
-    const MetaGameController::CompleteReward reward{Global::RoomCompleteRewardGemNum, Global::RoomCompleteRewardHintNum};
+    const MetaGameController::CompleteReward reward{Global::RoomCompleteRewardGemNum,
+                                                    Global::RoomCompleteRewardHintNum};
     auto buying = MetaGameController::UnlockRoomPropAsync(MetaGameController::Self(controller), ct, reward);
     const MetaGameController::UnlockResult bought = co_await buying;
     screen = self.Get();

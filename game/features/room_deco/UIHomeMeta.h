@@ -29,7 +29,7 @@ public:
         ChestItem* Gem = nullptr;
         ChestItem* Hint = nullptr;
         UIMyButton* OpenButton = nullptr;
-        engine::Animator* Animator = nullptr;  // the lid, with the trigger "Open"
+        engine::Animator* Animator = nullptr;   // the lid, with the trigger "Open"
         engine::GameObject* Rewards = nullptr;  // shown once the chest is open
     };
     void Bind(const Parts& parts);
