@@ -75,7 +75,9 @@ void UIDecoButton::SetRate() {
             if (auto* s = sliderRef.Get()) s->SetValueWithoutNotify(value);
         },
         from, rate, 0.3);
-    auto pulse = engine::Tweens::Scale(GetTransform(), 0.95f, 0.1).SetLoops(2, engine::LoopType::Yoyo).SetEase(engine::Ease::OutBack);
+    auto pulse = engine::Tweens::Scale(GetTransform(), 0.95f, 0.1)
+                     .SetLoops(2, engine::LoopType::Yoyo)
+                     .SetEase(engine::Ease::OutBack);
     _sliderTween = engine::Tweens::CreateSequence();
     _sliderTween.AppendInterval(0.6)
         .AppendCallback([particles] {
@@ -125,7 +127,8 @@ void UIDecoDialog::Bind(const Parts& p) {
     if (p.CloseButton) _subscriptions.Add(p.CloseButton->OnTapObservable().Subscribe(setResult(ResultType::Close)));
     if (p.BackgroundCloseButton)
         _subscriptions.Add(p.BackgroundCloseButton->OnTapObservable().Subscribe(setResult(ResultType::Close)));
-    if (p.NewRoomButton) _subscriptions.Add(p.NewRoomButton->OnTapObservable().Subscribe(setResult(ResultType::NewRoom)));
+    if (p.NewRoomButton)
+        _subscriptions.Add(p.NewRoomButton->OnTapObservable().Subscribe(setResult(ResultType::NewRoom)));
     if (p.RoomListButton)
         _subscriptions.Add(p.RoomListButton->OnTapObservable().Subscribe(setResult(ResultType::RoomList)));
     if (p.DecorateButton)
