@@ -19,7 +19,8 @@ public:
     }
     static int PlayedEffects(Game::Room* room) {
         int played = 0;
-        for (auto* e : room->GetGameObject()->GetComponentsInChildren<Game::RoomEffectPlayer>()) played += e->PlayCount();
+        for (auto* e : room->GetGameObject()->GetComponentsInChildren<Game::RoomEffectPlayer>())
+            played += e->PlayCount();
         return played;
     }
     void PlaceFree(MetaGameDebugController* debug) {
