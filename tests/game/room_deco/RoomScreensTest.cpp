@@ -169,6 +169,7 @@ TEST_F(RoomScreensTest, ACancelledFlowTakesItsTouchGuardDown) {
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_FALSE(screens.HomeMeta->IsBusy());
     EXPECT_EQ(Player().StarNum, 10);
+    EXPECT_EQ(Text("UIHomeMeta/Stars/Count"), "10");  // the count that ran down shows what is kept
     // The screen works again.
     screens.HomeMeta->Show();
     TapNamed("UIHomeMeta/Decorate");
