@@ -13,6 +13,13 @@ void Animator::AddState(AnimatorState state) {
             return;
         }
     _states.push_back(std::move(state));
+    // Enabled before it had states (built in place): the entry state starts now.
+    if (_current.empty() && IsActiveAndEnabled()) {
+        CaptureRest();
+        _current = EntryState();
+        _time = 0;
+        ApplyPose();
+    }
 }
 
 bool Animator::HasState(const std::string& name) const {

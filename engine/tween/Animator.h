@@ -33,7 +33,8 @@ struct AnimatorStateInfo {
 };
 
 // Named states with a normalised time, on one layer. Enabling the animator starts its entry
-// state from the beginning (the pose applies at once); a disabled animator holds its pose.
+// state from the beginning (the pose applies at once; an animator enabled before it had states
+// starts with its first one); a disabled animator holds its pose.
 // Triggers are taken at the next update and move to the state they name.
 class Animator : public Component {
 public:

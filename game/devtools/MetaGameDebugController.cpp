@@ -14,6 +14,7 @@ void MetaGameDebugController::Setup(EnvironmentController* environment, RoomProv
 }
 
 void MetaGameDebugController::Initialize() {
+    _initialized = true;
     // The room camera may be switched off until the room shows.
     auto framings = engine::FindObjectsByType<FramingController>(true);
     _framingController = engine::Ref<FramingController>(framings.empty() ? nullptr : framings.front());

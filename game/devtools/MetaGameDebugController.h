@@ -16,7 +16,8 @@ public:
 
     void Setup(EnvironmentController* environment, RoomProvider* provider);
 
-    // The scene's framing found, the rooms' lighting on, the current room created.
+    // The scene's framing found, the rooms' lighting on, the current room created. Runs when the
+    // scene starts, unless the scene ran it already.
     void Initialize();
     // Always as a first opening, with its effects.
     void CreateRoom();
@@ -33,13 +34,16 @@ public:
     Room* CurrentRoom() const { return _room.Get(); }
 
 protected:
-    void Start() override { Initialize(); }
+    void Start() override {
+        if (!_initialized) Initialize();
+    }
 
 private:
     engine::Ref<EnvironmentController> _environmentController;
     engine::Ref<RoomProvider> _roomProvider;
     engine::Ref<FramingController> _framingController;
     engine::Ref<Room> _room;
+    bool _initialized = false;
 };
 
 }  // namespace Game::DevTools

@@ -8,7 +8,9 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/features/room_deco/UIDecoDialog.h"
 #include "game/features/room_deco/UIHomeMeta.h"
 #include "game/features/room_deco/UIRoomList.h"
 #include "game/shell/ShellHooks.h"
@@ -197,6 +199,114 @@ void BuildRoomView(engine::Transform* canvas, RoomDecoScreens& out) {
     out.RoomView->Bind(p);
 }
 
+void BuildDecoDialog(engine::Transform* canvas, RoomDecoScreens& out) {
+    auto* page = Page("UIDecoDialog", canvas, Scrim, true);
+    UIDecoDialog::Parts p;
+    p.Dialog = page->GetComponent<UISimpleDialog>();
+    page->AddComponent<engine::Button>();
+    p.BackgroundCloseButton = page->AddComponent<UIMyButton>();
+    auto* window =
+        ShadowedCard("Window", page->GetTransform(), {270, 480}, {460, UIDecoDialog::WindowHeightWithGauge}, Paper);
+    p.Window = RectOf(window);
+    // Laid from the window's top, so the window's height can change under them.
+    auto top = [](engine::GameObject* object, float fromTop) {
+        auto* rect = RectOf(object);
+        const Vector2 at = rect->AnchoredPosition();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetAnchoredPosition({at.x, -fromTop});
+    };
+    auto* t = window->GetTransform();
+    auto* band = Card("Title", t, {230, 0}, {460, 80}, Blue, PanelTop);
+    top(band, 40);
+    Label(band, T("DECO_DECORATE"), FontSize::Title, Paper);
+    p.CloseButton = IconButton("Close", t, {420, 0}, {56, 56}, Blue, Icons::Close);
+    top(p.CloseButton->GetGameObject(), 40);
+    auto* stars = Card("Stars", t, {230, 0}, {150, 56}, Pale, Pill);
+    top(stars, 125);
+    Icon("Star", stars->GetTransform(), {30, 28}, 34, Icons::Star);
+    auto* starArea = Rect("Count", stars->GetTransform(), {90, 28}, {90, 56});
+    p.OwnStarText = Label(starArea, "0", FontSize::Title, Ink);
+
+    auto* gauge = Rect("Gauge", t, {230, 0}, {400, 60});
+    top(gauge, 200);
+    auto* bar = Box("Bar", gauge->GetTransform(), {170, 30}, {320, 26}, Line);
+    auto* fill = Box("Fill", bar->GetTransform(), {160, 13}, {320, 26}, Gold);
+    p.GaugeImage = fill->GetComponent<engine::Image>();
+    p.GaugeImage->SetImageType(engine::Image::Type::Filled);
+    auto* percentArea = Rect("Percent", gauge->GetTransform(), {370, 30}, {70, 40});
+    p.PercentText = Label(percentArea, "", FontSize::Body, Muted);
+    p.GaugeRoot = gauge;
+
+    auto* glow = Card("ButtonEffect", t, {230, 0}, {340, 126}, Color(Gold.r, Gold.g, Gold.b, 0.45f), Pill);
+    top(glow, 330);
+    glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    p.ButtonEffect = glow;
+    auto* decorate = Box("Decorate", t, {230, 0}, {300, 100}, Orange);
+    top(decorate, 330);
+    Theme::MakeButton(decorate->AddComponent<engine::Button>(), decorate->GetComponent<engine::Image>());
+    p.DecorateButton = decorate->AddComponent<UIDecoButton>();
+    auto* caption = Rect("Caption", decorate->GetTransform(), {150, 70}, {280, 40});
+    Label(caption, T("DECO_DECORATE"), FontSize::Button, Paper);
+    auto* price = Rect("Price", decorate->GetTransform(), {150, 36}, {120, 36});
+    Icon("Star", price->GetTransform(), {30, 18}, 26, Icons::Star);
+    auto* need = Rect("Need", price->GetTransform(), {78, 18}, {60, 36});
+    p.NeedStarCount = Label(need, "0", FontSize::Body, Paper);
+    auto* sliderObject = Box("Slider", decorate->GetTransform(), {150, 10}, {240, 10}, Color(0, 0, 0, 0.2f));
+    auto* sliderFill = Box("Fill", sliderObject->GetTransform(), {120, 5}, {240, 10}, Paper);
+    auto* slider = sliderObject->AddComponent<engine::Slider>();
+    slider->SetFillRect(RectOf(sliderFill));
+    slider->SetInteractable(false);
+    p.DecorateButton->Setup(slider, nullptr);
+    auto* badge = Card("Badge", decorate->GetTransform(), {290, 92}, {30, 30}, Red, Pill);
+    badge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    p.DecorateNotificationBadge = badge;
+    p.TutorialHighlightRect = RectOf(decorate);
+
+    p.NewRoomButton = Button("NewRoom", t, {230, 0}, {300, 100}, Green, T("DECO_NEW_ROOM"), FontSize::Title);
+    top(p.NewRoomButton->GetGameObject(), 330);
+    auto* newBadge = Card("NewBadge", p.NewRoomButton->GetTransform(), {290, 92}, {30, 30}, Red, Pill);
+    newBadge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    p.NewRoomBadge = newBadge;
+    auto* pulse = p.NewRoomButton->GetGameObject()->AddComponent<engine::Animator>();
+    engine::AnimatorState beat;
+    beat.Name = "Pulse";
+    beat.Length = 1.2f;
+    beat.Loop = true;
+    beat.Scale = engine::AnimationCurve::FromPoints({{0, 1}, {0.5f, 1.05f}, {1, 1}});
+    pulse->AddState(beat);
+    p.NewRoomAnimator = pulse;
+    auto* soon = Rect("ComingSoon", t, {230, 0}, {400, 40});
+    top(soon, 410);
+    Label(soon, T("DECO_COMING_SOON"), FontSize::Body, Muted);
+    p.ComingSoon = soon;
+
+    auto* notEnough = Rect("NotEnough", t, {230, 0}, {400, 40});
+    top(notEnough, 410);
+    Label(notEnough, T("DECO_NOT_ENOUGH_STARS"), FontSize::Body, Red);
+    auto* shake = notEnough->AddComponent<engine::Animator>();
+    engine::AnimatorState rest;
+    rest.Name = "Hidden";
+    rest.Scale = engine::AnimationCurve::Linear(0, 0, 1, 0);
+    shake->AddState(rest);
+    engine::AnimatorState show;
+    show.Name = "Show";
+    show.Length = 1.6f;
+    show.Scale = engine::AnimationCurve::FromPoints({{0, 0}, {0.1f, 1.1f}, {0.2f, 1}, {0.85f, 1}, {1, 0}});
+    shake->AddState(show);
+    shake->AddTrigger("Show", "Show");
+    p.NotEnoughAnimator = shake;
+
+    p.RoomListButton = Button("RoomList", t, {230, 0}, {240, 72}, Blue, T("DECO_ROOM_LIST"));
+    top(p.RoomListButton->GetGameObject(), 480);
+
+    auto* guard = Fill("TouchGuard", page->GetTransform());
+    guard->AddComponent<engine::Image>()->SetColor(Color::Clear());
+    p.TouchGuardPanel = guard;
+
+    out.DecoDialog = page->AddComponent<UIDecoDialog>();
+    out.DecoDialog->Bind(p);
+}
+
 }  // namespace
 
 RoomDecoScreens BuildRoomDecoScreens(int sortingOrder) {
@@ -211,6 +321,7 @@ RoomDecoScreens BuildRoomDecoScreens(int sortingOrder) {
     BuildHomeMeta(canvas, out);
     BuildRoomList(canvas, out);
     BuildRoomView(canvas, out);
+    BuildDecoDialog(canvas, out);
     BuildChest(canvas, out);
     return out;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Builds the room game's screens in the game's theme on a canvas of their own: the room screen
-// with its touch guard, the chest, the room list and the room view.
+// with its touch guard, the chest, the room list, the room view and the decoration dialog.
 namespace engine {
 class Canvas;
 }
 
 namespace Game {
 
+class UIDecoDialog;
 class UIHomeMeta;
 class UIHomeMetaChest;
 class UIRoomList;
@@ -18,6 +19,7 @@ struct RoomDecoScreens {
     UIHomeMetaChest* Chest = nullptr;
     UIRoomList* RoomList = nullptr;
     UIRoomView* RoomView = nullptr;
+    UIDecoDialog* DecoDialog = nullptr;
 };
 
 // `sortingOrder`: the canvas's, over whatever else the scene draws.

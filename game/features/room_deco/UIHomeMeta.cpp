@@ -1,6 +1,7 @@
 #include "game/features/room_deco/UIHomeMeta.h"
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "engine/async/FrameWaits.h"
@@ -35,11 +36,11 @@ std::optional<int> NextPrice() {
     return prices[static_cast<std::size_t>(unlocked)];
 }
 
-// Takes the touch guard down however a flow ends: finished, cancelled or failed.
-struct TouchGuardScope {
-    engine::Ref<engine::GameObject> Panel;
-    ~TouchGuardScope() {
-        if (auto* panel = Panel.Get()) panel->SetActive(false);
+// Runs however a flow ends: finished, cancelled or failed.
+struct FlowEnd {
+    std::function<void()> Action;
+    ~FlowEnd() {
+        if (Action) Action();
     }
 };
 
@@ -226,7 +227,14 @@ engine::Task<void> UIHomeMeta::OnTapDecorateButton(Self self, engine::Cancellati
         co_return;
     }
     screen->SetTouchGuard(true);
-    TouchGuardScope guard{screen->_touchGuardPanel};
+    // The guard comes down and the count shows the stars as they are, however the flow ends.
+    FlowEnd end{[self] {
+        if (auto* s = self.Get()) {
+            s->_countDown.Kill();
+            s->SetOwnStar(PlayerDataSaver::Instance().Data().StarNum);
+            s->SetTouchGuard(false);
+        }
+    }};
     screen->HideButtons();
 
     // The count runs down to what the stars will be once paid.
@@ -286,7 +294,9 @@ engine::Task<void> UIHomeMeta::OnTapNewRoomButton(Self self, engine::Cancellatio
         MetaGameDataSaver::Instance().Data().IsLastRoom())
         co_return;
     screen->SetTouchGuard(true);
-    TouchGuardScope guard{screen->_touchGuardPanel};
+    FlowEnd end{[self] {
+        if (auto* s = self.Get()) s->SetTouchGuard(false);
+    }};
     screen->HideButtons();
     PlaySound(&AudioMap::NewRoom);
     controller->UnlockNextRoom();

@@ -91,4 +91,15 @@ TEST_F(AnimatorTest, PlayByNameTriggersAndReenablingStartOver) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).NormalizedTime, 0);
 }
 
+TEST_F(AnimatorTest, AnAnimatorBuiltInPlaceStartsWithItsFirstState) {
+    auto* object = GameObject::Create("Label");
+    auto* animator = object->AddComponent<Animator>();  // enabled at once, no states yet
+    AnimatorState hidden;
+    hidden.Name = "Hidden";
+    hidden.Scale = AnimationCurve::Linear(0, 0, 1, 0);
+    animator->AddState(hidden);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).Name, "Hidden");
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 0);
+}
+
 }  // namespace

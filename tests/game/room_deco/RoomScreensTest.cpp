@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "game/features/room_deco/RoomDecoScreens.h"
+#include "game/features/room_deco/UIDecoDialog.h"
 #include "game/features/room_deco/UIHomeMeta.h"
 #include "game/features/room_deco/UIRoomList.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "tests/game/room_deco/RoomDecoFixture.h"
 
 namespace {
@@ -166,6 +169,7 @@ TEST_F(RoomScreensTest, ACancelledFlowTakesItsTouchGuardDown) {
     EXPECT_TRUE(flow.IsCompleted());
     EXPECT_FALSE(screens.HomeMeta->IsBusy());
     EXPECT_EQ(Player().StarNum, 10);
+    EXPECT_EQ(Text("UIHomeMeta/Stars/Count"), "10");  // the count that ran down shows what is kept
     // The screen works again.
     screens.HomeMeta->Show();
     TapNamed("UIHomeMeta/Decorate");
@@ -210,6 +214,84 @@ TEST_F(RoomScreensTest, TheRoomListShowsTheRoomsUpToTheCurrentOne) {
     EXPECT_EQ(list->Result, UIRoomList::ResultType::SelectRoom);
     EXPECT_EQ(list->SelectedRoomKey, RoomKey::Room1);
     EXPECT_EQ(list->SelectedRoomNo, 1);
+}
+
+TEST_F(RoomScreensTest, TheDecorationDialogShowsTheRoomsStateAndOnlyReportsTheChoice) {
+    using Game::UIDecoDialog;
+    auto* dialog = screens.DecoDialog;
+    auto height = [&] { return Game::HomeUiKit::RectOf(Named("UIDecoDialog/Window"))->SizeDelta().y; };
+    struct Case {
+        RoomKey Room;
+        int Unlocked;
+        bool Gauge, Decorate, NewRoom, NewRoomTappable, ComingSoon;
+        float Height;
+    };
+    const Case cases[] = {
+        {RoomKey::Room1, 3, true, true, false, true, false, 832},
+        {RoomKey::Room1, 10, false, false, true, true, false, 600},
+        {RoomKey::Room3, 10, false, false, true, false, true, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << engine::EnumName(c.Room) << " with " << c.Unlocked);
+        Meta().CurrentRoomKey = c.Room;
+        Meta().SetUnlockedCount(c.Room, c.Unlocked);
+        dialog->Show();
+        EXPECT_EQ(Named("UIDecoDialog/Window/Gauge")->ActiveSelf(), c.Gauge);
+        EXPECT_EQ(Named("UIDecoDialog/Window/Decorate")->ActiveSelf(), c.Decorate);
+        EXPECT_EQ(Named("UIDecoDialog/Window/NewRoom")->ActiveSelf(), c.NewRoom);
+        EXPECT_EQ(Named("UIDecoDialog/Window/NewRoom")->GetComponent<Game::UIMyButton>()->Interactable(),
+                  c.NewRoomTappable);
+        EXPECT_EQ(Named("UIDecoDialog/Window/ComingSoon")->ActiveSelf(), c.ComingSoon);
+        EXPECT_FLOAT_EQ(height(), c.Height);
+        EXPECT_FLOAT_EQ(Game::HomeUiKit::RectOf(Named("UIDecoDialog/Window"))->SizeDelta().x, 460);
+    }
+
+    // Short of stars: the not-enough animation, no result.
+    EXPECT_FLOAT_EQ(Named("UIDecoDialog/Window/NotEnough")->GetTransform()->LocalScale().x, 0);
+    Meta().CurrentRoomKey = RoomKey::Room1;
+    Meta().SetUnlockedCount(RoomKey::Room1, 3);
+    Player().StarNum = 8;
+    dialog->Show();
+    _frames.Step(6);
+    EXPECT_EQ(Text("UIDecoDialog/Window/Gauge/Percent"), "3/10");
+    TapNamed("UIDecoDialog/Window/Decorate");
+    _frames.Step(1);
+    EXPECT_EQ(
+        Named("UIDecoDialog/Window/NotEnough")->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).Name,
+        "Show");
+    EXPECT_EQ(dialog->Result, UIDecoDialog::ResultType::None);
+    // With them: taps held off a moment, then the choice; the stars are the caller's to take.
+    Player().StarNum = 9;
+    dialog->Show();
+    _frames.Step(6);
+    TapNamed("UIDecoDialog/Window/Decorate");
+    EXPECT_TRUE(dialog->IsBusy());
+    _frames.Step(8);
+    EXPECT_FALSE(dialog->IsBusy());
+    EXPECT_EQ(dialog->Result, UIDecoDialog::ResultType::Decorate);
+    EXPECT_EQ(Player().StarNum, 9);
+    TapNamed("UIDecoDialog/Window/RoomList");
+    EXPECT_EQ(dialog->Result, UIDecoDialog::ResultType::RoomList);
+}
+
+TEST_F(RoomScreensTest, TheDecorateButtonsSliderFollowsTheRoom) {
+    auto* button = Named("UIDecoDialog/Window/Decorate")->GetComponent<Game::UIDecoButton>();
+    auto* slider = Named("UIDecoDialog/Window/Decorate/Slider");
+    Meta().SetUnlockedCount(RoomKey::Room1, 3);
+    button->SetRate();  // the first time at once
+    EXPECT_FLOAT_EQ(slider->GetComponent<engine::Slider>()->Value(), 0.3f);
+    button->SetRate();  // unchanged: nothing
+    EXPECT_FALSE(button->IsAnimatingSlider());
+    Meta().SetUnlockedCount(RoomKey::Room1, 4);
+    button->SetRate();
+    EXPECT_TRUE(button->IsAnimatingSlider());
+    _frames.Step(20);
+    EXPECT_FALSE(button->IsAnimatingSlider());
+    EXPECT_NEAR(slider->GetComponent<engine::Slider>()->Value(), 0.4f, 1e-4f);
+    EXPECT_NEAR(button->GetTransform()->LocalScale().x, 1, 1e-3f);
+    Meta().SetUnlockedCount(RoomKey::Room1, 10);
+    button->SetRate();
+    EXPECT_FALSE(slider->ActiveSelf());
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "game/features/room_deco/RoomDecoScreens.h"
+#include "game/features/room_deco/UIDecoDialog.h"
 #include "game/features/room_deco/UIHomeMeta.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "tests/game/room_deco/RoomDecoFixture.h"
 
 namespace {
@@ -22,12 +25,9 @@ class RoomScreenshotTest : public roomtest::RoomDecoTest {
 public:
     void SetUp() override {
         RoomDecoTest::SetUp();
-        Game::ShellHooks::SetLocalizer([](const std::string& key) {
-            if (key == "DECO_ROOM_TITLE") return std::string("Room {0}");
-            if (key == "DECO_DECORATE") return std::string("Decorate");
-            if (key == "DECO_NEW_ROOM") return std::string("Next room");
-            return key;
-        });
+        // The shipped texts, as players read them.
+        Game::ShellHooks::SetLocalizer(
+            [](const std::string& key) { return Game::LocalizationManager::Instance().Get(key); });
         backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
         engine::Font::SetDefault(backend->TextFont());
         engine::Renderer::SetBackend(backend);
@@ -38,7 +38,9 @@ public:
         RoomDecoTest::TearDown();
     }
 
-    void Shoot(RoomKey key, int unlocked, const std::string& file) {
+    // `over`: what to put over the room screen before the shot.
+    void Shoot(RoomKey key, int unlocked, const std::string& file,
+               const std::function<void(Game::RoomDecoScreens&)>& over = nullptr) {
         Meta().CurrentRoomKey = key;
         Meta().SetUnlockedCount(key, unlocked);
         Player().StarNum = 12;
@@ -46,6 +48,7 @@ public:
         stage.Controller->ShowRoom();
         stage.Controller->CreateRoom();
         screens.HomeMeta->Show();
+        if (over) over(screens);
         _frames.Step(3);
         const std::filesystem::path folder = PUZZLE_DATA_DIR;
         std::filesystem::create_directories(folder);
@@ -63,6 +66,20 @@ TEST_F(RoomScreenshotTest, ARoomWithSomePropsPlaced) { Shoot(RoomKey::Room1, 6, 
 TEST_F(RoomScreenshotTest, ACompletedRoom) { Shoot(RoomKey::Room2, 10, "room_deco_room2_complete.png"); }
 
 TEST_F(RoomScreenshotTest, TheThirdRoomComplete) { Shoot(RoomKey::Room3, 10, "room_deco_room3_complete.png"); }
+
+TEST_F(RoomScreenshotTest, TheOpenChestAndTheDecorationDialog) {
+    Shoot(RoomKey::Room1, 10, "room_deco_chest.png", [this](Game::RoomDecoScreens& screens) {
+        auto opening = Game::UIHomeMetaChest::Show(Game::UIHomeMetaChest::Self(screens.Chest), 300, 10, {});
+        _frames.Step(20);
+        screens.Chest->OpenChest();
+        _frames.Step(10);
+    });
+    Shoot(RoomKey::Room2, 4, "room_deco_dialog.png", [this](Game::RoomDecoScreens& screens) {
+        screens.HomeMeta->Hide();
+        screens.DecoDialog->Show();
+        _frames.Step(10);
+    });
+}
 
 }  // namespace
 

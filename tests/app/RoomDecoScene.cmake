@@ -1,0 +1,22 @@
+# Development builds: `puzzle --scene RoomDeco` opens the room decoration game on its own, draws
+# the room and logs no error. ctest passes -DPUZZLE=<game> -DDATA=<folder> -DOUT=<png>.
+file(REMOVE_RECURSE "${DATA}")
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${PUZZLE}" --headless --frames 40 --scene RoomDeco --data "${DATA}" --screenshot "${OUT}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(log "${out}${err}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "puzzle --scene RoomDeco exited with ${result}:\n${log}")
+endif()
+string(REGEX MATCHALL "\\[(Error|Exception)\\][^\n]*" errors "${log}")
+if(errors)
+  string(REPLACE ";" "\n" errors "${errors}")
+  message(FATAL_ERROR "the room scene logged errors:\n${errors}")
+endif()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "the room scene wrote no screenshot:\n${log}")
+endif()
+file(SIZE "${OUT}" size)
+if(size LESS 10000)
+  message(FATAL_ERROR "the room scene's screenshot is nearly empty (${size} bytes)")
+endif()
