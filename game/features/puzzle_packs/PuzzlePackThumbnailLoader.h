@@ -19,7 +19,7 @@ public:
     // Loads anew on every call (the engine keeps what it has loaded). A missing resource, or one
     // that is no sprite, fails the task with "sprite not found.<key>".
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadThumbnailsSpriteAsync(PuzzlePackKey puzzlePackKey,
-                                                                                    engine::CancellationToken ct);
+                                                                                   engine::CancellationToken ct);
 };
 
 }  // namespace Game

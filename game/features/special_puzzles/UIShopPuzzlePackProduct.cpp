@@ -96,7 +96,8 @@ void UIShopPuzzlePackProduct::RefreshContent() {
         SaveData::PlayerDataSaver::Instance().Data().RewardVideoViewingData.GetPuzzlePackViewingCount(_puzzlePackKey);
     if (auto* text = _rewardViewCountText.Get())
         text->SetText(engine::Format("{0}/{1}", views, Global::ShopPuzzlePackNeedRewardCount));
-    if (auto* text = _priceText.Get()) text->SetText(owned ? "" : engine::Format("{0}", Global::ShopPuzzlePackGemPrice));
+    if (auto* text = _priceText.Get())
+        text->SetText(owned ? "" : engine::Format("{0}", Global::ShopPuzzlePackGemPrice));
     if (auto* button = _gemButton.Get()) {
         button->SetInteractable(!owned);
         button->GetGameObject()->SetActive(!owned && _unlockType == PuzzlePackUnlockType::ShopGem);
@@ -137,8 +138,8 @@ engine::Task<void> UIShopPuzzlePackProduct::AdUnlockAsync(Self self, engine::Can
     auto* card = self.Get();
     if (!card) co_return;
     if (auto* reward = card->_rewardButton.Get()) reward->SetInteractable(false);
-    auto showing = AdManager::Instance().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level,
-                                                         "PuzzlePack_Unlock");
+    auto showing =
+        AdManager::Instance().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level, "PuzzlePack_Unlock");
     const bool watched = co_await showing;
     card = self.Get();
     if (!card || ct.IsCancellationRequested()) co_return;

@@ -50,7 +50,8 @@ engine::GameObject* MakeDefaultBanner(EventKey key, engine::Transform* parent, s
     picture->SetRaycastTarget(false);
     if (auto sprite = engine::Resources::Load<engine::Sprite>("EventThumbnails/Banner_" + engine::EnumName(key)))
         picture->SetSprite(sprite);
-    auto* band = Card("NameBand", button->GetTransform(), {250, 30}, {480, 44}, engine::Color(0, 0, 0, 0.45f), Theme::Pill);
+    auto* band =
+        Card("NameBand", button->GetTransform(), {250, 30}, {480, 44}, engine::Color(0, 0, 0, 0.45f), Theme::Pill);
     band->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(band, ShellHooks::Localize("EVENT_" + Upper(engine::EnumName(key))), Theme::FontSize::Body, Theme::Paper);
     button->OnTapObservable()
@@ -134,7 +135,8 @@ void UITopMyPuzzle::Show() {
     auto& packs = SaveData::PuzzlePackDataSaver::Instance();
     bool created = false;
     for (const auto& info : PuzzlePackDefinition::PuzzlePackInfoList()) {
-        if (info.PuzzlePackUnlockType() != PuzzlePackUnlockType::Owned || packs.Data().HasPuzzlePack(info.PuzzlePackKey()))
+        if (info.PuzzlePackUnlockType() != PuzzlePackUnlockType::Owned ||
+            packs.Data().HasPuzzlePack(info.PuzzlePackKey()))
             continue;
         packs.Data().CreateData(info.PuzzlePackKey());
         created = true;

@@ -25,7 +25,14 @@ class UIShopPuzzlePackProduct;
 class UITopMyPuzzle : public SceneSingleton<UITopMyPuzzle> {
 public:
     using Self = engine::Ref<UITopMyPuzzle>;
-    enum class ResultType { None = 0, SelectLevel = 1, SelectCustomPuzzle = 2, Back = 3, SelectEvent = 4, Achievement = 5 };
+    enum class ResultType {
+        None = 0,
+        SelectLevel = 1,
+        SelectCustomPuzzle = 2,
+        Back = 3,
+        SelectEvent = 4,
+        Achievement = 5
+    };
     static constexpr double NotEnoughSeconds = 1.5;
     static constexpr double GemCountSeconds = 0.2;
 
