@@ -10,6 +10,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/features/skin/UISkin.h"
 #include "game/features/special_puzzles/UITopMyPuzzle.h"
 #include "game/shell/controls/UIMyToggle.h"
@@ -75,6 +76,10 @@ TEST_F(FeatureScreenshotTest, SkinPagesAndTheSpecialPuzzlesPage) {
     }
     OpenTab({337, 45}, State::MyPuzzle);
     Screenshot("special_puzzles");
+    // Further down: the packs bought with gems and with ads.
+    UITopMyPuzzle::Instance()->Scroll()->SetVerticalNormalizedPosition(0.45f);
+    _frames.Step(3);
+    Screenshot("special_puzzles_shop");
 }
 
 }  // namespace
