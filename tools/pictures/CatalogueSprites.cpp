@@ -4,12 +4,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/EnumNames.h"
+#include "engine/base/Utf.h"
+#include "engine/image/ImageOps.h"
 #include "game/foundation/catalogue/Enums.h"
 #include "game/foundation/theme/Theme.h"
 #include "tools/pictures/PictureGenerator.h"
@@ -175,7 +181,172 @@ bool InsideShape(const std::string& shape, double x, double y) {
     throw std::runtime_error("no outline for piece shape " + shape);
 }
 
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An RGBA colour of a skin file: four numbers from 0 to 1.
+struct Rgba {
+    Rgb C;
+    double A;
+};
+Rgba ColourOf(const nlohmann::json& value) {
+    return {{value.at(0).get<double>() * 255, value.at(1).get<double>() * 255, value.at(2).get<double>() * 255},
+            value.size() > 3 ? value.at(3).get<double>() : 1.0};
+}
+
+void FillRect(engine::PixelImage& image, int x0, int y0, int x1, int y1, Rgb c, double alpha = 1.0) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) Put(image, x, y, c, alpha);
+}
+
+void Disc(engine::PixelImage& image, double cx, double cy, double r, Rgb c, double alpha) {
+    for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
+        for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d <= r) Put(image, x, y, c, alpha * std::clamp(r - d, 0.0, 1.0));
+        }
+}
+
+// `picture` copied with its top-left corner at (x, y).
+void Blit(engine::PixelImage& image, const engine::PixelImage& picture, int x, int y) {
+    for (int py = 0; py < picture.Height; ++py)
+        for (int px = 0; px < picture.Width; ++px) {
+            const auto* p = picture.At(px, py);
+            Put(image, x + px, y + py, {double(p[0]), double(p[1]), double(p[2])}, p[3] / 255.0);
+        }
+}
+
+// The square middle of a portrait picture, at `size`.
+engine::PixelImage SquareOf(const engine::PixelImage& picture, int size) {
+    const int side = std::min(picture.Width, picture.Height);
+    const auto square = engine::Crop(picture, {(picture.Width - side) / 2, (picture.Height - side) / 2, side, side});
+    return engine::Resize(square, size, size);
+}
+
+engine::PixelImage Tile(int size, Rgb colour) {
+    engine::PixelImage image(size, size);
+    FillRect(image, 0, 0, size, size, colour);
+    return image;
+}
+
+// The puzzle piece every skin preview shows: a square of a fixed picture.
+engine::PixelImage PreviewPicture(int size) { return SquareOf(GeneratePicture("SkinPreview", 256, 384), size); }
+
+engine::PixelImage FrameThumbnail(const nlohmann::json& frame, int size) {
+    auto image = Tile(size, FromTheme(Game::Theme::Pale));
+    const int inner = size * 60 / 100;
+    const int left = (size - inner) / 2;
+    // The frame's width is in board units; a board about four units across fills the tile.
+    const int width = static_cast<int>(std::round(frame.value("width", 0.0) * size / 5.0));
+    if (width > 0) {
+        const Rgba outer = ColourOf(frame.at("outer"));
+        const Rgba line = ColourOf(frame.at("inner"));
+        const int lineWidth = std::max(2, width / 4);
+        FillRect(image, left - width, left - width, left + inner + width, left + inner + width, outer.C, outer.A);
+        FillRect(image, left - lineWidth, left - lineWidth, left + inner + lineWidth, left + inner + lineWidth, line.C,
+                 line.A);
+        if (frame.value("corners", false)) {
+            for (int cx : {left - width, left + inner})
+                for (int cy : {left - width, left + inner}) FillRect(image, cx, cy, cx + width, cy + width, line.C);
+        }
+    } else {
+        FillRect(image, left + 3, left + 5, left + inner + 3, left + inner + 5, FromTheme(Game::Theme::Line));
+    }
+    Blit(image, PreviewPicture(inner), left, left);
+    return image;
+}
+
+engine::PixelImage TrailThumbnail(const nlohmann::json& skin, int size) {
+    auto image = Tile(size, FromTheme(Game::Theme::Pale));
+    const int piece = size * 30 / 100;
+    const double hx = size * 0.72, hy = size * 0.3;
+    if (skin.contains("trail")) {
+        const auto& trail = skin.at("trail");
+        const Rgba start = ColourOf(trail.at("start"));
+        const Rgba end = ColourOf(trail.at("end"));
+        const double radius = std::max(4.0, trail.value("width", 0.4) * size / 6.0);
+        // The way the piece came: a curve from the lower left, oldest (the trail's end colour) first.
+        const double ax = size * 0.12, ay = size * 0.85, bx = size * 0.2, by = size * 0.25;
+        for (int i = 0; i <= 240; ++i) {
+            const double t = i / 240.0;  // 0 oldest, 1 at the piece
+            const double u = 1 - t;
+            const double x = u * u * ax + 2 * u * t * bx + t * t * hx;
+            const double y = u * u * ay + 2 * u * t * by + t * t * hy;
+            const Rgb c = Mix(end.C, start.C, t);
+            const double a = end.A + (start.A - end.A) * t;
+            Disc(image, x, y, radius * (0.35 + 0.65 * t), c, std::clamp(a, 0.05, 1.0) * 0.5);
+        }
+    }
+    const int px = static_cast<int>(hx) - piece / 2, py = static_cast<int>(hy) - piece / 2;
+    FillRect(image, px - 3, py - 3, px + piece + 3, py + piece + 3, FromTheme(Game::Theme::Paper));
+    Blit(image, PreviewPicture(piece), px, py);
+    return image;
+}
+
+engine::PixelImage EffectThumbnail(const nlohmann::json& skin, int size) {
+    auto image = Tile(size, Mix(FromTheme(Game::Theme::Ink), FromTheme(Game::Theme::Backdrop), 0.5));
+    const int piece = size * 34 / 100;
+    const double c = size / 2.0;
+    const int left = static_cast<int>(c) - piece / 2;
+    Blit(image, PreviewPicture(piece), left, left);
+    if (skin.contains("particles")) {
+        const auto& p = skin.at("particles");
+        const Rgba start = ColourOf(p.at("start"));
+        const Rgba end = ColourOf(p.at("end"));
+        const int count = std::clamp(p.value("count", 16), 6, 40);
+        const double startSize = p.value("startSize", 0.3) * size / 8.0;
+        const double endSize = p.value("endSize", 0.05) * size / 8.0;
+        const std::uint32_t seed = SeedOf(p.dump());
+        // The burst as one moment of its flight: each particle at its own distance out.
+        for (int i = 0; i < count; ++i) {
+            const double angle = 2 * Pi * i / count + ((seed >> (i % 24)) & 7) * 0.05;
+            for (int step = 0; step < 5; ++step) {
+                const double t = (step + 1) / 5.0 * (0.6 + ((seed >> (i % 16)) & 3) * 0.12);
+                const double r = piece * 0.55 + t * size * 0.38;
+                const Rgb colour = Mix(start.C, end.C, t);
+                const double alpha = start.A + (std::max(end.A, 0.35) - start.A) * t;
+                Disc(image, c + std::cos(angle) * r, c + std::sin(angle) * r,
+                     std::max(1.5, startSize + (endSize - startSize) * t), colour, alpha);
+            }
+        }
+    }
+    return image;
+}
+
 }  // namespace
+
+engine::PixelImage GenerateSkinThumbnail(const std::string& skinKey, const std::filesystem::path& content, int size) {
+    if (skinKey.starts_with("Bg")) return SquareOf(GenerateBackground(skinKey), size);
+    if (skinKey.starts_with("Frame"))
+        return FrameThumbnail(ReadJson(content / "SkinFrames" / ("Skin_" + skinKey + ".json")), size);
+    const auto skin = ReadJson(content / "Skin" / (skinKey + ".json"));
+    if (skinKey.starts_with("Trail")) return TrailThumbnail(skin, size);
+    if (skinKey.starts_with("SuccessEffect")) return EffectThumbnail(skin, size);
+    throw std::runtime_error("not a skin: " + skinKey);
+}
+
+engine::PixelImage GeneratePackThumbnail(const std::string& packKey, const std::filesystem::path& content, int size) {
+    const auto list = ReadText(content / ("PuzzlePack_" + packKey + "_0.txt"));
+    for (const auto& line : engine::Split(list, '\n')) {
+        const auto fields = engine::Split(line, ',');
+        if (fields.size() >= 2 && !engine::Trim(fields[1]).empty())
+            return SquareOf(GeneratePicture(std::string(engine::Trim(fields[1]))), size);
+    }
+    throw std::runtime_error("no picture in the level list of pack " + packKey);
+}
 
 engine::PixelImage GenerateLabelledTile(const std::string& label, const std::string& seed, int width, int height) {
     engine::PixelImage image(width, height);
@@ -257,7 +428,7 @@ std::vector<std::string> CatalogueSpriteNames() {
     return names;
 }
 
-engine::PixelImage GenerateCatalogueSprite(const std::string& resourceName) {
+engine::PixelImage GenerateCatalogueSprite(const std::string& resourceName, const std::filesystem::path& content) {
     const auto slash = resourceName.find('/');
     const std::string folder = resourceName.substr(0, slash);
     std::string member = resourceName.substr(slash + 1);
@@ -265,8 +436,9 @@ engine::PixelImage GenerateCatalogueSprite(const std::string& resourceName) {
         member = member.substr(underscore + 1);
     if (folder == "PieceShapeThumbnails") return GeneratePieceShapeThumbnail(member, 128);
     if (resourceName.starts_with("EventThumbnails/Banner_")) return GenerateLabelledTile(member, member, 512, 192);
-    if (folder == "SkinThumbnails" || folder == "PuzzlePackThumbnails" || folder == "EventThumbnails")
-        return GenerateLabelledTile(member, member, 256, 256);
+    if (folder == "SkinThumbnails") return GenerateSkinThumbnail(member, content, 256);
+    if (folder == "PuzzlePackThumbnails") return GeneratePackThumbnail(member, content, 256);
+    if (folder == "EventThumbnails") return GenerateLabelledTile(member, member, 256, 256);
     throw std::runtime_error("not a catalogue sprite: " + resourceName);
 }
 

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                         engine::SaveImageFile(job.Path.string(), picturegen::GenerateBackground(job.Name),
                                               engine::ImageFormat::Png);
                     else if (job.What == Job::Kind::Sprite)
-                        engine::SaveImageFile(job.Path.string(), picturegen::GenerateCatalogueSprite(job.Name),
+                        engine::SaveImageFile(job.Path.string(), picturegen::GenerateCatalogueSprite(job.Name, content),
                                               engine::ImageFormat::Png);
                     else
                         engine::SaveImageFile(job.Path.string(), picturegen::GeneratePicture(job.Name),

@@ -54,11 +54,15 @@ UISkinContent* MakeCell(engine::Transform* parent, engine::ToggleGroup* group) {
     toggle->Toggle()->SetCheckGraphic(check->GetComponent<engine::Image>());
     auto* dim = Card("LockDim", object->GetTransform(), {75, 75}, CellSize, Color(0.1f, 0.12f, 0.2f, 0.45f));
     dim->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    auto* lock = Icon("Lock", object->GetTransform(), {75, 75}, 56, Icons::Lock);
+    // In the corner, so the skin stays recognisable under it.
+    auto* lock = Icon("Lock", object->GetTransform(), {118, 34}, 44, Icons::Lock);
     auto* fake = Card("FakeSelected", object->GetTransform(), {75, 75}, CellSize, Color(1, 0.8f, 0.25f, 0.75f));
     fake->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* empty = Rect("EmptyCaption", object->GetTransform(), {75, 75}, {140, 60});
+    Label(empty, "None", FontSize::Body, Muted);
     auto* cell = object->AddComponent<UISkinContent>();
     UISkinContent::Parts parts;
+    parts.EmptyCaption = empty;
     parts.Toggle = toggle->Toggle();
     parts.SkinImage = image;
     parts.SkinShadow = shadow;
@@ -141,10 +145,10 @@ UISkin* SkinScreenBuilder::Create(engine::Transform* canvas) {
         auto* object = Card(std::string("Tab") + captions[i], page, {72.0f + 132 * i, tabY}, {124, 60}, Paper);
         auto* toggle = UIMyToggle::AddTo(object);
         toggle->Toggle()->SetGroup(tabs);
-        Label(object, captions[i], FontSize::Small, Ink);
+        Label(object, captions[i], FontSize::Caption, Ink);
         auto* on = Card("On", object->GetTransform(), {62, 30}, {124, 60}, Blue);
         on->GetComponent<engine::Image>()->SetRaycastTarget(false);
-        Label(on, captions[i], FontSize::Small, Paper);
+        Label(on, captions[i], FontSize::Caption, Paper);
         toggle->Toggle()->SetCheckGraphic(on->GetComponent<engine::Image>());
         toggle->Toggle()->SetTargetGraphic(object->GetComponent<engine::Image>());
         toggle->Toggle()->SetIsOnWithoutNotify(i == 0);

@@ -3,8 +3,10 @@
 // random unlock for gems and a rewarded ad for gems. Shown on the Skin tab without a close button
 // and over a puzzle with one.
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"

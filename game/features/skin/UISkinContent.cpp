@@ -25,6 +25,7 @@ void UISkinContent::Bind(const Parts& parts) {
     _skinShadow = engine::Ref<engine::GameObject>(parts.SkinShadow);
     _fakeSelectedImage = engine::Ref<engine::GameObject>(parts.FakeSelectedImage);
     _backLightEffect = engine::Ref<engine::GameObject>(parts.BackLightEffect);
+    _emptyCaption = engine::Ref<engine::GameObject>(parts.EmptyCaption);
     _activeObjectWhenLock.clear();
     for (auto* object : parts.ActiveObjectsWhenLock) _activeObjectWhenLock.emplace_back(object);
     SetActive(_fakeSelectedImage, false);
@@ -43,6 +44,7 @@ void UISkinContent::Initialize(Game::SkinKey skinKey) {
             if (cell->OnToggleSelected) cell->OnToggleSelected(cell->_skinKey);
         });
     }
+    SetActive(_emptyCaption, !SkinThumbnail::HasThumbnail(skinKey));
     if (SkinThumbnail::HasThumbnail(skinKey)) {
         if (auto* image = _skinImage.Get()) image->GetGameObject()->SetActive(true);
         SetActive(_skinShadow, true);

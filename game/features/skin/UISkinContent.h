@@ -32,6 +32,8 @@ public:
         std::vector<engine::GameObject*> ActiveObjectsWhenLock;
         engine::GameObject* FakeSelectedImage = nullptr;
         engine::GameObject* BackLightEffect = nullptr;
+        // Shown in place of the picture for the skins that have none (no frame, no trail).
+        engine::GameObject* EmptyCaption = nullptr;
     };
     void Bind(const Parts& parts);
 
@@ -58,7 +60,7 @@ private:
 
     engine::Ref<engine::Toggle> _toggle;
     engine::Ref<engine::Image> _skinImage;
-    engine::Ref<engine::GameObject> _skinShadow, _fakeSelectedImage, _backLightEffect;
+    engine::Ref<engine::GameObject> _skinShadow, _fakeSelectedImage, _backLightEffect, _emptyCaption;
     std::vector<engine::Ref<engine::GameObject>> _activeObjectWhenLock;
     Game::SkinKey _skinKey = Game::SkinKey::None;
     SkinUnlockType _skinUnlockType = SkinUnlockType::Random;

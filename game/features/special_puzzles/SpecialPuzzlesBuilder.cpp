@@ -43,9 +43,10 @@ UIShopPuzzlePackProduct* MakeCard(engine::Transform* parent) {
     Label(watch, "Watch ad", FontSize::Small, Paper);
     auto* count = Rect("Count", rewardButton->GetTransform(), {162, 32}, {70, 40});
     parts.RewardViewCountText = Label(count, "0/3", FontSize::Body, Paper);
-    auto* loading = Card("Loading", rewardButton->GetTransform(), {100, 32}, {200, 64}, Grey);
+    // Over the caption only: the count of ads watched stays in sight while the next ad loads.
+    auto* loading = Card("Loading", rewardButton->GetTransform(), {68, 32}, {136, 64}, Grey);
     loading->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Label(loading, "Loading...", FontSize::Small, Paper);
+    Label(loading, "Loading...", FontSize::Caption, Paper);
     auto* reward = rewardButton->GetGameObject()->AddComponent<UIRewardButton>();
     reward->Setup(rewardButton, loading, nullptr);
     parts.RewardButton = reward;

@@ -2,6 +2,7 @@
 // The special puzzles page of the MyPuzzle tab: a banner for each dated event while it is open,
 // then a card per puzzle pack, in one vertical list under the page header.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/async/CancellationToken.h"

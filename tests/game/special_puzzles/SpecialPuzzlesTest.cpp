@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/features/puzzle_packs/PuzzlePackThumbnailLoader.h"
 #include "game/features/special_puzzles/UIShopPuzzlePackProduct.h"
 #include "game/features/special_puzzles/UITopMyPuzzle.h"
 #include "game/foundation/catalogue/Global.h"
@@ -219,6 +220,28 @@ TEST_F(SpecialPuzzlesTest, AnEventsBannerShowsWhileItIsOpenAndGoesWithinAFrameOf
     TapOn(Page()->BannerOf(key)->GetComponent<UIMyButton>());
     EXPECT_EQ(Page()->Result(), UITopMyPuzzle::ResultType::SelectEvent);
     EXPECT_EQ(Page()->SelectedEventKey(), key);
+}
+
+}  // namespace
+
+namespace {
+
+class PackThumbnailTest : public hometest::HomeTest {};
+
+TEST_F(PackThumbnailTest, APacksThumbnailLoadsByItsNameAndAMissingOneFailsNamingIt) {
+    auto cats = Game::PuzzlePackThumbnailLoader::LoadThumbnailsSpriteAsync(Game::PuzzlePackKey::Lirvane, {});
+    auto none = Game::PuzzlePackThumbnailLoader::LoadThumbnailsSpriteAsync(Game::PuzzlePackKey::None, {});
+    _frames.Step(2);
+    ASSERT_TRUE(cats.IsCompleted() && none.IsCompleted());
+    EXPECT_EQ(Game::PuzzlePackThumbnailLoader::ResourceName(Game::PuzzlePackKey::Lirvane),
+              "PuzzlePackThumbnails/PuzzlePack_Lirvane");
+    EXPECT_TRUE(cats.GetResult());
+    try {
+        (void)none.GetResult();
+        ADD_FAILURE() << "a missing thumbnail loaded";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "sprite not found.None");
+    }
 }
 
 }  // namespace
