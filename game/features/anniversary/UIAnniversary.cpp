@@ -210,7 +210,7 @@ void UIGetAnniversarySkinDialog::Show(DisplaySkin displaySkin) {
 }
 
 engine::Task<void> UIGetAnniversarySkinDialog::PlaySoundsAsync(engine::Ref<UIGetAnniversarySkinDialog> self,
-                                                                engine::CancellationToken ct) {
+                                                               engine::CancellationToken ct) {
     auto first = engine::Delay(0.3, engine::DelayType::UnscaledDeltaTime, ct);
     co_await first;
     auto* dialog = self.Get();

@@ -22,9 +22,9 @@ engine::Task<std::shared_ptr<engine::Sprite>> LoadAsync(EventSpriteLoader::Kind 
     auto& cache = Cache(kind);
     if (auto found = cache.find(eventKey); found != cache.end()) co_return found->second;
     const std::string name = engine::EnumName(eventKey);
-    const std::string path =
-        std::string(kind == EventSpriteLoader::Kind::Banner ? "EventThumbnails/Banner_" : "EventThumbnails/Thumbnail_") +
-        name;
+    const std::string path = std::string(kind == EventSpriteLoader::Kind::Banner ? "EventThumbnails/Banner_"
+                                                                                 : "EventThumbnails/Thumbnail_") +
+                             name;
     auto loading = engine::Resources::LoadAsync<engine::Sprite>(path);
     auto sprite = co_await loading;
     if (!sprite) throw engine::IOException("sprite not found." + name);

@@ -20,9 +20,9 @@ public:
     // "EventThumbnails/Banner_{key}" or "EventThumbnails/Thumbnail_{key}"; fails with
     // "sprite not found.{key}" when the picture is missing.
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadBannerSpriteAsync(EventKey eventKey,
-                                                                                 engine::CancellationToken ct);
+                                                                               engine::CancellationToken ct);
     static engine::Task<std::shared_ptr<engine::Sprite>> LoadThumbnailSpriteAsync(EventKey eventKey,
-                                                                                    engine::CancellationToken ct);
+                                                                                  engine::CancellationToken ct);
     // Loads the picture onto `image` when it arrives; a missing picture is logged and the image
     // stays as it is. Never fails.
     static engine::Task<void> LoadIntoAsync(engine::Ref<engine::Image> image, Kind kind, EventKey eventKey,

@@ -119,7 +119,8 @@ TEST_F(ProgressionPagesTest, TheAchievementsPageShowsWhatTheRecordsHoldNewestEve
     Player().Level = last + 1;
     auto& events = SaveData::EventDataSaver::Instance();
     const int n = LevelCounts::GetEventLevelNum(EventKey::AutumnColors);
-    for (int level = 1; level <= n; ++level) events.Data().SetCompleted(EventKey::AutumnColors, level, Difficulty::Hard);
+    for (int level = 1; level <= n; ++level)
+        events.Data().SetCompleted(EventKey::AutumnColors, level, Difficulty::Hard);
     events.Save();
     LoadGameScene();
     ReachTop();
