@@ -25,7 +25,8 @@ void UIEventBanner::Bind(const Parts& parts) {
 void UIEventBanner::Setup(Game::EventKey eventKey) {
     _eventKey = eventKey;
     if (_bg.Get())
-        EventSpriteLoader::LoadIntoAsync(_bg, EventSpriteLoader::Kind::Banner, eventKey, GetCancellationTokenOnDestroy())
+        EventSpriteLoader::LoadIntoAsync(_bg, EventSpriteLoader::Kind::Banner, eventKey,
+                                         GetCancellationTokenOnDestroy())
             .Forget();
     if (auto* text = _thumbnailText.Get())
         text->SetText(LocalizationManager::Instance().Get(EventUtils::GetEventNameLocalizationKey(eventKey)));

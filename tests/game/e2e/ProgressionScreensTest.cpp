@@ -12,6 +12,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/base/DateTime.h"
 #include "engine/clients/ads/FakeAdMediationClient.h"
 #include "engine/clients/ads/FakeBidderClient.h"
 #include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
@@ -19,7 +20,6 @@
 #include "engine/clients/attribution/FakeAttributionClient.h"
 #include "engine/clients/attribution/FakeSocialClient.h"
 #include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
-#include "engine/base/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -38,8 +38,8 @@
 #include "game/play/GameController.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/Piece.h"
-#include "game/play/presentation/CameraController.h"
 #include "game/play/pictures/PictureDeliverySettings.h"
+#include "game/play/presentation/CameraController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/SDKProvider.h"
@@ -92,8 +92,8 @@ protected:
         SDKProvider::UseClients(std::move(clients));
         // Event pictures come from the delivery server: the build's, on loopback, under the shipped salt.
         const std::string salt = PictureDeliverySettings::Salt();
-        _server = std::make_unique<picturedelivery::PictureDeliveryServer>(std::string(PUZZLE_DATA_DIR) +
-                                                                            "/PictureDelivery");
+        _server =
+            std::make_unique<picturedelivery::PictureDeliveryServer>(std::string(PUZZLE_DATA_DIR) + "/PictureDelivery");
         PictureDeliverySettings::SetOverride(_server->BaseAddress(), salt);
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         if (const char* tz = std::getenv("TZ")) _savedTz = tz;
@@ -236,6 +236,9 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     engine::SceneManager::LoadScene(GameScenes::StartSceneName);
     auto* home = ReachTop();
     ASSERT_NE(home, nullptr);
+    // The anniversary has no start date: its logo and button are up.
+    _frames.Step(30);
+    Screenshot("top_page");
     home->ChangeStateToEvent(EventKey::Halloween);
     _frames.Step(3);
     auto* list = UIEventLevelList::Instance();
@@ -300,4 +303,3 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     for (const auto& message : UnobservedMessages())
         if (message.find("OperationCanceledException") == std::string::npos) ADD_FAILURE() << message;
 }
-
