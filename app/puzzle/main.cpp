@@ -11,6 +11,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/clients/app_link/AppLinkSource.h"
 #include "engine/clients/device/DesktopDeviceBridge.h"
 #include "engine/clients/photo/DesktopPhotoPicker.h"
 #include "engine/core/Application.h"
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     std::string photo;
     cli.add_option("--photo", photo, "Make a custom puzzle from this JPEG or PNG file");
+    std::string link;
+    cli.add_option("--link", link,
+                   "Open this app link; a game already running on the same data folder receives it instead");
     std::string scene = Game::GameScenes::StartSceneName;
 #if PUZZLE_DEVELOPMENT_BUILD
     cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
@@ -108,7 +112,16 @@ int main(int argc, char** argv) {
     engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
     try {
         ConfigureApplication(dataFolder);
+        // A second launch with a link hands it to the game running on this data folder and ends.
+        const std::string linkPipe = dataFolder + "/app-link.fifo";
+        if (!link.empty() && engine::LocalAppLinkSource::SendToRunning(linkPipe, link)) {
+            std::cout << "The link went to the running game.\n";
+            return 0;
+        }
         engine::ResetEngineState();
+        auto links = std::make_shared<engine::LocalAppLinkSource>(link);
+        links->Listen(linkPipe);
+        engine::AppLinks::Set(links);
         engine::Renderer::Install();
         // Photos for custom puzzles come as files: dropped on the window or given with --photo.
         auto photoPicker = std::make_shared<engine::DesktopPhotoPicker>();
@@ -158,6 +171,7 @@ int main(int argc, char** argv) {
         engine::SceneManager::Reset();
         engine::Audio::SetBackend(nullptr);
         engine::DesktopDeviceBridge::SetLinkOpener(nullptr);
+        engine::AppLinks::Set(nullptr);
     } catch (const engine::sdl::NoDisplayException& e) {
         engine::Log::Error(std::string(e.what()) +
                            ". Start the game from a desktop session, or run it with --headless --frames N.");

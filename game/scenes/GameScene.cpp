@@ -192,7 +192,9 @@ void BuildGameScene(engine::Scene&) {
     auto* deepLinks = engine::GameObject::Create("DeepLinkController")->AddComponent<DeepLinkController>();
     // The features' pages lie under the level dialog they share with the level lists.
     EventScreens::Build(home);
-    AchievementScreens::Build(home, dialogCanvas->GetTransform());
+    // The event achievement dialog comes over the result screen.
+    AchievementScreens::Build(home,
+                              MakeCanvas("AchievementCanvas", PlayScreenBuilder::DialogOrder + 1)->GetTransform());
     AnniversaryScreens::Build(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     DailyChallengeScreens::BuildScreen(home);

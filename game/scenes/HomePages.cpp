@@ -116,7 +116,7 @@ UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) 
     parts.Logo = logo;
     // While the anniversary event is open its logo takes the plain logo's place and opens it.
     parts.LogoAnniversaryButton = Button("LogoAnniversaryButton", page, {270, 915}, {300, 70}, Color(0, 0, 0, 0), "");
-    Icon("Icon", parts.LogoAnniversaryButton->GetTransform(), {34, 35}, 56, Icons::Anniversary);
+    Icon("Icon", parts.LogoAnniversaryButton->GetTransform(), {6, 35}, 56, Icons::Anniversary);
     auto* logoText = Rect("Text", parts.LogoAnniversaryButton->GetTransform(), {170, 35}, {230, 70});
     Label(logoText, "Picture Swap", FontSize::Title, Paper);
     parts.LogoAnniversaryButton->GetGameObject()->SetActive(false);

@@ -32,6 +32,7 @@ void AppLinks::Set(std::shared_ptr<IAppLinkSource> source) {
 // is queued, and stops delivering once the source is gone.
 struct LocalAppLinkSource::Shared {
     Event<std::string> Activated;
+    std::string Pending;
     bool Alive = true;
 };
 
@@ -50,6 +51,14 @@ LocalAppLinkSource::~LocalAppLinkSource() {
 }
 
 Event<std::string>& LocalAppLinkSource::OnLinkActivated() { return _shared->Activated; }
+
+std::string LocalAppLinkSource::LaunchLink() {
+    if (!_shared->Pending.empty()) {
+        _launchLink = std::move(_shared->Pending);
+        _shared->Pending.clear();
+    }
+    return _launchLink;
+}
 
 bool LocalAppLinkSource::Listen(const std::string& path) {
     if (_reader.joinable()) return true;
@@ -111,7 +120,14 @@ void LocalAppLinkSource::ReadLoop(int fd, int stopFd) {
                 MainThreadDispatcher::Post([] { Log::Warning("App links: a link over 64 KB was dropped."); });
             } else if (!line.empty()) {
                 MainThreadDispatcher::Post([shared, link = std::move(line)] {
-                    if (auto state = shared.lock(); state && state->Alive) state->Activated.Invoke(link);
+                    auto state = shared.lock();
+                    if (!state || !state->Alive) return;
+                    // Before anything listens (the game is still starting) the link waits as the
+                    // launch link, for the receiver made later.
+                    if (state->Activated.ListenerCount() == 0)
+                        state->Pending = link;
+                    else
+                        state->Activated.Invoke(link);
                 });
             }
             line.clear();

@@ -51,7 +51,8 @@ public:
 
     explicit LocalAppLinkSource(std::string launchLink);
     ~LocalAppLinkSource() override;
-    std::string LaunchLink() override { return _launchLink; }
+    // The command line's link, or the last one a second launch sent before anything listened.
+    std::string LaunchLink() override;
     Event<std::string>& OnLinkActivated() override;
 
     // Makes the pipe at `path` (owner only) unless one is there, and reads it on a thread of its

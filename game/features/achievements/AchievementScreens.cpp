@@ -104,19 +104,19 @@ void BuildDialog(engine::Transform* dialogCanvas) {
     auto* pageObject = Page("EventAchievementDialog", dialogCanvas, Scrim, true);
     auto* dialog = pageObject->GetComponent<UISimpleDialog>();
     dialog->SetBackKeyPriority(10);
-    auto* card = ShadowedCard("Card", pageObject->GetTransform(), {270, 480}, {460, 400}, Paper);
+    auto* card = ShadowedCard("Card", pageObject->GetTransform(), {270, 480}, {520, 400}, Paper);
     UIEventAchievementDialog::Parts parts;
     parts.Dialog = dialog;
     for (std::size_t i = 0; i < 3; ++i) {
-        auto* band = Card(std::string(DifficultyNames[i]) + "Title", card->GetTransform(), {230, 360}, {460, 80},
+        auto* band = Card(std::string(DifficultyNames[i]) + "Title", card->GetTransform(), {260, 360}, {520, 80},
                           DifficultyColours[i], PanelTop);
         Label(band, std::string(DifficultyNames[i]) + " complete!", FontSize::Title, Paper);
         parts.Titles[i] = band;
     }
-    Icon("Medal", card->GetTransform(), {230, 262}, 80, Icons::Medal, Gold);
-    auto* holder = Rect("Row", card->GetTransform(), {230, 160}, RowSize);
+    Icon("Medal", card->GetTransform(), {260, 262}, 80, Icons::Medal, Gold);
+    auto* holder = Rect("Row", card->GetTransform(), {260, 160}, RowSize);
     parts.Achievement = MakeRow(holder->GetTransform());
-    parts.CloseButton = Button("CloseButton", card->GetTransform(), {230, 52}, {200, 64}, Blue, "OK", FontSize::Body);
+    parts.CloseButton = Button("CloseButton", card->GetTransform(), {260, 52}, {200, 64}, Blue, "OK", FontSize::Body);
     pageObject->AddComponent<UIEventAchievementDialog>()->Setup(parts);
 }
 

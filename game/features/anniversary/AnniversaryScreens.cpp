@@ -74,7 +74,7 @@ void BuildPage(engine::Transform* canvas) {
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
 
     Icon("Logo", page, {270, 880}, 80, Icons::Anniversary);
-    auto* title = Rect("Title", page, {270, 810}, {440, 50});
+    auto* title = Rect("Title", page, {270, 806}, {440, 70});
     Label(title, texts.Get("ANNIVERSARY_TITLE"), FontSize::Heading, Paper);
     parts.CloseButton = IconButton("CloseButton", page, {494, 912}, {60, 60}, Paper, Icons::Close, Blue);
     auto* remain = Card("RemainTime", page, {270, 752}, {300, 46}, Color(0, 0, 0, 0.22f), Pill);

@@ -40,7 +40,8 @@ void Build(engine::Transform* canvas) {
     bannerImage->SetRaycastTarget(false);
     eventParts.Banner = bannerImage;
 
-    parts.Content = Rect("Content", page, {270, 345}, {480, 620})->GetTransform();
+    // The cells' grid lays its first row 650 above the content's foot: just under the banner.
+    parts.Content = Rect("Content", page, {270, 330}, {480, 720})->GetTransform();
     auto* list = pageObject->AddComponent<UIEventLevelList>();
     list->Setup(parts);
     list->SetupEvent(eventParts);

@@ -2,9 +2,18 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/features/achievements/Achievements.h"
+#include "game/features/events/EventSpriteLoader.h"
 #include "game/features/events/EventUtils.h"
+#include "game/features/events/UIEventBanner.h"
 #include "game/foundation/levels/LevelCounts.h"
+#include "game/foundation/localization/LocalizationManager.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace {
@@ -130,6 +139,55 @@ TEST_F(EventRulesTest, DevelopmentBuildsOpenEveryEventAndReleaseBuildsCannot) {
     EXPECT_EQ(_log->Contains(engine::LogLevel::Info, "Force open the event for debug. Event=Christmas"), forced);
     Game::BuildFlags::Set(Game::BuildFlags{false, false, false});
     EXPECT_FALSE(EventUtils::IsOpenEvent(EventKey::Christmas, true));
+}
+
+TEST_F(EventRulesTest, EventPicturesLoadOnceAndAMissingOneIsLoggedAndLeftEmpty) {
+    auto* object = engine::GameObject::Create("Banner");
+    auto* image = object->AddComponent<engine::Image>();
+    // No picture for Christmas here: logged, the image stays empty, nothing fails unobserved.
+    Game::EventSpriteLoader::LoadIntoAsync(engine::Ref<engine::Image>(image), Game::EventSpriteLoader::Kind::Banner,
+                                           EventKey::Christmas, {})
+        .Forget();
+    _frames.Step(2);
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "sprite not found.Christmas"));
+    EXPECT_TRUE(_unobserved.empty());
+
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+    engine::Resources::Add("EventThumbnails/Thumbnail_NewYear", sprite);
+    Game::EventSpriteLoader::LoadIntoAsync(engine::Ref<engine::Image>(image), Game::EventSpriteLoader::Kind::Thumbnail,
+                                           EventKey::NewYear, {})
+        .Forget();
+    _frames.Step(2);
+    EXPECT_EQ(image->GetSprite(), sprite);
+    EXPECT_TRUE(Game::EventSpriteLoader::IsCached(Game::EventSpriteLoader::Kind::Thumbnail, EventKey::NewYear));
+    EXPECT_FALSE(Game::EventSpriteLoader::IsCached(Game::EventSpriteLoader::Kind::Banner, EventKey::NewYear));
+}
+
+TEST_F(EventRulesTest, TheBannerCountsDownInRealTimeWhateverTheZoneDoesMeanwhile) {
+    Game::LocalizationManager::Instance().Initialize();
+    SetZone("Europe/Berlin");
+    SetUtc(Utc(2024, 10, 26, 23, 59, 0));
+    auto* object = engine::GameObject::Create("Banner");
+    auto* textObject = engine::GameObject::Create("Remain", object->GetTransform());
+    auto* text = textObject->AddComponent<engine::Text>();
+    auto* banner = object->AddComponent<Game::UIEventBanner>();
+    banner->Bind({nullptr, nullptr, nullptr, text});
+    banner->Setup(EventKey::Halloween);
+    EXPECT_EQ(text->GetText(), "5d 0h left");
+    // The night of the change (Berlin leaves summer time at 01:00 UTC), then a move to Tokyo.
+    Advance(TimeSpan(0, 2, 0, 0));
+    _frames.Step(1);
+    EXPECT_EQ(text->GetText(), "4d 22h left");
+    SetZone("Asia/Tokyo");
+    _frames.Step(1);
+    EXPECT_EQ(text->GetText(), "4d 22h left");
+    SetUtc(Utc(2024, 11, 1) - TimeSpan::FromSeconds(0.5));
+    _frames.Step(1);
+    EXPECT_EQ(text->GetText(), "0s left");
+    SetUtc(Utc(2024, 11, 1));
+    _frames.Step(1);
+    EXPECT_EQ(text->GetText(), "") << "nothing after the end";
 }
 
 // ---- achievements ----

@@ -1,0 +1,305 @@
+// The progression screens in the real game from launch, the clock inside the dated windows: an
+// event's last level played to its clear opens the achievement dialog; the event list, the
+// achievements page and the anniversary page are drawn off screen for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/base/DateTime.h"
+#include "engine/clients/ads/FakeAdMediationClient.h"
+#include "engine/clients/ads/FakeBidderClient.h"
+#include "engine/clients/analytics/FakeCloudAnalyticsClient.h"
+#include "engine/clients/analytics/FakeEventAnalyticsClient.h"
+#include "engine/clients/attribution/FakeAttributionClient.h"
+#include "engine/clients/attribution/FakeSocialClient.h"
+#include "engine/clients/remote_config/FakeCloudRemoteConfigClient.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "game/features/achievements/UIAchievement.h"
+#include "game/features/anniversary/UIAnniversary.h"
+#include "game/features/events/UIEventLevelList.h"
+#include "game/foundation/catalogue/AnniversaryUtils.h"
+#include "game/foundation/levels/LevelCounts.h"
+#include "game/foundation/save_data/EventDataSaver.h"
+#include "game/foundation/save_data/LevelDataSaver.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/GameController.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/Piece.h"
+#include "game/play/pictures/PictureDeliverySettings.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/hub/BuildFlags.h"
+#include "game/services/hub/SDKProvider.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/dialogs/UIResult.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/HomeController.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/game/PlayerMoves.h"
+#include "tools/picture_server/PictureDeliveryServer.h"
+
+#ifdef PUZZLE_E2E_SCREENSHOT
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#endif
+
+using namespace Game;
+using engine::DateTime;
+using engine::DateTimeKind;
+
+namespace {
+
+class ProgressionScreensTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-progression-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "cache");
+        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
+        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        engine::Application::SetVersion("1.0.0");
+        BuildFlags::Set(BuildFlags{false, false, false});
+        engine::Texture2D::Install();
+        engine::Screen::SetSize(540, 960);
+        _input = engine::ScriptedInputSource::Attach();
+        engine::Audio::SetBackend(std::make_shared<engine::NullAudioBackend>());
+        // The services on fakes: no full-screen ad comes between a level 25 player and the board.
+        ServiceClients clients;
+        clients.Mediation = std::make_shared<engine::FakeAdMediationClient>();
+        clients.Bidder = std::make_shared<engine::FakeBidderClient>();
+        clients.EventAnalytics = std::make_shared<engine::FakeEventAnalyticsClient>();
+        clients.CloudRemoteConfig = std::make_shared<engine::FakeCloudRemoteConfigClient>();
+        clients.CloudAnalytics = std::make_shared<engine::FakeCloudAnalyticsClient>();
+        clients.Attribution = std::make_shared<engine::FakeAttributionClient>();
+        clients.Social = std::make_shared<engine::FakeSocialClient>();
+        SDKProvider::UseClients(std::move(clients));
+        // Event pictures come from the delivery server: the build's, on loopback, under the shipped salt.
+        const std::string salt = PictureDeliverySettings::Salt();
+        _server =
+            std::make_unique<picturedelivery::PictureDeliveryServer>(std::string(PUZZLE_DATA_DIR) + "/PictureDelivery");
+        PictureDeliverySettings::SetOverride(_server->BaseAddress(), salt);
+        engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        if (const char* tz = std::getenv("TZ")) _savedTz = tz;
+        setenv("TZ", "Europe/Berlin", 1);
+        SetUtc(DateTime(2024, 10, 26, 12, 0, 0, DateTimeKind::Utc));
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+        engine::Font::SetDefault(_backend->TextFont());
+        engine::Renderer::SetBackend(_backend);
+#endif
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::SceneManager::ClearRegistrations();
+#ifdef PUZZLE_E2E_SCREENSHOT
+        engine::Renderer::SetBackend(nullptr);
+        engine::Font::SetDefault(nullptr);
+#endif
+        DateTime::ResetClock();
+        if (_savedTz.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", _savedTz.c_str(), 1);
+        EngineTest::TearDown();
+        _server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+    }
+    void SetUtc(DateTime utc) {
+        _now = utc.Ticks();
+        DateTime::SetClockForTests([this] { return _now; });
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        return e2etest::StepUntil(_frames, done, maxFrames);
+    }
+    void Screenshot(const std::string& name) {
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _frames.Step(1);
+        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_progression_" + name + ".png");
+        _backend->SaveScreenshot(path.string());
+        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+#else
+        (void)name;
+#endif
+    }
+    void TapOn(engine::Component* control) {
+        ASSERT_NE(control, nullptr);
+        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
+        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        _frames.Step(2);
+    }
+    static UIMyButton* ShownButton(const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>())
+            if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
+        return nullptr;
+    }
+    // The player's drags, steering the pointer until the carried piece is over its home slot (the
+    // piece follows the pointer's moves, not its place), until the board is solved.
+    bool SolveBySteering(GameController* play) {
+        for (int i = 0; i < 200; ++i) {
+            auto* board = play->CurrentBoard();
+            if (!board) return false;
+            if (board->IsAllMatch()) return true;
+            Piece* piece = nullptr;
+            Piece* target = nullptr;
+            for (Piece* p : board->Pieces()) {
+                if (!p->IsMovable() || p->IsMatch()) continue;
+                for (Piece* other : board->Pieces())
+                    if (other != p && other->CurrentTemplateInfo() == p->InitialTemplateInfo()) target = other;
+                if (target) {
+                    piece = p;
+                    break;
+                }
+            }
+            if (!piece) return false;
+            const engine::Vector2 from = e2etest::ScreenOf(piece), to = e2etest::ScreenOf(target);
+            const float dx = to.x - from.x, dy = to.y - from.y;
+            const float length = std::sqrt(dx * dx + dy * dy);
+            const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
+            engine::Vector2 pointer{from.x + dx / length * nudge, from.y + dy / length * nudge};
+            _input->Press(from);
+            _frames.Step(1);
+            _input->Move(pointer);
+            _frames.Step(2);
+            for (int k = 0; k < 11; ++k) {
+                const engine::Vector2 held = e2etest::ScreenOf(piece);
+                const float share = k < 8 ? 0.5f : 1.0f;
+                pointer = {pointer.x + (to.x - held.x) * share, pointer.y + (to.y - held.y) * share};
+                _input->Move(pointer);
+                _frames.Step(1);
+            }
+            _frames.Step(1);
+            _input->Release();
+            _frames.Step(20);
+        }
+        return false;
+    }
+    HomeController* ReachTop() {
+        HomeController* home = nullptr;
+        const bool reached = StepUntil([&] {
+            home = engine::FindFirstObjectByType<HomeController>();
+            return home && home->CurrentState() == HomeController::State::Top &&
+                   UITopFooter::Instance()->IsTouchEnable();
+        });
+        EXPECT_TRUE(reached);
+        return reached ? home : nullptr;
+    }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<engine::ScriptedInputSource> _input;
+    std::unique_ptr<picturedelivery::PictureDeliveryServer> _server;
+    std::int64_t _now = 0;
+    std::string _savedTz;
+#ifdef PUZZLE_E2E_SCREENSHOT
+    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
+#endif
+};
+
+}  // namespace
+
+TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialogAndThePagesShowIt) {
+    // A player past level 1 who has cleared every Halloween level at Normal but the third.
+    auto& players = SaveData::PlayerDataSaver::Instance();
+    players.Data().Level = 25;
+    players.Save();
+    auto& levels = SaveData::LevelDataSaver::Instance();
+    for (int level = 1; level <= 24; ++level) levels.Data().SetCompleted(level, Difficulty::Normal);
+    levels.Save();
+    const int n = LevelCounts::GetEventLevelNum(EventKey::Halloween);
+    ASSERT_GT(n, 3);
+    auto& events = SaveData::EventDataSaver::Instance();
+    constexpr int missing = 3;
+    for (int level = 1; level <= n; ++level)
+        if (level != missing) events.Data().SetCompleted(EventKey::Halloween, level, Difficulty::Normal);
+    events.Data().SetCompleted(EventKey::AutumnColors, 1, Difficulty::Normal);
+    events.Save();
+
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    auto* home = ReachTop();
+    ASSERT_NE(home, nullptr);
+    // The anniversary has no start date: its logo and button are up.
+    _frames.Step(30);
+    Screenshot("top_page");
+    home->ChangeStateToEvent(EventKey::Halloween);
+    _frames.Step(3);
+    auto* list = UIEventLevelList::Instance();
+    ASSERT_TRUE(list && list->IsShow());
+    Screenshot("event_level_list");
+
+    TapOn(list->CellButton(missing));
+    ASSERT_NE(ShownButton("NormalRow"), nullptr) << "the level dialog is up";
+    TapOn(ShownButton("NormalRow"));
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::PlayingGame; }, 30));
+    GameController* play = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        play = engine::FindFirstObjectByType<GameController>();
+        return play && play->CurrentState() == GameController::State::InGame;
+    }));
+    ASSERT_EQ(play->PlayingLevelInfo()->GameMode(), GameMode::Event);
+    ASSERT_TRUE(StepUntil([&] { return play->CurrentBoard() != nullptr; }));
+    _frames.Step(30);
+    ASSERT_TRUE(SolveBySteering(play));
+    const bool resultShown = StepUntil([] { return UIResult::Instance()->IsShow(); }, 400);
+    ASSERT_TRUE(resultShown);
+    auto* dialog = UIEventAchievementDialog::Instance();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dialog->IsShow(); })) << "the clear completed the event at Normal";
+    EXPECT_TRUE(UIResult::Instance()->IsShow()) << "over the result screen";
+    EXPECT_TRUE(dialog->IsTitleShown(Difficulty::Normal));
+    EXPECT_FALSE(dialog->IsTitleShown(Difficulty::Expert));
+    EXPECT_TRUE(dialog->Achievement()->IsFrameShown(Difficulty::Normal));
+    EXPECT_FALSE(dialog->Achievement()->IsFrameShown(Difficulty::Hard));
+    _frames.Step(20);
+    Screenshot("event_achievement_dialog");
+    auto* ok = dialog->GetTransform()->Find("Card/CloseButton");
+    ASSERT_NE(ok, nullptr);
+    TapOn(ok->GetGameObject()->GetComponent<UIMyButton>());
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }, 60));
+    EXPECT_TRUE(events.Data().IsCompletedNormal(EventKey::Halloween));
+
+    // Back home: the achievements page shows the row with its Normal frame.
+    TapOn(ShownButton("Next"));
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::Event && list->IsShow(); }));
+    home->ChangeStateToAchievement();
+    _frames.Step(3);
+    auto* page = UIAchievement::Instance();
+    ASSERT_TRUE(page && page->IsShow());
+    const auto rows = page->VisibleRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->EventKey(), EventKey::Halloween);
+    EXPECT_TRUE(rows.front()->IsFrameShown(Difficulty::Normal));
+    _frames.Step(5);
+    Screenshot("achievements");
+
+    // The anniversary page, in its window.
+    SetUtc(DateTime(2024, 11, 28, 18, 50, 0, DateTimeKind::Utc));
+    AnniversaryUtils::SetRemoteSwitch([] { return true; });
+    home->ChangeStateToAnniversary();
+    _frames.Step(5);
+    auto* anniversary = UIAnniversary::Instance();
+    ASSERT_TRUE(anniversary && anniversary->IsShow());
+    EXPECT_EQ(anniversary->RemainTimeText(), "2d 4h") << "to local midnight in Berlin, 23:00 UTC";
+    Screenshot("anniversary");
+    // The test's own state changes cut the pages' waits short; anything else is a failure.
+    for (const auto& message : UnobservedMessages())
+        if (message.find("OperationCanceledException") == std::string::npos) ADD_FAILURE() << message;
+}
