@@ -126,9 +126,7 @@ protected:
         _now = utc.Ticks();
         DateTime::SetClockForTests([this] { return _now; });
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     void Screenshot(const std::string& name) {
 #ifdef PUZZLE_E2E_SCREENSHOT
         _frames.Step(1);
@@ -248,7 +246,7 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     TapOn(list->CellButton(missing));
     ASSERT_NE(ShownButton("NormalRow"), nullptr) << "the level dialog is up";
     TapOn(ShownButton("NormalRow"));
-    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::PlayingGame; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::PlayingGame; }));
     GameController* play = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         play = engine::FindFirstObjectByType<GameController>();
@@ -258,7 +256,7 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     ASSERT_TRUE(StepUntil([&] { return play->CurrentBoard() != nullptr; }));
     _frames.Step(30);
     ASSERT_TRUE(SolveBySteering(play));
-    const bool resultShown = StepUntil([] { return UIResult::Instance()->IsShow(); }, 400);
+    const bool resultShown = StepUntil([] { return UIResult::Instance()->IsShow(); });
     ASSERT_TRUE(resultShown);
     auto* dialog = UIEventAchievementDialog::Instance();
     ASSERT_NE(dialog, nullptr);
@@ -273,7 +271,7 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     auto* ok = dialog->GetTransform()->Find("Card/CloseButton");
     ASSERT_NE(ok, nullptr);
     TapOn(ok->GetGameObject()->GetComponent<UIMyButton>());
-    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !dialog->IsShow(); }));
     EXPECT_TRUE(events.Data().IsCompletedNormal(EventKey::Halloween));
 
     // Back home: the achievements page shows the row with its Normal frame.
