@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "engine/async/CancellationToken.h"
-#include <memory>
 #include "engine/async/Task.h"
 #include "engine/rx/Disposable.h"
 #include "game/foundation/core/SceneSingleton.h"
+#include <memory>
 
 namespace engine {
 class Text;

@@ -26,9 +26,9 @@ public:
     static constexpr double DoneSeconds = 0.8;
 
     struct Parts {
-        engine::Text* Text = nullptr;          // optional
-        GiftAnimator* Gift = nullptr;          // optional
-        engine::GameObject* Gem = nullptr;     // optional
+        engine::Text* Text = nullptr;       // optional
+        GiftAnimator* Gift = nullptr;       // optional
+        engine::GameObject* Gem = nullptr;  // optional
         engine::RawImage* Picture = nullptr;
         // The part of the page picture this piece shows.
         engine::Rect Uv{0, 0, 1, 1};

@@ -136,8 +136,8 @@ void UIDailyChallengeDialog::Credit(int amount, bool fromAd) {
     }
 }
 
-engine::Task<void> UIDailyChallengeDialog::Show(int normalGemAmount, int rewardGemAmount,
-                                                engine::CancellationToken ct, std::function<void()> onNormalGranted) {
+engine::Task<void> UIDailyChallengeDialog::Show(int normalGemAmount, int rewardGemAmount, engine::CancellationToken ct,
+                                                std::function<void()> onNormalGranted) {
     return ShowCore(Self(this), normalGemAmount, rewardGemAmount, ct, std::move(onNormalGranted));
 }
 
@@ -193,20 +193,20 @@ engine::Task<void> UIDailyChallengeDialog::ShowCore(Self self, int normalGemAmou
         if (auto* message = dialog->_rewardMessage.Get())
             message->SetText(engine::Format(LocalizationManager::Instance().Get("REWARD_GEM"), rewardGemAmount));
         dialog->SetTrigger("Show");
-        auto race = TaskRaceHelper::WhenAnyWithCancellation(
-            TaskFunc<void>([self](engine::CancellationToken token) {
-                auto* d = self.Get();
-                return WaitClickAsync(d ? d->_loseItButton.Get() : nullptr, token);
-            }),
-            TaskFunc<void>([self](engine::CancellationToken token) {
-                return engine::WaitUntil(
-                    [self] {
-                        auto* d = self.Get();
-                        return !d || d->_isRewarded;
-                    },
-                    token);
-            }),
-            ct);
+        auto race = TaskRaceHelper::WhenAnyWithCancellation(TaskFunc<void>([self](engine::CancellationToken token) {
+                                                                auto* d = self.Get();
+                                                                return WaitClickAsync(
+                                                                    d ? d->_loseItButton.Get() : nullptr, token);
+                                                            }),
+                                                            TaskFunc<void>([self](engine::CancellationToken token) {
+                                                                return engine::WaitUntil(
+                                                                    [self] {
+                                                                        auto* d = self.Get();
+                                                                        return !d || d->_isRewarded;
+                                                                    },
+                                                                    token);
+                                                            }),
+                                                            ct);
         co_await race;
         dialog = self.Get();
         if (!dialog || ct.IsCancellationRequested()) co_return;
@@ -232,8 +232,8 @@ engine::Task<void> UIDailyChallengeDialog::RequestRewardAsync(Self self, engine:
     if (!dialog || dialog->_requesting || dialog->_isRewarded) co_return;
     dialog->_requesting = true;
     if (auto* button = dialog->_rewardButton.Get()) button->SetInteractable(false);
-    auto showing = PlayPorts::Current().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level,
-                                                        RewardPlacement);
+    auto showing =
+        PlayPorts::Current().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level, RewardPlacement);
     bool watched = false;
     try {
         const bool result = co_await showing;

@@ -13,7 +13,8 @@
 namespace Game {
 
 void UIDailyChallengePiecesTemplate::Setup(const Parts& parts) {
-    for (std::size_t i = 0; i < _dayList.size(); ++i) _dayList[i] = engine::Ref<UIDailyChallengeContent>(parts.DayList[i]);
+    for (std::size_t i = 0; i < _dayList.size(); ++i)
+        _dayList[i] = engine::Ref<UIDailyChallengeContent>(parts.DayList[i]);
     _frameContent = engine::Ref<UIDailyChallengeContent>(parts.FrameContent);
     _selectedMark = engine::Ref<engine::RectTransform>(parts.SelectedMark);
     _tryingObjRoot = engine::Ref<engine::GameObject>(parts.TryingObjRoot);
