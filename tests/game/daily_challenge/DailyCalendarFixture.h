@@ -13,6 +13,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/ui/RectTransform.h"
@@ -34,15 +35,12 @@
 #include "game/shell/headers/UITopFooter.h"
 #include "tests/game/home/HomeFixture.h"
 
-
-
 namespace dailytest {
 
 using namespace Game;
 using S = HomeController::State;
 using engine::DateTime;
 using engine::TimeSpan;
-
 
 inline UIMyButton* Find(const std::string& name) {
     for (auto* button : engine::FindObjectsByType<UIMyButton>())
@@ -88,7 +86,6 @@ protected:
 
     // The game scene whose scripted play controller records a daily clear as the real one does.
     void Open() {
-        Player().Level = Player().Level;  // keep the record as set up
         LoadGameScene([this](HomeController& home) {
             HomeController::PlayPort port;
             port.PlayGameAsync = [this](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
@@ -110,8 +107,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
     }
     static engine::Task<HomeController::LevelInfoPtr> PlayDaily(DailyCalendarFlowTest* test,
-                                                                 HomeController::LevelInfoPtr info,
-                                                                 engine::CancellationToken ct) {
+                                                                HomeController::LevelInfoPtr info,
+                                                                engine::CancellationToken ct) {
         test->_played.push_back(info);
         auto waiting = engine::DelayFrame(3, ct);
         co_await waiting;

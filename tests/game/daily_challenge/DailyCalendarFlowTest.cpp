@@ -2,6 +2,8 @@
 // the back key: the tab opens it, Play starts today's puzzle, the way back reveals the cleared
 // piece and sends a gift day's box into the gift dialog, earlier pages are looked at with the
 // arrows and swipes, and a kill at any point of a gift neither loses its gems nor pays them twice.
+#include <cmath>
+
 #include "tests/game/daily_challenge/DailyCalendarFixture.h"
 
 using namespace dailytest;
@@ -310,4 +312,61 @@ TEST_F(DailyCalendarFlowTest, PageTurnsAndRebuildsReleaseEachPagePictureOnce) {
     _frames.Step(1);
     EXPECT_TRUE(shown.expired());
     EXPECT_EQ(screen->SelectedCalendar(), nullptr);
+}
+
+// A daily list shorter than a page has no page: nothing to show, nothing to play, no badge; a list
+// that is missing altogether reads the same and throws nowhere.
+TEST_F(DailyCalendarFlowTest, AListShorterThanAPageOrNoListAtAllShowsNoPageAndOffersNothing) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::TextAsset> list;
+    };
+    std::string fourteen;
+    for (int row = 1; row <= 14; ++row) fourteen += "Pieces_15_A,dc_" + std::to_string(row) + "\n";
+    const Case cases[] = {{"14 rows", std::make_shared<engine::TextAsset>("DailyChallenge_0", fourteen)},
+                          {"no list", nullptr}};
+    SaveData::PlayerDataSaver::Instance().Save();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kill();
+        engine::Resources::Add("DailyChallenge_0", c.list);
+        Open();
+        EXPECT_FALSE(FindObject("DailyBadge")->ActiveSelf());
+        OpenTheTab();
+        auto* screen = UIDailyChallenge::Instance();
+        EXPECT_EQ(screen->SelectedCalendar(), nullptr);
+        EXPECT_FALSE(screen->IsPrevShown());
+        EXPECT_FALSE(screen->IsNextShown());
+        Back();
+        ASSERT_TRUE(StepUntil([&] { return State() == S::Top; }, 10));
+    }
+}
+
+// The gift box's flight: a 0.2 s pulse, then distance / 5 units with 100 reference pixels a unit.
+TEST_F(DailyCalendarFlowTest, TheGiftBoxFlightLastsItsDistanceOverItsSpeedAfterThePulse) {
+    EXPECT_DOUBLE_EQ(GiftAnimator::FlightSeconds(250), 0.5);
+    EXPECT_DOUBLE_EQ(GiftAnimator::FlightSeconds(0), 0.0);
+    Player().DailyChallengeLevel = 3;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    GiftAnimator* gift = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        gift = DayPiece(2) ? DayPiece(2)->Gift() : nullptr;
+        return gift && gift->IsFlying();
+    }));
+    auto* box = gift->GetGameObject()->GetTransform()->GetChild(1);
+    const auto from = box->Position();
+    const auto to = UIDailyChallengeDialog::Instance()->GetGiftBoxPosition();
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const double expected = 2 * GiftAnimator::PulseSeconds + GiftAnimator::FlightSeconds(std::sqrt(dx * dx + dy * dy));
+    int frames = 0;
+    while (gift->IsFlying() && frames < 200) {
+        _frames.Step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 0.05, expected, 0.1);
+    EXPECT_FALSE(gift->GetGameObject()->ActiveSelf());
 }

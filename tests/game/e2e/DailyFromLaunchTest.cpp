@@ -1,6 +1,6 @@
 // The daily challenge in the real game from launch: a player at main level 15 (the unlock) starts
 // the game, the daily tab carries its badge, opens the calendar on day 1, Play starts the daily
-// puzzle (its picture from the loopback delivery server), the player solves it with drags, and the
+// puzzle (its picture ships with the game), the player solves it with drags, and the
 // way back shows day 1's piece revealed and the next puzzle counting down. Drawn to PNGs in the
 // build's data folder.
 #include <gtest/gtest.h>
@@ -24,7 +24,6 @@
 #include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/GameController.h"
-#include "game/play/pictures/PictureDeliverySettings.h"
 #include "game/scenes/GameScenes.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -35,7 +34,6 @@
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/PlayerMoves.h"
-#include "tools/picture_server/PictureDeliveryServer.h"
 
 #ifdef PUZZLE_E2E_SCREENSHOT
 #include "engine/render/Font.h"
@@ -63,10 +61,6 @@ protected:
         engine::Texture2D::Install();
         engine::Screen::SetSize(540, 960);
         _input = engine::ScriptedInputSource::Attach();
-        // The daily puzzles' pictures come from the delivery network; here, the loopback server.
-        _server = std::make_unique<picturedelivery::PictureDeliveryServer>(std::string(PUZZLE_DATA_DIR) +
-                                                                           "/PictureDelivery");
-        PictureDeliverySettings::SetOverride(_server->BaseAddress(), PictureDeliverySettings::Salt());
 #ifdef PUZZLE_E2E_SCREENSHOT
         _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
         engine::Font::SetDefault(_backend->TextFont());
@@ -80,7 +74,6 @@ protected:
         engine::Renderer::SetBackend(nullptr);
         engine::Font::SetDefault(nullptr);
 #endif
-        _server.reset();
         EngineTest::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(_folder, ec);
@@ -129,7 +122,6 @@ protected:
 
     std::filesystem::path _folder;
     std::shared_ptr<engine::ScriptedInputSource> _input;
-    std::unique_ptr<picturedelivery::PictureDeliveryServer> _server;
 #ifdef PUZZLE_E2E_SCREENSHOT
     std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
 #endif
