@@ -370,3 +370,27 @@ TEST_F(DailyCalendarFlowTest, TheGiftBoxFlightLastsItsDistanceOverItsSpeedAfterT
     EXPECT_NEAR(frames * 0.05, expected, 0.1);
     EXPECT_FALSE(gift->GetGameObject()->ActiveSelf());
 }
+
+// Leaving the calendar while its gift waits (a link takes the player elsewhere) closes the gift
+// dialog and keeps the gift for the next show.
+TEST_F(DailyCalendarFlowTest, LeavingDuringTheGiftClosesTheDialogAndKeepsTheGift) {
+    Player().DailyChallengeLevel = 3;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog());
+    _home->ChangeStateToTop();
+    _frames.Step(2);
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow());
+    EXPECT_FALSE(UIDailyChallenge::Instance()->IsShow());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2);
+    const int gems = Player().GemNum;
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog()) << "offered again";
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_EQ(Player().GemNum, gems + 100);
+}
