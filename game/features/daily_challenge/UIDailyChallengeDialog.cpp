@@ -184,6 +184,10 @@ engine::Task<void> UIDailyChallengeDialog::ShowCore(Self self, int normalGemAmou
 
     auto clicking = WaitClickAsync(dialog->_openButton.Get(), ct);
     co_await clicking;
+    dialog = self.Get();
+    if (!dialog) co_return;
+    // Opened once: the button goes with the click.
+    if (auto* open = dialog->_openButton.Get()) open->GetGameObject()->SetActive(false);
     auto opening = OpenGiftAsync(self, ct);
     co_await opening;
     dialog = self.Get();

@@ -4,6 +4,10 @@
 // arrows and swipes, and a kill at any point of a gift neither loses its gems nor pays them twice.
 #include <cmath>
 
+#include "engine/clients/notifications/FakeLocalNotificationClient.h"
+#include "game/services/notifications/LocalNotificationManager.h"
+#include "game/services/notifications/LocalNotification_Android.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "tests/game/daily_challenge/DailyCalendarFixture.h"
 
 using namespace dailytest;
@@ -393,4 +397,29 @@ TEST_F(DailyCalendarFlowTest, LeavingDuringTheGiftClosesTheDialogAndKeepsTheGift
     TapOn(Find("OpenGiftButton"));
     ASSERT_TRUE(WaitForCalendar());
     EXPECT_EQ(Player().GemNum, gems + 100);
+}
+
+// Back from the first daily clear, the calendar asks once to allow reminders; allowing schedules
+// the daily reminder, due 23 hours after the clear.
+TEST_F(DailyCalendarFlowTest, TheFirstDailyClearLeadsToTheReminderPromptAndAllowingSchedulesTheReminder) {
+    Player().DailyChallengeNotificationDialogShown = false;
+    auto platform = std::make_shared<engine::FakeLocalNotificationClient>();
+    platform->Permission = engine::NotificationPermission::NotDetermined;
+    Open();
+    LocalNotificationManager::SetNotification(std::make_shared<LocalNotification_Android>(platform));
+    OpenTheTab();
+    EXPECT_FALSE(UIMessageDialog::Instance()->IsShow()) << "not before a daily level was gained";
+    TapOn(Page()->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return UIMessageDialog::Instance()->IsShow(); }));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2) << "the calendar showed first";
+    _frames.Step(10);
+    TapOn(Find("Blue"));
+    ASSERT_TRUE(StepUntil([&] { return platform->LastRequest != nullptr; }, 20));
+    platform->LastRequest->Answer = engine::PermissionRequestStatus::Allowed;
+    platform->Permission = engine::NotificationPermission::Allowed;
+    ASSERT_TRUE(StepUntil([&] { return !platform->Sent.empty(); }, 20));
+    EXPECT_EQ(platform->Sent.back().first.Tag, DailyChallenge::NotificationKind);
+    EXPECT_EQ(platform->Sent.back().first.FireTimeUtc, Start + Global::DailyChallengeInterval());
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_TRUE(Player().DailyChallengeNotificationDialogShown);
 }
