@@ -423,3 +423,25 @@ TEST_F(DailyCalendarFlowTest, TheFirstDailyClearLeadsToTheReminderPromptAndAllow
     ASSERT_TRUE(WaitForCalendar());
     EXPECT_TRUE(Player().DailyChallengeNotificationDialogShown);
 }
+
+// The scene hands the daily reminder to both its callers, the play controller's ports (after a
+// daily clear) and the home controller (once reminders are allowed); and a clock set back behind
+// the last clear shows the wait, not a span with its days dropped.
+TEST_F(DailyCalendarFlowTest, BothReminderCallersScheduleTheDailyReminderAndASetBackClockShowsTheWait) {
+    Player().DailyChallengeLevel = 2;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start + TimeSpan(48, 0, 0);
+    auto platform = std::make_shared<engine::FakeLocalNotificationClient>();
+    Open();
+    LocalNotificationManager::SetNotification(std::make_shared<LocalNotification_Android>(platform));
+    PlayPorts::Current().RegisterDailyChallengeNotification();
+    ASSERT_TRUE(_home->RegisterDailyReminder);
+    _home->RegisterDailyReminder();
+    ASSERT_EQ(platform->Sent.size(), 1u) << "the second replaces the first";
+    EXPECT_EQ(platform->Sent[0].first.Tag, DailyChallenge::NotificationKind);
+
+    OpenTheTab();
+    EXPECT_FALSE(Page()->PlayButton()->Interactable());
+    EXPECT_EQ(FindObject("Remain")->GetComponentInChildren<engine::Text>()->GetText(), "23:00:00");
+}
