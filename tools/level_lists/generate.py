@@ -3,8 +3,9 @@
 
 Rows follow the shape bands of the level rules: level 1 is the 4-piece square board, levels
 2-15 the small Normal boards, later levels the larger ones; every row keeps one shape family
-across Normal, Hard and Expert. Pictures of main levels, the daily challenge and the
-anniversary levels ship with the app (BundleList); pack and event pictures are downloaded.
+across Normal, Hard and Expert. Pictures of main levels, the daily challenge (its puzzles and its
+calendar pages) and the anniversary levels ship with the app (BundleList); pack and event
+pictures are downloaded.
 
 Usage: generate.py [--out DIR] [--check]
 """
@@ -62,6 +63,8 @@ def build():
     shipped += ["pic_%04d" % i for i in range(1, MAIN_LEVELS + 1)]
     files["DailyChallenge_0.txt"] = [band_row(i, "dc_%04d" % (i + 1), False) for i in range(DAILY_LEVELS)]
     shipped += ["dc_%04d" % (i + 1) for i in range(DAILY_LEVELS)]
+    # The daily calendar's page pictures, one per whole page of 15 days.
+    shipped += ["DailyChallenge%02d" % (page + 1) for page in range(DAILY_LEVELS // 15)]
     files["AnniversaryLimited_0.txt"] = [band_row(i + 2, "an_%04d" % (i + 1), False) for i in range(ANNIVERSARY_LEVELS)]
     shipped += ["an_%04d" % (i + 1) for i in range(ANNIVERSARY_LEVELS)]
     for k, key in enumerate(PACKS):

@@ -88,13 +88,15 @@ std::function<void()> MakeConfetti(engine::Transform* page) {
     };
 }
 
-UIDailyChallengeDialog::GiftBoxImages GiftBox(const std::string& name, engine::Transform* parent, Color tint) {
+UIDailyChallengeDialog::GiftBoxImages GiftBox(const std::string& name, engine::Transform* parent, Color tint,
+                                              Color glowColour) {
     UIDailyChallengeDialog::GiftBoxImages images;
-    auto* glow = Card(name + "Lid", parent, {220, 340}, {196, 196}, Color(tint.r, tint.g, tint.b, 0.22f), Pill);
+    auto* glow = Card(name + "Lid", parent, {220, 350}, {176, 176},
+                      Color(glowColour.r, glowColour.g, glowColour.b, 0.22f), Pill);
     glow->GetComponent<engine::Image>()->SetRaycastTarget(false);
     images.Lid = glow;
-    images.CloseGiftBox = Icon(name + "Closed", parent, {220, 340}, 150, Icons::Gift, tint)->GetGameObject();
-    auto* open = Rect(name + "Open", parent, {220, 340}, {196, 196});
+    images.CloseGiftBox = Icon(name + "Closed", parent, {220, 350}, 150, Icons::Gift, tint)->GetGameObject();
+    auto* open = Rect(name + "Open", parent, {220, 350}, {196, 196});
     Icon("Box", open->GetTransform(), {98, 70}, 130, Icons::Gift, tint);
     Icon("Gems", open->GetTransform(), {98, 150}, 72, Icons::Gem);
     images.OpenGiftBox = open;
@@ -234,10 +236,10 @@ UIDailyChallengeDialog* BuildDialog(engine::Transform* dialogCanvas) {
     Label(band, Text("COMMON_DAILY_CHALLENGE"), FontSize::Title, Paper);
     auto* gift = Fill("Gift", t);
     parts.GiftRoot = gift;
-    parts.GiftBoxAnchor = RectOf(Rect("GiftBoxAnchor", gift->GetTransform(), {220, 340}, {150, 150}));
-    parts.NormalGiftBox = GiftBox("Normal", gift->GetTransform(), Color(1, 1, 1, 1));
-    parts.RewardGiftBox = GiftBox("Reward", gift->GetTransform(), Gold);
-    auto* item = Card("GemItem", gift->GetTransform(), {220, 218}, {200, 56}, Pale, Pill);
+    parts.GiftBoxAnchor = RectOf(Rect("GiftBoxAnchor", gift->GetTransform(), {220, 350}, {150, 150}));
+    parts.NormalGiftBox = GiftBox("Normal", gift->GetTransform(), Color(1, 1, 1, 1), Blue);
+    parts.RewardGiftBox = GiftBox("Reward", gift->GetTransform(), Gold, Gold);
+    auto* item = Card("GemItem", gift->GetTransform(), {220, 212}, {200, 56}, Pale, Pill);
     item->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Icon("Gem", item->GetTransform(), {52, 28}, 38, Icons::Gem);
     auto* amount = Rect("Amount", item->GetTransform(), {124, 28}, {110, 56});

@@ -117,6 +117,17 @@ engine::Task<void> GiftAnimator::JumpToHideAsync(Self self, engine::Cancellation
         },
         0.0f, 1.0f, seconds));
     sequence.SetLink(gift->GetGameObject());
+    // A flight cut short leaves no box hanging over the screens; the next show brings it back.
+    struct Landing {
+        Self Gift;
+        ~Landing() {
+            if (auto* g = Gift.Get(); g && g->_flying) {
+                g->_flying = false;
+                g->GetGameObject()->SetActive(false);
+            }
+        }
+    };
+    const Landing landing{self};
     auto flying = sequence.AwaitCompletion(ct);
     co_await flying;
     gift = self.Get();

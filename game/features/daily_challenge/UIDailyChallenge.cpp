@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,16 @@ namespace Game {
 namespace {
 
 const SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Data(); }
+
+// The last page's index; -1 when there is no page, a missing daily list included (logged once by
+// the badge, which asks first).
+int LastPageIndex() {
+    try {
+        return DailyChallenge::GetMaxCalendarIndex();
+    } catch (const engine::Exception&) {
+        return -1;
+    }
+}
 
 void SetShown(UIMyButton* button, bool shown) {
     if (button) button->GetGameObject()->SetActive(shown);
@@ -107,7 +118,7 @@ int UIDailyChallenge::GetCurCalendarIndex() {
 
 void UIDailyChallenge::RefreshButtons() {
     const int current = GetCurCalendarIndex();
-    const int last = DailyChallenge::GetMaxCalendarIndex();
+    const int last = LastPageIndex();
     SetShown(_prevButton.Get(), _selectedCalendarIndex > 0 && last >= 0);
     SetShown(_nextButton.Get(), _selectedCalendarIndex < current && _selectedCalendarIndex < last);
 }
@@ -129,8 +140,7 @@ UIDailyChallengeCalendar* UIDailyChallenge::CreateCalendar() {
     page->OnReadyToPlay = [self] {
         auto* screen = self.Get();
         auto* shown = screen ? screen->_selectedCalendar.Get() : nullptr;
-        if (shown && shown->IsDoneCompletedAnim() &&
-            screen->_selectedCalendarIndex < DailyChallenge::GetMaxCalendarIndex())
+        if (shown && shown->IsDoneCompletedAnim() && screen->_selectedCalendarIndex < LastPageIndex())
             MoveNextCalendarAsync(self, screen->GetCancellationTokenOnDestroy()).Forget();
     };
     return page;
@@ -157,7 +167,7 @@ engine::Task<void> UIDailyChallenge::ShowCore(Self self, engine::CancellationTok
     if (auto* header = UITopHeaderV2::Instance())
         header->Show("COMMON_DAILY_CHALLENGE", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::MainColor,
                      true, false, false, false, false, Player().GemNum, "", nullptr, nullptr, nullptr);
-    const int last = DailyChallenge::GetMaxCalendarIndex();
+    const int last = LastPageIndex();
     if (last < 0) {
         // A daily list shorter than a page: there is no page to show.
         SetShown(screen->_prevButton.Get(), false);
@@ -198,7 +208,7 @@ engine::Task<void> UIDailyChallenge::ShowCalendarAsync(Self self, engine::Ref<UI
     };
     screen->_isPlayingShowCalendar = true;
     const Guard guard{self, ++screen->_showGeneration};
-    const int last = DailyChallenge::GetMaxCalendarIndex();
+    const int last = LastPageIndex();
     index = std::clamp(index, 0, std::max(last, 0));
     const bool isOnlyCompleteView = screen->_selectedCalendarIndex != GetCurCalendarIndex();
     auto showing = UIDailyChallengeCalendar::Show(page, Player().DailyChallengeLevel, index, isOnlyCompleteView, ct);
@@ -217,8 +227,8 @@ engine::Task<void> UIDailyChallenge::MoveAsync(Self self, int step, engine::Canc
     auto* screen = self.Get();
     if (!screen || screen->_isPlayingShowCalendar || !screen->IsShow()) co_return;
     if (step < 0 && screen->_selectedCalendarIndex <= 0) co_return;
-    if (step > 0 && !(screen->_selectedCalendarIndex < GetCurCalendarIndex() &&
-                      screen->_selectedCalendarIndex < DailyChallenge::GetMaxCalendarIndex()))
+    if (step > 0 &&
+        !(screen->_selectedCalendarIndex < GetCurCalendarIndex() && screen->_selectedCalendarIndex < LastPageIndex()))
         co_return;
     screen->_selectedCalendarIndex += step;
     screen->RefreshButtons();

@@ -151,8 +151,12 @@ engine::Task<void> UIDailyChallengeCalendar::Show(Self self, int today, int cale
     const bool playShown = !(preDayIsLast && preDay != today) && !isOnlyCompleteView;
     if (auto* button = page->_timerPlayButton.Get()) button->GetGameObject()->SetActive(playShown);
     auto& text = LocalizationManager::Instance();
-    if (auto* day = page->_dayText.Get())
+    // Today's day goes with the play button: a page only looked at, or just completed, offers no
+    // day (after the last whole page there is none to offer).
+    if (auto* day = page->_dayText.Get()) {
         day->SetText(engine::Format(text.Get("DAILY_BONUS_DAY"), players.Data().DailyChallengeLevel));
+        day->GetGameObject()->SetActive(playShown);
+    }
     if (auto* nameplate = page->_nameplate.Get()) nameplate->SetActive(!playShown);
     if (auto* title = page->_titleText.Get())
         title->SetText(engine::Format(text.Get("DAILY_CHALLENGE_TITLE"), dayBegin, dayEnd));

@@ -163,6 +163,17 @@ engine::Task<void> UIDailyChallengeDialog::ShowCore(Self self, int normalGemAmou
                                                     std::function<void()> onNormalGranted) {
     auto* dialog = self.Get();
     if (!dialog) co_return;
+    // However the show ends (its closing, or a cancellation on the way), the dialog is hidden
+    // for real afterwards, so it never reads as shown over the next screen.
+    struct Closing {
+        Self Dialog;
+        ~Closing() {
+            auto* d = Dialog.Get();
+            if (d && d->IsShow())
+                if (auto* simple = d->_dialog.Get()) simple->HideImmediately();
+        }
+    };
+    const Closing closing{self};
     auto& players = SaveData::PlayerDataSaver::Instance();
     dialog->_isRewarded = false;
     if (auto* gem = dialog->_gem.Get()) gem->SetAmount(normalGemAmount);
@@ -173,6 +184,10 @@ engine::Task<void> UIDailyChallengeDialog::ShowCore(Self self, int normalGemAmou
 
     auto clicking = WaitClickAsync(dialog->_openButton.Get(), ct);
     co_await clicking;
+    dialog = self.Get();
+    if (!dialog) co_return;
+    // Opened once: the button goes with the click.
+    if (auto* open = dialog->_openButton.Get()) open->GetGameObject()->SetActive(false);
     auto opening = OpenGiftAsync(self, ct);
     co_await opening;
     dialog = self.Get();

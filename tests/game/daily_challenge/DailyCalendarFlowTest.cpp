@@ -2,204 +2,15 @@
 // the back key: the tab opens it, Play starts today's puzzle, the way back reveals the cleared
 // piece and sends a gift day's box into the gift dialog, earlier pages are looked at with the
 // arrows and swipes, and a kill at any point of a gift neither loses its gems nor pays them twice.
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include <cmath>
 
-#include <gtest/gtest.h>
+#include "engine/clients/notifications/FakeLocalNotificationClient.h"
+#include "game/services/notifications/LocalNotificationManager.h"
+#include "game/services/notifications/LocalNotification_Android.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
+#include "tests/game/daily_challenge/DailyCalendarFixture.h"
 
-#include "engine/async/FrameWaits.h"
-#include "engine/base/DateTime.h"
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/features/daily_challenge/DailyChallenge.h"
-#include "game/features/daily_challenge/GiftAnimator.h"
-#include "game/features/daily_challenge/UIDailyChallenge.h"
-#include "game/features/daily_challenge/UIDailyChallengeCalendar.h"
-#include "game/features/daily_challenge/UIDailyChallengeContent.h"
-#include "game/features/daily_challenge/UIDailyChallengeDialog.h"
-#include "game/features/daily_challenge/UIDailyChallengePiecesTemplate.h"
-#include "game/foundation/catalogue/Global.h"
-#include "game/foundation/levels/LevelInfo.h"
-#include "game/play/PlayPorts.h"
-#include "game/shell/ShellHooks.h"
-#include "game/shell/controls/UIMyButton.h"
-#include "game/shell/controls/UIMyToggle.h"
-#include "game/shell/controls/UITimerMyButton.h"
-#include "game/shell/headers/UITopFooter.h"
-#include "tests/game/home/HomeFixture.h"
-
-using namespace Game;
-using S = HomeController::State;
-using engine::DateTime;
-using engine::TimeSpan;
-
-namespace {
-
-UIMyButton* Find(const std::string& name) {
-    for (auto* button : engine::FindObjectsByType<UIMyButton>())
-        if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
-    return nullptr;
-}
-
-UIMyToggle* FindToggle(const std::string& name) {
-    for (auto* toggle : engine::FindObjectsByType<UIMyToggle>())
-        if (toggle->GetGameObject()->Name() == name) return toggle;
-    return nullptr;
-}
-
-engine::GameObject* FindObject(const std::string& name) {
-    for (auto* transform : engine::FindObjectsByType<engine::RectTransform>(true))
-        if (transform->GetGameObject()->Name() == name) return transform->GetGameObject();
-    ADD_FAILURE() << "no object " << name;
-    static engine::GameObject* none = engine::GameObject::Create("none");
-    return none;
-}
-
-class DailyCalendarFlowTest : public hometest::HomeTest {
-protected:
-    void SetUp() override {
-        HomeTest::SetUp();
-        SetNow(Start);
-        Player().Level = 20;
-        ClearLevels(1, 19, Difficulty::Normal);
-        // The once-per-player reminder prompt has its own tests.
-        Player().DailyChallengeNotificationDialogShown = true;
-    }
-    void TearDown() override {
-        DateTime::ResetClock();
-        HomeTest::TearDown();
-    }
-    void SetNow(DateTime utc) {
-        _now = utc;
-        std::int64_t ticks = utc.Ticks();
-        DateTime::SetClockForTests([ticks] { return ticks; });
-    }
-    // The next daily puzzle is open.
-    void PassTheWait() { SetNow(_now + Global::DailyChallengeInterval()); }
-
-    // The game scene whose scripted play controller records a daily clear as the real one does.
-    void Open() {
-        Player().Level = Player().Level;  // keep the record as set up
-        LoadGameScene([this](HomeController& home) {
-            HomeController::PlayPort port;
-            port.PlayGameAsync = [this](HomeController::LevelInfoPtr info, engine::CancellationToken ct) {
-                return PlayDaily(this, std::move(info), ct);
-            };
-            home.SetPlayPort(std::move(port));
-        });
-        auto ports = PlayPorts::Current();
-        ports.IsAbKey = [this](AbKeys key, AbKeys, AbKeys) { return key == AbKeys::dc_rv && InAdGroup; };
-        ports.ShowRewardAsync = [this](int, std::string placement) {
-            _adPlacements.push_back(placement);
-            const bool watched = !AdAnswers.empty() && AdAnswers.front();
-            if (!AdAnswers.empty()) AdAnswers.erase(AdAnswers.begin());
-            return engine::FromResult(watched);
-        };
-        PlayPorts::Set(std::move(ports));
-        // The scripted ads above are always ready to be asked for.
-        ShellHooks::SetRewardReadySource([] { return true; });
-        ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
-    }
-    static engine::Task<HomeController::LevelInfoPtr> PlayDaily(DailyCalendarFlowTest* test,
-                                                                HomeController::LevelInfoPtr info,
-                                                                engine::CancellationToken ct) {
-        test->_played.push_back(info);
-        auto waiting = engine::DelayFrame(3, ct);
-        co_await waiting;
-        if (info->GameMode() == GameMode::DailyChallenge) {
-            auto& players = SaveData::PlayerDataSaver::Instance();
-            players.Data().DailyChallengeLevel++;
-            players.Data().DailyChallengeLastClearAt = DateTime::UtcNow();
-            players.Save();
-        }
-        co_return info;
-    }
-    // The daily tab, until the calendar waits for the player.
-    void OpenTheTab() {
-        TapOn(FindToggle("Daily"));
-        ASSERT_EQ(State(), S::DailyChallenge);
-        ASSERT_TRUE(WaitForCalendar());
-    }
-    bool WaitForCalendar(int frames = 600) {
-        return StepUntil(
-            [&] {
-                auto* screen = UIDailyChallenge::Instance();
-                return State() == S::DailyChallenge && screen->IsShow() && !screen->IsPlayingShowCalendar() &&
-                       UITopFooter::Instance()->IsTouchEnable();
-            },
-            frames);
-    }
-    // The gift dialog, once its opening has settled and it takes taps.
-    bool WaitForGiftDialog() {
-        const bool shown = StepUntil([] {
-            auto* dialog = UIDailyChallengeDialog::Instance();
-            return dialog->IsShow() && Find("OpenGiftButton") != nullptr;
-        });
-        _frames.Step(20);
-        return shown;
-    }
-    // Kills the process where it stands: what was saved is all that is left.
-    void Kill() {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-        const auto persistent = engine::Application::PersistentDataPath();
-        const auto cache = engine::Application::TemporaryCachePath();
-        engine::Application::RunOnLoadResets();
-        engine::Application::SetPersistentDataPath(persistent);
-        engine::Application::SetTemporaryCachePath(cache);
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.2.3");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        UseFakeServices();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
-        SetNow(_now);
-    }
-    int AcquiredFrom(const std::string& itemId) const {
-        int total = 0;
-        for (const auto& event : _events->Events()) {
-            if (event.Name != "acquired_gems") continue;
-            std::string count, item;
-            for (const auto& [key, value] : event.Parameters) {
-                if (key == "count") count = value;
-                if (key == "itemId") item = value;
-            }
-            if (item == itemId) total += std::stoi(count);
-        }
-        return total;
-    }
-    static UIDailyChallengeCalendar* Page() { return UIDailyChallenge::Instance()->SelectedCalendar(); }
-    static UIDailyChallengePiecesTemplate* Pieces() { return Page() ? Page()->Pieces() : nullptr; }
-    static UIDailyChallengeContent* DayPiece(int day) {
-        return Pieces() ? Pieces()->Piece((day - 1) % UIDailyChallengePiecesTemplate::PieceCount) : nullptr;
-    }
-    void Swipe(engine::Vector2 from, float dx) {
-        _input->Press(from);
-        _frames.Step(1);
-        for (int i = 1; i <= 4; ++i) {
-            _input->Move({from.x + dx * static_cast<float>(i) / 4, from.y});
-            _frames.Step(1);
-        }
-        _input->Release();
-        _frames.Step(1);
-    }
-
-    static inline const DateTime Start{2026, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc};
-    DateTime _now = Start;
-    bool InAdGroup = false;
-    std::vector<bool> AdAnswers;
-    std::vector<std::string> _adPlacements;
-};
-
-}  // namespace
+using namespace dailytest;
 
 TEST_F(DailyCalendarFlowTest, TheTabOpensTodayThePuzzleIsPlayedAndTheWayBackRevealsItsPieceAndItsGift) {
     Open();
@@ -468,4 +279,169 @@ TEST_F(DailyCalendarFlowTest, ACancelledPageShowLeavesPageTurnsWorking) {
     TapOn(Find("PrevPageButton"));
     ASSERT_TRUE(
         StepUntil([&] { return screen->SelectedCalendarIndex() == 0 && !screen->IsPlayingShowCalendar(); }, 40));
+}
+
+// The page picture has one owner, the page's loader; the pieces only share it. Turning pages and
+// rebuilding a page for another page frees every picture exactly once (the sanitizer build runs
+// this too) and holds only the pictures on screen.
+TEST_F(DailyCalendarFlowTest, PageTurnsAndRebuildsReleaseEachPagePictureOnce) {
+    Player().DailyChallengeLevel = 17;
+    Player().DailyChallengeCheckedDay = 17;
+    Player().IsFirstOpenDailyChallenge = false;
+    Open();
+    OpenTheTab();
+    auto* screen = UIDailyChallenge::Instance();
+    std::vector<std::weak_ptr<engine::Texture2D>> seen;
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_NE(Pieces()->Texture(), nullptr);
+        EXPECT_EQ(Page()->HeldPictureCount(), 1u);
+        seen.emplace_back(Pieces()->Texture());
+        engine::Ref<UIDailyChallengeCalendar> old(Page());
+        TapOn(Find(turn % 2 == 0 ? "PrevPageButton" : "NextPageButton"));
+        ASSERT_TRUE(StepUntil([&] { return !old.Get() && !screen->IsPlayingShowCalendar(); }, 60));
+        _frames.Step(1);
+        EXPECT_TRUE(seen.back().expired()) << "the old page's picture went with it";
+    }
+    // The page on screen rebuilt for another page lets go of the picture it showed.
+    std::weak_ptr<engine::Texture2D> before = Pieces()->Texture();
+    auto rebuilding = UIDailyChallengeCalendar::Show(UIDailyChallengeCalendar::Self(Page()), 17, 0, true,
+                                                     engine::CancellationToken{});
+    ASSERT_TRUE(StepUntil([&] { return rebuilding.IsCompleted(); }, 60));
+    _frames.Step(1);
+    EXPECT_TRUE(before.expired());
+    EXPECT_EQ(Pieces()->DayBegin(), 1);
+    std::weak_ptr<engine::Texture2D> shown = Pieces()->Texture();
+    screen->DestroyCalendar();
+    _frames.Step(1);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_EQ(screen->SelectedCalendar(), nullptr);
+}
+
+// A daily list shorter than a page has no page: nothing to show, nothing to play, no badge; a list
+// that is missing altogether reads the same and throws nowhere.
+TEST_F(DailyCalendarFlowTest, AListShorterThanAPageOrNoListAtAllShowsNoPageAndOffersNothing) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<engine::TextAsset> list;
+    };
+    std::string fourteen;
+    for (int row = 1; row <= 14; ++row) fourteen += "Pieces_15_A,dc_" + std::to_string(row) + "\n";
+    const Case cases[] = {{"14 rows", std::make_shared<engine::TextAsset>("DailyChallenge_0", fourteen)},
+                          {"no list", nullptr}};
+    SaveData::PlayerDataSaver::Instance().Save();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kill();
+        engine::Resources::Add("DailyChallenge_0", c.list);
+        Open();
+        EXPECT_FALSE(FindObject("DailyBadge")->ActiveSelf());
+        OpenTheTab();
+        auto* screen = UIDailyChallenge::Instance();
+        EXPECT_EQ(screen->SelectedCalendar(), nullptr);
+        EXPECT_FALSE(screen->IsPrevShown());
+        EXPECT_FALSE(screen->IsNextShown());
+        Back();
+        ASSERT_TRUE(StepUntil([&] { return State() == S::Top; }, 10));
+    }
+}
+
+// The gift box's flight: a 0.2 s pulse, then distance / 5 units with 100 reference pixels a unit.
+TEST_F(DailyCalendarFlowTest, TheGiftBoxFlightLastsItsDistanceOverItsSpeedAfterThePulse) {
+    EXPECT_DOUBLE_EQ(GiftAnimator::FlightSeconds(250), 0.5);
+    EXPECT_DOUBLE_EQ(GiftAnimator::FlightSeconds(0), 0.0);
+    Player().DailyChallengeLevel = 3;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    GiftAnimator* gift = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        gift = DayPiece(2) ? DayPiece(2)->Gift() : nullptr;
+        return gift && gift->IsFlying();
+    }));
+    auto* box = gift->GetGameObject()->GetTransform()->GetChild(1);
+    const auto from = box->Position();
+    const auto to = UIDailyChallengeDialog::Instance()->GetGiftBoxPosition();
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const double expected = 2 * GiftAnimator::PulseSeconds + GiftAnimator::FlightSeconds(std::sqrt(dx * dx + dy * dy));
+    int frames = 0;
+    while (gift->IsFlying() && frames < 200) {
+        _frames.Step(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * 0.05, expected, 0.1);
+    EXPECT_FALSE(gift->GetGameObject()->ActiveSelf());
+}
+
+// Leaving the calendar while its gift waits (a link takes the player elsewhere) closes the gift
+// dialog and keeps the gift for the next show.
+TEST_F(DailyCalendarFlowTest, LeavingDuringTheGiftClosesTheDialogAndKeepsTheGift) {
+    Player().DailyChallengeLevel = 3;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start;
+    Open();
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog());
+    _home->ChangeStateToTop();
+    _frames.Step(2);
+    EXPECT_FALSE(UIDailyChallengeDialog::Instance()->IsShow());
+    EXPECT_FALSE(UIDailyChallenge::Instance()->IsShow());
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2);
+    const int gems = Player().GemNum;
+    TapOn(FindToggle("Daily"));
+    ASSERT_TRUE(WaitForGiftDialog()) << "offered again";
+    TapOn(Find("OpenGiftButton"));
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_EQ(Player().GemNum, gems + 100);
+}
+
+// Back from the first daily clear, the calendar asks once to allow reminders; allowing schedules
+// the daily reminder, due 23 hours after the clear.
+TEST_F(DailyCalendarFlowTest, TheFirstDailyClearLeadsToTheReminderPromptAndAllowingSchedulesTheReminder) {
+    Player().DailyChallengeNotificationDialogShown = false;
+    auto platform = std::make_shared<engine::FakeLocalNotificationClient>();
+    platform->Permission = engine::NotificationPermission::NotDetermined;
+    Open();
+    LocalNotificationManager::SetNotification(std::make_shared<LocalNotification_Android>(platform));
+    OpenTheTab();
+    EXPECT_FALSE(UIMessageDialog::Instance()->IsShow()) << "not before a daily level was gained";
+    TapOn(Page()->PlayButton());
+    ASSERT_TRUE(StepUntil([&] { return UIMessageDialog::Instance()->IsShow(); }));
+    EXPECT_EQ(Player().DailyChallengeCheckedDay, 2) << "the calendar showed first";
+    _frames.Step(10);
+    TapOn(Find("Blue"));
+    ASSERT_TRUE(StepUntil([&] { return platform->LastRequest != nullptr; }, 20));
+    platform->LastRequest->Answer = engine::PermissionRequestStatus::Allowed;
+    platform->Permission = engine::NotificationPermission::Allowed;
+    ASSERT_TRUE(StepUntil([&] { return !platform->Sent.empty(); }, 20));
+    EXPECT_EQ(platform->Sent.back().first.Tag, DailyChallenge::NotificationKind);
+    EXPECT_EQ(platform->Sent.back().first.FireTimeUtc, Start + Global::DailyChallengeInterval());
+    ASSERT_TRUE(WaitForCalendar());
+    EXPECT_TRUE(Player().DailyChallengeNotificationDialogShown);
+}
+
+// The scene hands the daily reminder to both its callers, the play controller's ports (after a
+// daily clear) and the home controller (once reminders are allowed); and a clock set back behind
+// the last clear shows the wait, not a span with its days dropped.
+TEST_F(DailyCalendarFlowTest, BothReminderCallersScheduleTheDailyReminderAndASetBackClockShowsTheWait) {
+    Player().DailyChallengeLevel = 2;
+    Player().DailyChallengeCheckedDay = 2;
+    Player().IsFirstOpenDailyChallenge = false;
+    Player().DailyChallengeLastClearAt = Start + TimeSpan(48, 0, 0);
+    auto platform = std::make_shared<engine::FakeLocalNotificationClient>();
+    Open();
+    LocalNotificationManager::SetNotification(std::make_shared<LocalNotification_Android>(platform));
+    PlayPorts::Current().RegisterDailyChallengeNotification();
+    ASSERT_TRUE(_home->RegisterDailyReminder);
+    _home->RegisterDailyReminder();
+    ASSERT_EQ(platform->Sent.size(), 1u) << "the second replaces the first";
+    EXPECT_EQ(platform->Sent[0].first.Tag, DailyChallenge::NotificationKind);
+
+    OpenTheTab();
+    EXPECT_FALSE(Page()->PlayButton()->Interactable());
+    EXPECT_EQ(FindObject("Remain")->GetComponentInChildren<engine::Text>()->GetText(), "23:00:00");
 }

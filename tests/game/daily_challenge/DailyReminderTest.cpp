@@ -2,10 +2,12 @@
 // start-up reminders, and none once no daily level is left.
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (const char* tz = std::getenv("TZ")) _savedTz = tz;
+        // The reminder's texts come from the shipped localisation table.
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        _folder = std::filesystem::temp_directory_path() / ("puzzle-daily-reminder-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
         SetDailyRows(31);
         Player().Level = 15;
         SetNow(Noon);
@@ -46,6 +53,8 @@ protected:
         tzset();
         DateTime::ResetClock();
         EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
     }
     static void SetDailyRows(int rows) {
         std::string text;
@@ -61,6 +70,7 @@ protected:
     static inline const DateTime Noon{2026, 3, 10, 12, 0, 0, engine::DateTimeKind::Utc};
     std::shared_ptr<engine::FakeLocalNotificationClient> _platform;
     std::optional<std::string> _savedTz;
+    std::filesystem::path _folder;
 };
 
 TEST_F(DailyReminderTest, TheSecondsLeftAreWholeSecondsThatFitAnInt) {
@@ -139,7 +149,7 @@ TEST_F(DailyReminderTest, TheReminderIsScheduledByInstantAcrossADaylightSavingCh
     Player().DailyChallengeLevel = 2;
     Player().DailyChallengeLastClearAt = cleared;
 
-    const std::string path = engine::Application::PersistentDataPath() + "/daily-notifications.json";
+    const std::string path = (_folder / "notifications.json").string();
     auto platform = std::make_shared<engine::LocalNotificationPlatform>(path);
     LocalNotificationManager::SetNotification(std::make_shared<Game::LocalNotification_Android>(platform));
     DailyChallenge::RegisterNotification();

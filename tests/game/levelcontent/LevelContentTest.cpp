@@ -129,9 +129,9 @@ TEST_F(LevelContentTest, EveryPictureIsShippedOrOnTheDeliveryNetwork) {
         EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg")) << name;
 }
 
-// The calendar's pages come with the game: every whole page of the daily list has its picture
-// shipped, so the calendar never waits on the network.
-TEST_F(LevelContentTest, EveryDailyCalendarPageHasAShippedPicture) {
+// The daily challenge comes with the game: every whole page of the daily list and every daily
+// puzzle has its picture shipped, so neither the calendar nor a daily puzzle waits on the network.
+TEST_F(LevelContentTest, EveryDailyCalendarPageAndPuzzleHasAShippedPicture) {
     const auto shipped =
         Game::PictureSource::ParseBundleListText(ReadText(fs::path(PUZZLE_CONTENT_DIR) / "BundleList.txt"));
     ASSERT_EQ(LevelBuilder::GetDailyChallengeNum(), 31) << "two whole pages and a leftover day";
@@ -141,6 +141,11 @@ TEST_F(LevelContentTest, EveryDailyCalendarPageHasAShippedPicture) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(shipped.contains(name));
         EXPECT_TRUE(fs::exists(BuildStreamingAssets() + "/picture/" + name + ".jpg"));
+    }
+    for (const auto& line : engine::Split(ReadText(fs::path(PUZZLE_CONTENT_DIR) / "DailyChallenge_0.txt"), '\n')) {
+        const auto fields = engine::Split(line, ',');
+        if (fields.size() < 2) continue;
+        EXPECT_TRUE(shipped.contains(engine::Trim(fields[1]))) << line;
     }
 }
 
