@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/custom_puzzle/create/CustomPuzzlePhotoFlow.h"
+#include "game/custom_puzzle/cropper/PhotoCropperBuilder.h"
+#include "game/custom_puzzle/level_dialog/LevelDialogV2Builder.h"
+#include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
@@ -149,6 +153,12 @@ void BuildGameScene(engine::Scene&) {
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
+    // Custom puzzles: the template and preview dialogs, the shape-led level dialog, and the photo
+    // cropper over all of them.
+    TemplateChoiceBuilder::CreateTemplateDialog(dialogCanvas->GetTransform());
+    TemplateChoiceBuilder::CreatePreviewDialog(dialogCanvas->GetTransform());
+    LevelDialogV2Builder::Create(dialogCanvas->GetTransform());
+    PhotoCropperBuilder::Create(MakeCanvas("CropperCanvas", PlayScreenBuilder::DialogOrder + 5)->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
@@ -164,6 +174,7 @@ void BuildGameScene(engine::Scene&) {
     auto* frame = root->AddComponent<SkinFrameController>();
     auto* play = root->AddComponent<GameController>();
     auto* controller = root->AddComponent<HomeController>();
+    auto* photoFlow = root->AddComponent<CustomPuzzlePhotoFlow>();
 
     // ---- wiring ----
     WireShellHooks();
@@ -186,6 +197,7 @@ void BuildGameScene(engine::Scene&) {
     top->OnMedalClick = [](Difficulty difficulty) {
         if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
     };
+    photoFlow->SetHomeController(controller);
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };

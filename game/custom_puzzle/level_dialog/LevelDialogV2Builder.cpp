@@ -48,8 +48,8 @@ UILevelDialogV2* Create(engine::Transform* parent) {
     auto* tabs = card->AddComponent<engine::ToggleGroup>();
     parts.NormalTabToggle = Tab("NormalTab", cardTransform, {95, 585}, Theme::Green,
                                 ShellHooks::Localize("DIFFICULTY_NORMAL"), tabs, &parts.NormalStar);
-    parts.HardTabToggle = Tab("HardTab", cardTransform, {250, 585}, Theme::Hard, ShellHooks::Localize("DIFFICULTY_HARD"),
-                              tabs, &parts.HardStar);
+    parts.HardTabToggle = Tab("HardTab", cardTransform, {250, 585}, Theme::Hard,
+                              ShellHooks::Localize("DIFFICULTY_HARD"), tabs, &parts.HardStar);
     parts.ExpertTabToggle = Tab("ExpertTab", cardTransform, {405, 585}, Theme::Expert,
                                 ShellHooks::Localize("DIFFICULTY_EXPERT"), tabs, &parts.ExpertStar);
 
@@ -57,7 +57,8 @@ UILevelDialogV2* Create(engine::Transform* parent) {
     parts.PieceShapeScroll = carousel.Scroll;
     parts.ShapeToggleTemplate = carousel.MakeItem;
 
-    parts.RotationToggle = Switch("RotationToggle", cardTransform, {135, 330}, ShellHooks::Localize("LEVEL_DIALOG_V2_ROTATION"));
+    parts.RotationToggle =
+        Switch("RotationToggle", cardTransform, {135, 330}, ShellHooks::Localize("LEVEL_DIALOG_V2_ROTATION"));
     auto* dummy = Kit::Card("RotationToggleDummy", cardTransform, {135, 330}, {200, 52}, Theme::Line, Theme::Pill);
     Kit::Label(dummy, ShellHooks::Localize("LEVEL_DIALOG_V2_ROTATION"), Theme::FontSize::Small, Theme::Muted);
     dummy->SetActive(false);

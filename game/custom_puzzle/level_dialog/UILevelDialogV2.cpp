@@ -116,7 +116,8 @@ void UILevelDialogV2::ScrollToRecommended(Difficulty difficulty) {
         }
         if (!first) first = item;
     }
-    if (!first) throw engine::IndexOutOfRangeException("No carousel item of difficulty " + engine::EnumName(difficulty));
+    if (!first)
+        throw engine::IndexOutOfRangeException("No carousel item of difficulty " + engine::EnumName(difficulty));
     if (auto* scroll = _choice.Scroll()) scroll->ScrollToTargetObject(first->GetGameObject());
 }
 

@@ -27,14 +27,16 @@ TEST_F(LevelDialogV2Test, OffersTheLevelsShapesByCountAndFollowsTheChosenShape) 
     auto* chosen = dialog->Choice().NearestItem();
     EXPECT_TRUE(chosen->IsRecommended());
     EXPECT_EQ(dialog->SelectedDifficulty(), Difficulty::Normal);
-    EXPECT_EQ(BoardTemplateDefinition::GetBoardTemplateName(dialog->SelectedPieceShapeType(), dialog->SelectedPieceCount()),
-              LevelBuilder::GetRecommendedBoardTemplateName(1, Difficulty::Normal));
+    EXPECT_EQ(
+        BoardTemplateDefinition::GetBoardTemplateName(dialog->SelectedPieceShapeType(), dialog->SelectedPieceCount()),
+        LevelBuilder::GetRecommendedBoardTemplateName(1, Difficulty::Normal));
 
     dialog->OnTapDifficultyTab(Difficulty::Expert);
     Settle();
     EXPECT_EQ(dialog->SelectedDifficulty(), Difficulty::Expert);
-    EXPECT_EQ(BoardTemplateDefinition::GetBoardTemplateName(dialog->SelectedPieceShapeType(), dialog->SelectedPieceCount()),
-              LevelBuilder::GetRecommendedBoardTemplateName(1, Difficulty::Expert));
+    EXPECT_EQ(
+        BoardTemplateDefinition::GetBoardTemplateName(dialog->SelectedPieceShapeType(), dialog->SelectedPieceCount()),
+        LevelBuilder::GetRecommendedBoardTemplateName(1, Difficulty::Expert));
 
     dialog->OnTappedRotationToggle(true);
     dialog->OnTappedGrayScaleToggle(true);
