@@ -113,10 +113,12 @@ engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunWithPhoto
         co_return Outcome::Failed;
     }
     templates->Show(textureName, crop.Picture);
-    auto choosing = engine::WaitWhile([d = engine::Ref<UICustomPuzzleTemplateDialog>(templates)] {
-        auto* dialog = d.Get();
-        return dialog && dialog->IsShow();
-    }, ct);
+    auto choosing = engine::WaitWhile(
+        [d = engine::Ref<UICustomPuzzleTemplateDialog>(templates)] {
+            auto* dialog = d.Get();
+            return dialog && dialog->IsShow();
+        },
+        ct);
     co_await choosing;
     templates = UICustomPuzzleTemplateDialog::Instance();
     if (!templates || templates->Result() != UICustomPuzzleTemplateDialog::ResultType::Create)
@@ -136,11 +138,14 @@ engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunWithPhoto
 
     auto* preview = UICustomPuzzlePreviewDialog::Instance();
     if (!preview) co_return Outcome::Kept;
-    preview->Show(crop.Picture, textureName, templateName, true, false, UICustomPuzzlePreviewDialog::TitleType::Created);
-    auto previewing = engine::WaitWhile([d = engine::Ref<UICustomPuzzlePreviewDialog>(preview)] {
-        auto* dialog = d.Get();
-        return dialog && dialog->IsShow();
-    }, ct);
+    preview->Show(crop.Picture, textureName, templateName, true, false,
+                  UICustomPuzzlePreviewDialog::TitleType::Created);
+    auto previewing = engine::WaitWhile(
+        [d = engine::Ref<UICustomPuzzlePreviewDialog>(preview)] {
+            auto* dialog = d.Get();
+            return dialog && dialog->IsShow();
+        },
+        ct);
     co_await previewing;
     preview = UICustomPuzzlePreviewDialog::Instance();
     if (!preview || preview->Result() != UICustomPuzzlePreviewDialog::ResultType::Play) co_return Outcome::Kept;

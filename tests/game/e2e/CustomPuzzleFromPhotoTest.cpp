@@ -198,10 +198,13 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
     TapOn(ButtonIn("CustomPuzzlePreviewDialog", "PlayButton"));
 
     GameController* play = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        play = engine::FindFirstObjectByType<GameController>();
-        return play && play->CurrentState() == GameController::State::InGame;
-    }, 600)) << "the custom puzzle did not start";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            play = engine::FindFirstObjectByType<GameController>();
+            return play && play->CurrentState() == GameController::State::InGame;
+        },
+        600))
+        << "the custom puzzle did not start";
     EXPECT_EQ(play->PlayingLevelInfo()->GameMode(), GameMode::CustomPuzzle);
     EXPECT_EQ(play->PlayingLevelInfo()->CustomBoardTextureFileName(), id + ".jpg");
     // The preview showed the game's own cut and shuffle.
