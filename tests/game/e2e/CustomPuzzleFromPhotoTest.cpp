@@ -213,6 +213,7 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
         if (board->GetGameObject()->Name() != "Board_Preview") played = board;
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(PiecesByName(played), previewed);
+    Screenshot("custom_play_start");
     _frames.Step(60);  // the pieces' appear animation
     Screenshot("custom_play");
 }
