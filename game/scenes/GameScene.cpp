@@ -15,6 +15,10 @@
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
 #include "game/custom_puzzle/CustomPuzzleReceive.h"
 #include "game/features/FeaturePageHeader.h"
+#include "game/custom_puzzle/create/CustomPuzzlePhotoFlow.h"
+#include "game/custom_puzzle/cropper/PhotoCropperBuilder.h"
+#include "game/custom_puzzle/level_dialog/LevelDialogV2Builder.h"
+#include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/achievements/AchievementHomePage.h"
 #include "game/features/achievements/AchievementScreens.h"
@@ -222,6 +226,12 @@ void BuildGameScene(engine::Scene&) {
     CustomPuzzleDialogBuilder::CreateAll(dialogCanvas->GetTransform());
     // The share sheet's owner, for the shared puzzles' links.
     engine::GameObject::Create("ShareController")->AddComponent<ShareController>();
+    // Custom puzzles: the template and preview dialogs, the shape-led level dialog, and the photo
+    // cropper over all of them.
+    TemplateChoiceBuilder::CreateTemplateDialog(dialogCanvas->GetTransform());
+    TemplateChoiceBuilder::CreatePreviewDialog(dialogCanvas->GetTransform());
+    LevelDialogV2Builder::Create(dialogCanvas->GetTransform());
+    PhotoCropperBuilder::Create(MakeCanvas("CropperCanvas", PlayScreenBuilder::DialogOrder + 5)->GetTransform());
     auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
@@ -237,6 +247,7 @@ void BuildGameScene(engine::Scene&) {
     auto* frame = root->AddComponent<SkinFrameController>();
     auto* play = root->AddComponent<GameController>();
     auto* controller = root->AddComponent<HomeController>();
+    auto* photoFlow = root->AddComponent<CustomPuzzlePhotoFlow>();
 
     // ---- wiring ----
     WireShellHooks();
@@ -260,6 +271,7 @@ void BuildGameScene(engine::Scene&) {
     top->OnMedalClick = [](Difficulty difficulty) {
         if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
     };
+    photoFlow->SetHomeController(controller);
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };

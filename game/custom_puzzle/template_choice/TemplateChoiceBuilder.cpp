@@ -154,7 +154,7 @@ UICustomPuzzlePreviewDialog* CreatePreviewDialog(engine::Transform* parent) {
     parts.PlayButton = Kit::Button("PlayButton", card->GetTransform(), {370, 100}, {200, 80}, Theme::Orange,
                                    Text("CUSTOM_PUZZLE_PREVIEW_PLAY"));
     auto* close =
-        Kit::IconButton("CloseButton", card->GetTransform(), {40, 840}, {56, 56}, Theme::Grey, Theme::Icons::Close);
+        Kit::IconButton("CloseButton", card->GetTransform(), {44, 762}, {52, 52}, Theme::Grey, Theme::Icons::Close);
     dialog->SetCloseButtons(close->Button(), nullptr);
     auto* component = dialog->GetGameObject()->AddComponent<UICustomPuzzlePreviewDialog>();
     component->Bind(parts);

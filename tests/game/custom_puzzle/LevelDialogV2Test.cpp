@@ -12,6 +12,11 @@ using namespace Game;
 
 class LevelDialogV2Test : public screentest::ScreenTest {
 protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The level lists and board templates, wherever the test runs from.
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+    }
     void Settle(int frames = 20) { _frames.Step(frames, 0.05); }
 };
 

@@ -22,6 +22,8 @@ class TemplateChoiceTest : public screentest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The board templates, wherever the test runs from.
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
         PlayPresentation::Install();
         picture = std::make_shared<engine::Texture2D>(picturegen::GeneratePicture("custom", 160, 240), PictureId);
     }

@@ -350,6 +350,15 @@ TEST_F(LevelBuilderTest, PreviewBoardsCutEveryTemplateAndEqualSeedsShuffleAlike)
     }
     EXPECT_NE(shuffleOf("Pieces_24_K", seed), shuffleOf("Pieces_24_K", seed + 1));
     EXPECT_THROW(Build(LevelBuilder::CreatePreviewBoard(picture, "Pieces_99_Z", seed)), engine::Exception);
+
+    // The preview is the game: a kept custom puzzle of that id starts with the same shuffle.
+    const std::string id = "AbCdEfGhIjKlMnOpQrSt-_";
+    Game::CustomPuzzleTextureFileUtility::SaveDataAndTextureToLocal(id + ".jpg", *picture, "Pieces_12_C", false, false);
+    auto* game = Build(LevelBuilder::CreateCustomPuzzle(Difficulty::Normal, false, false, id + ".jpg"));
+    ASSERT_TRUE(game);
+    const std::string played = engine::JsonWrite(game->ConvertToPieceDataList()).dump();
+    LevelBuilder::Terminate(game);
+    EXPECT_EQ(shuffleOf("Pieces_12_C", seed), played);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+// A photo handed to the game as `puzzle --photo FILE` does it becomes a custom puzzle: the cropper
+// opens over the top page, Use crops it to 800 x 1200, the template dialog previews the cut,
+// Create keeps the picture and its record, the preview shows the puzzle, and Play starts it. Each
+// stage is drawn off screen to a PNG in the build's data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/clients/photo/DesktopPhotoPicker.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/image/ImageCodec.h"
+#include "engine/image/ImageOps.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RectTransform.h"
+#include "game/custom_puzzle/cropper/PhotoCropper.h"
+#include "game/custom_puzzle/template_choice/UICustomPuzzlePreviewDialog.h"
+#include "game/custom_puzzle/template_choice/UICustomPuzzleTemplateDialog.h"
+#include "game/foundation/save_data/CustomPuzzleDataSaver.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/GameController.h"
+#include "game/play/board/Board.h"
+#include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/hub/BuildFlags.h"
+#include "game/shell/controls/UIMyButton.h"
+#include "game/shell/headers/UITopFooter.h"
+#include "game/shell/home/HomeController.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/game/PlayerMoves.h"
+
+#ifdef PUZZLE_E2E_SCREENSHOT
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#endif
+
+using namespace Game;
+
+namespace {
+
+class CustomPuzzleFromPhotoTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-photo-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder / "cache");
+        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
+        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
+        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
+        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
+        engine::Application::SetVersion("1.0.0");
+        BuildFlags::Set(BuildFlags{false, false, false});
+        engine::Texture2D::Install();
+        engine::Screen::SetSize(540, 960);
+        _input = engine::ScriptedInputSource::Attach();
+        _picker = std::make_shared<engine::DesktopPhotoPicker>();
+        engine::PhotoPicker::SetCurrent(_picker);
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+        engine::Font::SetDefault(_backend->TextFont());
+        engine::Renderer::SetBackend(_backend);
+#endif
+    }
+    void TearDown() override {
+        engine::SceneManager::Reset();
+        engine::SceneManager::ClearRegistrations();
+        engine::PhotoPicker::SetCurrent(nullptr);
+#ifdef PUZZLE_E2E_SCREENSHOT
+        engine::Renderer::SetBackend(nullptr);
+        engine::Font::SetDefault(nullptr);
+#endif
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(_folder, ec);
+    }
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
+        return e2etest::StepUntil(_frames, done, maxFrames);
+    }
+    void Screenshot(const std::string& name) {
+#ifdef PUZZLE_E2E_SCREENSHOT
+        _frames.Step(1);
+        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_" + name + ".png");
+        _backend->SaveScreenshot(path.string());
+        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
+        std::printf("screenshot: %s\n", path.c_str());
+#else
+        (void)name;
+#endif
+    }
+    void TapOn(UIMyButton* button) {
+        ASSERT_NE(button, nullptr);
+        auto rect = static_cast<engine::RectTransform*>(button->GetTransform())->WorldRect();
+        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        _frames.Step(2);
+    }
+    // The button of that name inside the object named `owner`.
+    static UIMyButton* ButtonIn(const std::string& owner, const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>()) {
+            if (button->GetGameObject()->Name() != name) continue;
+            for (auto* up = button->GetTransform()->Parent(); up; up = up->Parent())
+                if (up->GetGameObject()->Name() == owner) return button;
+        }
+        return nullptr;
+    }
+    // Where each piece stands, by piece name (the game orders its list for the appear animation).
+    static std::string PiecesByName(const Board* board) {
+        auto pieces = board->ConvertToPieceDataList();
+        std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
+        return engine::JsonWrite(pieces).dump();
+    }
+    // A landscape photo in four colour quarters with a white disc in the middle.
+    std::string WritePhoto() {
+        engine::PixelImage image(1200, 800);
+        engine::Fill(image, {0, 0, 600, 400}, {220, 60, 60, 255});
+        engine::Fill(image, {600, 0, 600, 400}, {60, 170, 90, 255});
+        engine::Fill(image, {0, 400, 600, 400}, {60, 90, 200, 255});
+        engine::Fill(image, {600, 400, 600, 400}, {240, 200, 50, 255});
+        for (int y = 250; y < 550; ++y)
+            for (int x = 450; x < 750; ++x)
+                if ((x - 600) * (x - 600) + (y - 400) * (y - 400) < 150 * 150) {
+                    std::uint8_t* p = image.At(x, y);
+                    p[0] = p[1] = p[2] = 250;
+                }
+        const auto path = (_folder / "holiday.jpg").string();
+        engine::SaveImageFile(path, image, engine::ImageFormat::Jpeg);
+        return path;
+    }
+
+    std::filesystem::path _folder;
+    std::shared_ptr<engine::ScriptedInputSource> _input;
+    std::shared_ptr<engine::DesktopPhotoPicker> _picker;
+#ifdef PUZZLE_E2E_SCREENSHOT
+    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
+#endif
+};
+
+}  // namespace
+
+TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
+    // A player past the first levels starts on the top page.
+    SaveData::PlayerDataSaver::Instance().Data().Level = 5;
+    SaveData::PlayerDataSaver::Instance().Save();
+    GameScenes::Register();
+    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+    HomeController* home = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        home = engine::FindFirstObjectByType<HomeController>();
+        return home && home->CurrentState() == HomeController::State::Top && UITopFooter::Instance() &&
+               UITopFooter::Instance()->IsTouchEnable();
+    })) << "start-up did not reach the top page";
+
+    ASSERT_EQ(_picker->DeliverFile(WritePhoto()), "");
+    ASSERT_TRUE(StepUntil([&] { return PhotoCropper::Instance() && PhotoCropper::Instance()->IsOpen(); }));
+    auto* cropper = PhotoCropper::Instance();
+    EXPECT_EQ(cropper->OriginalImageSize(), engine::Vector2(1200, 800));
+    _frames.Step(10);
+    Screenshot("custom_cropper");
+    TapOn(ButtonIn("PhotoCropper", "Confirm"));
+
+    auto* templates = UICustomPuzzleTemplateDialog::Instance();
+    ASSERT_TRUE(StepUntil([&] {
+        templates = UICustomPuzzleTemplateDialog::Instance();
+        return templates && templates->IsShow() && templates->Preview()->PreviewBoard();
+    }));
+    EXPECT_FALSE(cropper->IsOpen());
+    _frames.Step(20);
+    Screenshot("custom_template");
+    const std::string id = templates->PreviewTextureName();
+    EXPECT_TRUE(CustomPuzzleTextureFileUtility::CheckValidTextureName(id));
+    TapOn(ButtonIn("CustomPuzzleTemplateDialog", "CreateButton"));
+
+    // The picture, its thumbnail and the record entry are kept.
+    const std::string folder = CustomPuzzleTextureFileUtility::GetSaveDirectoryPath();
+    auto kept = CustomPuzzleTextureFileUtility::LoadTexture(folder + id + ".jpg");
+    EXPECT_EQ(kept->Width(), 800);
+    EXPECT_EQ(kept->Height(), 1200);
+    EXPECT_EQ(CustomPuzzleTextureFileUtility::LoadTexture(folder + id + "_thumb.jpg")->Width(), 171);
+    auto* entry = SaveData::CustomPuzzleDataSaver::Instance().Data().GetData(id + ".jpg");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->IsFromWeb());
+
+    UICustomPuzzlePreviewDialog* preview = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        preview = UICustomPuzzlePreviewDialog::Instance();
+        return preview && preview->IsShow() && preview->Preview()->PreviewBoard();
+    }));
+    EXPECT_EQ(preview->Preview()->BoardTemplateName(), entry->TemplateName());
+    const std::string previewed = PiecesByName(preview->Preview()->PreviewBoard());
+    _frames.Step(20);
+    Screenshot("custom_preview");
+    TapOn(ButtonIn("CustomPuzzlePreviewDialog", "PlayButton"));
+
+    GameController* play = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            play = engine::FindFirstObjectByType<GameController>();
+            return play && play->CurrentState() == GameController::State::InGame;
+        },
+        600))
+        << "the custom puzzle did not start";
+    EXPECT_EQ(play->PlayingLevelInfo()->GameMode(), GameMode::CustomPuzzle);
+    EXPECT_EQ(play->PlayingLevelInfo()->CustomBoardTextureFileName(), id + ".jpg");
+    // The preview showed the game's own cut and shuffle.
+    Board* played = nullptr;
+    for (auto* board : engine::FindObjectsByType<Board>())
+        if (board->GetGameObject()->Name() != "Board_Preview") played = board;
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(PiecesByName(played), previewed);
+    Screenshot("custom_play_start");
+    _frames.Step(60);  // the pieces' appear animation
+    Screenshot("custom_play");
+}
