@@ -54,9 +54,15 @@ inline UIMyToggle* FindToggle(const std::string& name) {
     return nullptr;
 }
 
-inline engine::GameObject* FindObject(const std::string& name) {
+// The first object of that name, under `root` when one is given (other screens use the same names).
+inline engine::GameObject* FindObject(const std::string& name, const engine::Transform* root = nullptr) {
+    auto under = [root](const engine::Transform* t) {
+        for (; root && t; t = t->Parent())
+            if (t == root) return true;
+        return root == nullptr;
+    };
     for (auto* transform : engine::FindObjectsByType<engine::RectTransform>(true))
-        if (transform->GetGameObject()->Name() == name) return transform->GetGameObject();
+        if (transform->GetGameObject()->Name() == name && under(transform)) return transform->GetGameObject();
     ADD_FAILURE() << "no object " << name;
     static engine::GameObject* none = engine::GameObject::Create("none");
     return none;

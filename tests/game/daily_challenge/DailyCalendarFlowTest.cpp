@@ -72,7 +72,10 @@ TEST_F(DailyCalendarFlowTest, TheTabOpensTodayThePuzzleIsPlayedAndTheWayBackReve
     ASSERT_TRUE(WaitForGiftDialog());
     auto* dialog = UIDailyChallengeDialog::Instance();
     EXPECT_FALSE(flying->GetGameObject()->ActiveSelf()) << "the box hides where it landed";
-    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7100");
+    EXPECT_EQ(FindObject("Amount", UIDailyChallengeDialog::Instance()->GetGameObject()->GetTransform())
+                  ->GetComponentInChildren<engine::Text>()
+                  ->GetText(),
+              "\u00d7100");
     EXPECT_EQ(Player().DailyChallengeCheckedDay, 2) << "nothing settled before the gift is paid";
     TapOn(Find("OpenGiftButton"));
     EXPECT_EQ(dialog->LastTrigger(), "Open");
@@ -108,11 +111,18 @@ TEST_F(DailyCalendarFlowTest, TheAdGroupIsOfferedTheLargerGiftUntilAnAdIsWatched
     TapOn(FindToggle("Daily"));
     ASSERT_TRUE(WaitForGiftDialog());
     auto* dialog = UIDailyChallengeDialog::Instance();
-    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7150") << "day 10";
+    EXPECT_EQ(FindObject("Amount", UIDailyChallengeDialog::Instance()->GetGameObject()->GetTransform())
+                  ->GetComponentInChildren<engine::Text>()
+                  ->GetText(),
+              "\u00d7150")
+        << "day 10";
     TapOn(Find("OpenGiftButton"));
     ASSERT_TRUE(StepUntil([&] { return dialog->IsRewardOffered(); }, 120));
     EXPECT_EQ(Player().GemNum, gems + 150);
-    EXPECT_EQ(FindObject("Amount")->GetComponentInChildren<engine::Text>()->GetText(), "\u00d7300");
+    EXPECT_EQ(FindObject("Amount", UIDailyChallengeDialog::Instance()->GetGameObject()->GetTransform())
+                  ->GetComponentInChildren<engine::Text>()
+                  ->GetText(),
+              "\u00d7300");
     EXPECT_EQ(FindObject("RewardMessage")->GetComponentInChildren<engine::Text>()->GetText(), "You got 300 gems!");
     ASSERT_TRUE(StepUntil([&] { return Find("AdGiftButton") && Find("AdGiftButton")->Interactable(); }, 30));
 

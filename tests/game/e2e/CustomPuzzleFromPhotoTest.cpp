@@ -80,9 +80,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(_folder, ec);
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     void Screenshot(const std::string& name) {
 #ifdef PUZZLE_E2E_SCREENSHOT
         _frames.Step(1);
@@ -198,13 +196,10 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
     TapOn(ButtonIn("CustomPuzzlePreviewDialog", "PlayButton"));
 
     GameController* play = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            play = engine::FindFirstObjectByType<GameController>();
-            return play && play->CurrentState() == GameController::State::InGame;
-        },
-        600))
-        << "the custom puzzle did not start";
+    ASSERT_TRUE(StepUntil([&] {
+        play = engine::FindFirstObjectByType<GameController>();
+        return play && play->CurrentState() == GameController::State::InGame;
+    })) << "the custom puzzle did not start";
     EXPECT_EQ(play->PlayingLevelInfo()->GameMode(), GameMode::CustomPuzzle);
     EXPECT_EQ(play->PlayingLevelInfo()->CustomBoardTextureFileName(), id + ".jpg");
     // The preview showed the game's own cut and shuffle.

@@ -78,9 +78,7 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(_folder, ec);
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     void Screenshot(const std::string& name) {
 #ifdef PUZZLE_E2E_SCREENSHOT
         _frames.Step(1);
