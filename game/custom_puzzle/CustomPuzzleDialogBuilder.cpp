@@ -54,8 +54,8 @@ UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas) {
     Label(note, "Keep it and play?", Font::Body, Theme::Ink);
     p.PlayButton = Button("Play", f.Card, {150, 80}, {200, 72}, Theme::Orange, "Play");
     p.NoThanksButton = Button("NoThanks", f.Card, {340, 80}, {160, 72}, Theme::Grey, "No thanks", Font::Small);
-    p.HamburgerMenuButton = Button("Report", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption,
-                                   Theme::Red);
+    p.HamburgerMenuButton =
+        Button("Report", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption, Theme::Red);
     auto* dialog = f.Root->AddComponent<UICustomPuzzleReceiveDialog>();
     dialog->Bind(p);
     return dialog;

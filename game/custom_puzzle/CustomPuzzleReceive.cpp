@@ -63,7 +63,7 @@ void CustomPuzzleReceive::Wire(HomeController* home) {
 }
 
 std::shared_ptr<LevelInfo> CustomPuzzleReceive::LevelInfoFor(const std::string& textureName,
-                                                            const std::string& templateName) {
+                                                             const std::string& templateName) {
     const auto [shape, count] = BoardTemplateDefinition::GetShapeAndCount(templateName);
     const Difficulty difficulty =
         PiecePattern::HasInfo(shape, count) ? PiecePattern::GetDifficulty(shape, count) : Difficulty::Normal;
@@ -83,9 +83,8 @@ void CustomPuzzleReceive::HandleCustomDeepLink(HomeController::Self home, const 
     ReceiveAsync(home, url, controller->GetCancellationTokenOnDestroy()).Forget();
 }
 
-engine::Task<CustomPuzzleReceive::Outcome> CustomPuzzleReceive::ReceiveAsync(HomeController::Self home,
-                                                                              std::string url,
-                                                                              engine::CancellationToken ct) {
+engine::Task<CustomPuzzleReceive::Outcome> CustomPuzzleReceive::ReceiveAsync(HomeController::Self home, std::string url,
+                                                                             engine::CancellationToken ct) {
     const std::string id = Utility::GetTextureNameFromDeepLink(url);
     if (!Utility::CheckValidTextureName(id)) {
         Message("CUSTOM_PUZZLE_NOT_FOUND");
@@ -142,8 +141,7 @@ engine::Task<CustomPuzzleReceive::Outcome> CustomPuzzleReceive::ReceiveAsync(Hom
     co_return Outcome::Played;
 }
 
-engine::Task<bool> CustomPuzzleReceive::ConfirmPlayCustomPuzzleAsync(HomeController::Self home,
-                                                                     std::string textureName,
+engine::Task<bool> CustomPuzzleReceive::ConfirmPlayCustomPuzzleAsync(HomeController::Self home, std::string textureName,
                                                                      std::shared_ptr<engine::Texture2D> texture,
                                                                      std::string templateName,
                                                                      engine::CancellationToken ct) {

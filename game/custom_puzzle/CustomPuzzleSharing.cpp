@@ -16,8 +16,8 @@
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/device/ShareController.h"
-#include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/ClientWait.h"
+#include "game/services/hub/RemoteSettings.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
@@ -61,7 +61,9 @@ void SaveRecord() { Saver().Save(); }
 
 }  // namespace
 
-bool CustomPuzzleSharing::IsMaintenance() { return RemoteSettings::GetRemoteValue(RemoteConfigKey::share_enable) == "0"; }
+bool CustomPuzzleSharing::IsMaintenance() {
+    return RemoteSettings::GetRemoteValue(RemoteConfigKey::share_enable) == "0";
+}
 
 std::string CustomPuzzleSharing::ShareSite() { return SiteSetting("shareSite"); }
 
@@ -78,7 +80,9 @@ std::optional<std::string> CustomPuzzleSharing::ComposeShareLink(const std::stri
     return site + SharePage + "?custom=" + id;
 }
 
-std::string CustomPuzzleSharing::ShareText() { return LocalizationManager::Instance().Get("SHARE_MESSAGE") + ShareHashTag; }
+std::string CustomPuzzleSharing::ShareText() {
+    return LocalizationManager::Instance().Get("SHARE_MESSAGE") + ShareHashTag;
+}
 
 void CustomPuzzleSharing::ShowMessage(const std::string& key, std::function<void()> onClose) {
     if (auto* message = UIMessageDialog::Instance())
@@ -252,9 +256,8 @@ engine::Task<CustomPuzzleSharing::ReportResult> CustomPuzzleSharing::Report(std:
     }
     if (auto* waiting = UINativeWaiting::Instance()) waiting->Show();
     // Typed fields, written as one document: nothing of the id or the user is ever query text.
-    engine::DocumentFields fields{{"puzzleId", id},
-                                  {"reporter", *userId},
-                                  {"expireAt", engine::DateTime::UtcNow().AddDays(ReportLifetimeDays)}};
+    engine::DocumentFields fields{
+        {"puzzleId", id}, {"reporter", *userId}, {"expireAt", engine::DateTime::UtcNow().AddDays(ReportLifetimeDays)}};
     struct Answer {
         bool Done = false;
         engine::DocumentResult Result;

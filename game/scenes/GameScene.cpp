@@ -12,7 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/CustomPuzzleHomePage.h"
 #include "game/custom_puzzle/CustomPuzzleReceive.h"
+#include "game/custom_puzzle/CustomPuzzleScreenBuilder.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
@@ -139,6 +141,7 @@ void BuildGameScene(engine::Scene&) {
     auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
+    CustomPuzzleScreenBuilder::Create(home);
     auto* footer = BuildFooter(home);
     BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
@@ -196,6 +199,7 @@ void BuildGameScene(engine::Scene&) {
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };
+    controller->SetStatePage(HomeController::State::CustomPuzzle, CustomPuzzleHomePage::Page());
     CustomPuzzleReceive::Wire(controller);
     if (auto* find = UIFindCustomPuzzleDialog::Instance())
         find->OpenUrl = [](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); };

@@ -88,7 +88,9 @@ protected:
         if (_sheet) Game::ShareController::SetShareSheet(_sheet);
     }
 
-    Game::SaveData::CustomPuzzlePlayerData& Record() { return Game::SaveData::CustomPuzzleDataSaver::Instance().Data(); }
+    Game::SaveData::CustomPuzzlePlayerData& Record() {
+        return Game::SaveData::CustomPuzzleDataSaver::Instance().Data();
+    }
 
     // An own puzzle as the create flow keeps it: picture, thumbnail and record entry.
     std::string MakeOwnPuzzle(const std::string& templateName = "Pieces_28_G", int width = 800, int height = 1200) {

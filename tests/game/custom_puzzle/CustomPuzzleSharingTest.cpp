@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_F(CustomPuzzleSharingTest, SharedFromOneGameIsReceivedReportedAndDeletedInAnother) {
-    engine::DateTime::SetClockForTests([] { return engine::DateTime(2026, 12, 1, 9, 0, 0, engine::DateTimeKind::Utc).Ticks(); });
+    engine::DateTime::SetClockForTests(
+        [] { return engine::DateTime(2026, 12, 1, 9, 0, 0, engine::DateTimeKind::Utc).Ticks(); });
     // Device A makes a puzzle and shares it.
     const std::string fileName = MakeOwnPuzzle();
     const std::string id = Utility::StemOf(fileName);
@@ -231,9 +232,8 @@ TEST_F(CustomPuzzleSharingTest, FailuresAreToldAndNothingIsForgotten) {
     const std::string fileName = MakeOwnPuzzle();
     {
         Game::ServiceClients clients = Game::SDKProvider::Instance().Clients();
-        clients.Cloud.Auth =
-            std::make_shared<engine::LocalAuthClient>((_folder / "A").string(),
-                                                      engine::LocalAuthSettings{engine::CloudTaskStatus::Faulted, 1});
+        clients.Cloud.Auth = std::make_shared<engine::LocalAuthClient>(
+            (_folder / "A").string(), engine::LocalAuthSettings{engine::CloudTaskStatus::Faulted, 1});
         Game::SDKProvider::UseClients(clients);
         auto ready = Game::SDKProvider::Instance().Firebase().InitializeSDK(true, {});
         RunUntilDone(ready);
