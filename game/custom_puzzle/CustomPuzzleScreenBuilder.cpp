@@ -56,7 +56,7 @@ List MakeList(const std::string& name, engine::Transform* page, const std::strin
     list.Root->SetAnchoredPosition({0, 0});
     list.Root->SetSizeDelta({0, 700});
     list.Scroll->SetContent(list.Root);
-    auto* empty = Rect("Empty", view->GetTransform(), {249, 160}, {460, 80});
+    auto* empty = Rect("Empty", view->GetTransform(), {249, 400}, {460, 80});
     list.Empty = Label(empty, emptyText, Font::Body, Muted);
     return list;
 }

@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/FileSystem.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -75,8 +75,8 @@ engine::Task<bool> ConfirmRedAsync(std::string text, engine::CancellationToken c
     auto* message = UIMessageDialog::Instance();
     if (!message) co_return false;
     auto confirmed = std::make_shared<bool>(false);
-    const auto ticket = message->ShowRedButtonDialog("", std::move(text), [confirmed] { *confirmed = true; },
-                                                     Text("CUSTOM_PUZZLE_DELETE_CONFIRM_BUTTON"), nullptr);
+    const auto ticket = message->ShowRedButtonDialog(
+        "", std::move(text), [confirmed] { *confirmed = true; }, Text("CUSTOM_PUZZLE_DELETE_CONFIRM_BUTTON"), nullptr);
     std::function<bool()> up = [ticket] {
         auto* m = UIMessageDialog::Instance();
         return m && m->IsShowing(ticket);
@@ -94,7 +94,8 @@ void UICustomPuzzleContent::Bind(const Parts& parts) {
     _playButton = engine::Ref<UIMyButton>(parts.PlayButton);
     _deleteButton = engine::Ref<UIMyButton>(parts.DeleteButton);
     _image = engine::Ref<engine::Image>(parts.Image);
-    if (parts.PlayButton) _playPress = engine::Ref<engine::Button>(parts.PlayButton->GetGameObject()->GetComponent<engine::Button>());
+    if (parts.PlayButton)
+        _playPress = engine::Ref<engine::Button>(parts.PlayButton->GetGameObject()->GetComponent<engine::Button>());
     engine::Ref<UICustomPuzzleContent> self(this);
     if (parts.PlayButton)
         _subscriptions.Add(parts.PlayButton->OnTapObservable().Subscribe([self](const engine::Unit&) {
@@ -504,15 +505,15 @@ engine::Task<void> UICustomPuzzle::CreateAsync(Self self, engine::CancellationTo
     if (choice == PreviewChoice::Play) {
         screen->Play(fileName);
     } else if (choice == PreviewChoice::Share) {
-        auto sharing = CustomPuzzleSharing::UploadFileAndShare(
-            fileName,
-            {[self](bool on) {
-                 if (auto* s = self.Get()) s->SetBackKeyClosing(on);
-             },
-             [self](const std::string& message) {
-                 if (auto* s = self.Get()) s->ShowMessageDialog(message);
-             }},
-            ct);
+        auto sharing = CustomPuzzleSharing::UploadFileAndShare(fileName,
+                                                               {[self](bool on) {
+                                                                    if (auto* s = self.Get()) s->SetBackKeyClosing(on);
+                                                                },
+                                                                [self](const std::string& message) {
+                                                                    if (auto* s = self.Get())
+                                                                        s->ShowMessageDialog(message);
+                                                                }},
+                                                               ct);
         co_await sharing;
     }
     if (auto* s = self.Get()) s->SetBackKeyClosing(true);
@@ -540,8 +541,12 @@ engine::Task<void> UICustomPuzzle::OpenAsync(Self self, std::string fileName, bo
     if (!data || !screen || ct.IsCancellationRequested()) co_return;
     PreviewChoice choice = PreviewChoice::Play;
     if (screen->ShowPreviewAsync) {
-        PreviewRequest request{data->Texture, Utility::StemOf(fileName), data->TemplateName.value_or(std::string()),
-                               !isFromWeb, isFromWeb, isFromWeb ? PreviewTitle::Friend : PreviewTitle::MyPuzzle};
+        PreviewRequest request{data->Texture,
+                               Utility::StemOf(fileName),
+                               data->TemplateName.value_or(std::string()),
+                               !isFromWeb,
+                               isFromWeb,
+                               isFromWeb ? PreviewTitle::Friend : PreviewTitle::MyPuzzle};
         auto previewing = screen->ShowPreviewAsync(std::move(request), ct);
         choice = co_await previewing;
         screen = self.Get();
@@ -553,15 +558,15 @@ engine::Task<void> UICustomPuzzle::OpenAsync(Self self, std::string fileName, bo
         co_return;
     }
     if (choice == PreviewChoice::Share) {
-        auto sharing = CustomPuzzleSharing::UploadFileAndShare(
-            fileName,
-            {[self](bool on) {
-                 if (auto* s = self.Get()) s->SetBackKeyClosing(on);
-             },
-             [self](const std::string& message) {
-                 if (auto* s = self.Get()) s->ShowMessageDialog(message);
-             }},
-            ct);
+        auto sharing = CustomPuzzleSharing::UploadFileAndShare(fileName,
+                                                               {[self](bool on) {
+                                                                    if (auto* s = self.Get()) s->SetBackKeyClosing(on);
+                                                                },
+                                                                [self](const std::string& message) {
+                                                                    if (auto* s = self.Get())
+                                                                        s->ShowMessageDialog(message);
+                                                                }},
+                                                               ct);
         co_await sharing;
     }
     CustomPuzzlePictureLoader::Instance().DestroyCache(fileName);
@@ -587,7 +592,7 @@ engine::Task<void> UICustomPuzzle::DeleteAsync(Self self, std::string fileName, 
             if (CustomPuzzleSharing::IsMaintenance()) {
                 // The cloud copy stays until it expires; only this device's copy goes.
                 auto again = ConfirmRedAsync(Text("CUSTOM_PUZZLE_SHARE_MAINTENANCE_DELETE_1") + "\n\n" +
-                                 Text("CUSTOM_PUZZLE_SHARE_MAINTENANCE_DELETE_2"),
+                                                 Text("CUSTOM_PUZZLE_SHARE_MAINTENANCE_DELETE_2"),
                                              ct);
                 confirmed = co_await again;
             } else {

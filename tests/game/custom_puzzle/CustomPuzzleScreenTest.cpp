@@ -138,8 +138,7 @@ TEST_F(CustomPuzzleScreenTest, AOneSecondHoldOpensDeleteModeAndDeleteAsksFirst) 
     EXPECT_FALSE(_screen->FindContent(first));
     EXPECT_FALSE(Record().GetExistData(first));
     EXPECT_FALSE(engine::FileSystem::FileExists(Utility::GetSaveDirectoryPath() + first));
-    EXPECT_FALSE(
-        engine::FileSystem::FileExists(Utility::GetSaveDirectoryPath() + Utility::ThumbnailFileNameOf(first)));
+    EXPECT_FALSE(engine::FileSystem::FileExists(Utility::GetSaveDirectoryPath() + Utility::ThumbnailFileNameOf(first)));
     EXPECT_TRUE(dialog->BackButtonClosingEnabled());
     _screen->SwitchContentsPlayMode();
     EXPECT_FALSE(_screen->Contents()[0]->IsDeleteMode());
