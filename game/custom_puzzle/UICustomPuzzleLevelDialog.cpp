@@ -72,8 +72,7 @@ void UICustomPuzzleLevelDialog::BuildItems() {
             if (!toggle) continue;
             if (auto* rect = dynamic_cast<engine::RectTransform*>(toggle->GetTransform())) {
                 rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-                rect->SetAnchoredPosition(
-                    {ItemGap + ItemWidth / 2 + static_cast<float>(i) * (ItemWidth + ItemGap), 0});
+                rect->SetAnchoredPosition({ItemGap + ItemWidth / 2 + static_cast<float>(i) * (ItemWidth + ItemGap), 0});
             }
             const auto shape = row.ShapeType;
             const int count = row.Count;
@@ -82,8 +81,7 @@ void UICustomPuzzleLevelDialog::BuildItems() {
             }));
             _items.push_back({engine::Ref<UIMyToggle>(toggle), row.ShapeType, row.Count, row.Difficulty});
         }
-        root->SetSizeDelta(
-            {ItemGap + static_cast<float>(_items.size()) * (ItemWidth + ItemGap), root->SizeDelta().y});
+        root->SetSizeDelta({ItemGap + static_cast<float>(_items.size()) * (ItemWidth + ItemGap), root->SizeDelta().y});
     }
 }
 

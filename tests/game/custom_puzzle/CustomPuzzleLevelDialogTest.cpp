@@ -25,7 +25,9 @@ protected:
         canvas->AddComponent<engine::Canvas>();
         _dialog = Game::CustomPuzzleDialogBuilder::CreateLevelDialog(canvas->GetTransform());
     }
-    Game::SaveData::CustomPuzzlePlayerData& Record() { return Game::SaveData::CustomPuzzleDataSaver::Instance().Data(); }
+    Game::SaveData::CustomPuzzlePlayerData& Record() {
+        return Game::SaveData::CustomPuzzleDataSaver::Instance().Data();
+    }
     UICustomPuzzleLevelDialog* _dialog = nullptr;
 };
 
