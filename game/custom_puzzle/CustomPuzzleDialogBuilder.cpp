@@ -38,8 +38,8 @@ Frame DialogFrame(const std::string& name, engine::Transform* canvas, engine::Ve
     f.Card = card->GetTransform();
     auto* band = Card("Title", f.Card, {size.x / 2, size.y - 40}, {size.x, 80}, Theme::Blue, Theme::PanelTop);
     Label(band, title, Font::Button, Theme::Paper);
-    auto* close = IconButton("Close", f.Card, {size.x - 40, size.y - 40}, {52, 52}, engine::Color(0, 0, 0, 0.18f),
-                             Theme::Icons::Close);
+    auto* close = IconButton(name + "Close", f.Card, {size.x - 40, size.y - 40}, {52, 52},
+                             engine::Color(0, 0, 0, 0.18f), Theme::Icons::Close);
     f.Dialog = f.Root->AddComponent<UISimpleDialog>();
     f.Dialog->SetCloseButtons(close->GetGameObject()->GetComponent<engine::Button>(), nullptr);
     f.Dialog->SetBackButtonClosingEnabled(true);
@@ -59,10 +59,10 @@ UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas) {
     p.Picture->SetRaycastTarget(false);
     auto* note = Rect("Note", f.Card, {230, 152}, {400, 40});
     Label(note, "Keep it and play?", Font::Body, Theme::Ink);
-    p.PlayButton = Button("Play", f.Card, {150, 80}, {200, 72}, Theme::Orange, "Play");
-    p.NoThanksButton = Button("NoThanks", f.Card, {340, 80}, {160, 72}, Theme::Grey, "No thanks", Font::Small);
+    p.PlayButton = Button("ReceivePlay", f.Card, {150, 80}, {200, 72}, Theme::Orange, "Play");
+    p.NoThanksButton = Button("ReceiveNoThanks", f.Card, {340, 80}, {160, 72}, Theme::Grey, "No thanks", Font::Small);
     p.HamburgerMenuButton =
-        Button("Report", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption, Theme::Red);
+        Button("ReceiveReport", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption, Theme::Red);
     auto* dialog = f.Root->AddComponent<UICustomPuzzleReceiveDialog>();
     dialog->Bind(p);
     return dialog;
@@ -74,7 +74,7 @@ UIReportDialog* CreateReportDialog(engine::Transform* canvas) {
     Label(text, "Report this puzzle as inappropriate?", Font::Body, Theme::Ink);
     UIReportDialog::Parts p;
     p.Dialog = f.Dialog;
-    p.ReportButton = Button("Report", f.Card, {230, 70}, {240, 72}, Theme::Red, "Report");
+    p.ReportButton = Button("ReportSend", f.Card, {230, 70}, {240, 72}, Theme::Red, "Report");
     auto* dialog = f.Root->AddComponent<UIReportDialog>();
     dialog->Bind(p);
     return dialog;
@@ -86,7 +86,7 @@ UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas) {
     Label(text, "Friends share their puzzles with #quorbin_share.", Font::Body, Theme::Ink);
     UIFindCustomPuzzleDialog::Parts p;
     p.Dialog = f.Dialog;
-    p.TwitterButton = Button("Search", f.Card, {230, 70}, {260, 72}, Theme::Blue, "Search");
+    p.TwitterButton = Button("FindSearch", f.Card, {230, 70}, {260, 72}, Theme::Blue, "Search");
     auto* dialog = f.Root->AddComponent<UIFindCustomPuzzleDialog>();
     dialog->Bind(p);
     return dialog;

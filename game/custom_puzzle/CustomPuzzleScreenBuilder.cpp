@@ -67,8 +67,8 @@ UICustomPuzzleContent* MakeContent(engine::Transform* parent) {
     auto* picture = Rect("Picture", card->GetTransform(), {75, 112.5f}, {138, 213});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
-    auto* play = Button("Play", card->GetTransform(), {75, 112.5f}, {150, 225}, engine::Color(0, 0, 0, 0), "");
-    auto* remove = IconButton("Delete", card->GetTransform(), {128, 203}, {48, 48}, Red, Icons::Close);
+    auto* play = Button("ContentPlay", card->GetTransform(), {75, 112.5f}, {150, 225}, engine::Color(0, 0, 0, 0), "");
+    auto* remove = IconButton("ContentDelete", card->GetTransform(), {128, 203}, {48, 48}, Red, Icons::Close);
     auto* content = card->AddComponent<UICustomPuzzleContent>();
     content->Bind({play, remove, image});
     return content;
@@ -86,7 +86,8 @@ UICustomPuzzle* Create(engine::Transform* canvas) {
     auto* bar = Box("PageHeader", t, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight}, Blue);
     Label(Rect("Title", bar->GetTransform(), {270, 45}, {340, 90}), text.Get("COMMON_SPECIAL_PUZZLES"), Font::Title,
           Paper);
-    parts.BackButton = IconButton("BackButton", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
+    parts.BackButton =
+        IconButton("CustomPuzzleBack", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
 
     auto* tabs = Rect("Tabs", t, {270, 830}, {500, 60});
     auto* group = tabs->AddComponent<engine::ToggleGroup>();
@@ -106,7 +107,7 @@ UICustomPuzzle* Create(engine::Transform* canvas) {
     parts.SearchButton = Button("SearchButton", shared.Root, {0, 0}, {150, 225}, Green, "Find", Font::Button);
 
     // In delete mode: "Done" leaves it.
-    parts.ViewBackButtons.push_back(Button("DoneButton", t, {270, 40}, {240, 64}, Ink, "Done"));
+    parts.ViewBackButtons.push_back(Button("CustomPuzzleDone", t, {270, 40}, {240, 64}, Ink, "Done"));
     parts.MakeContent = [](engine::Transform* parent) { return MakeContent(parent); };
 
     auto* screen = page->AddComponent<UICustomPuzzle>();

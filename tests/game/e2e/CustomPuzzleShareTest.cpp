@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/EnumNames.h"
 #include "engine/clients/device/FakeShareSheet.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/EnumNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/image/ImageCodec.h"
@@ -102,8 +102,8 @@ protected:
         EXPECT_TRUE(StepUntil([&] {
             home = engine::FindFirstObjectByType<HomeController>();
             return home && home->CurrentState() == HomeController::State::Top;
-        })) << "the top page did not come up on " << device << ": "
-            << (home ? engine::EnumName(home->CurrentState()) : std::string("no home")) << " scene "
+        })) << "the top page did not come up on "
+            << device << ": " << (home ? engine::EnumName(home->CurrentState()) : std::string("no home")) << " scene "
             << engine::SceneManager::GetActiveScene().Name();
         RemoteSettings::SetRemoteValue(RemoteConfigKey::share_enable, "1");
         ShareController::SetShareSheet(_sheet);
@@ -145,8 +145,8 @@ TEST_F(CustomPuzzleShareTest, MadeAndSharedInOneGameReceivedAndReportedInAnother
     auto* screen = UICustomPuzzle::Instance();
     screen->CreateNewPuzzleAsync = [](engine::CancellationToken) {
         auto photo = picturegen::GeneratePicture("Level_004", 800, 1200);
-        return engine::Task<std::optional<UICustomPuzzle::NewPuzzle>>::FromResult(UICustomPuzzle::NewPuzzle{
-            std::make_shared<engine::Texture2D>(std::move(photo), "crop"), "Pieces_12_C"});
+        return engine::Task<std::optional<UICustomPuzzle::NewPuzzle>>::FromResult(
+            UICustomPuzzle::NewPuzzle{std::make_shared<engine::Texture2D>(std::move(photo), "crop"), "Pieces_12_C"});
     };
     TapOn(ButtonNamed("AddButton", "UICustomPuzzle"));
     ASSERT_TRUE(StepUntil([&] { return screen->Contents().size() == 1; }));
@@ -184,7 +184,7 @@ TEST_F(CustomPuzzleShareTest, MadeAndSharedInOneGameReceivedAndReportedInAnother
         return dialog && dialog->IsShow();
     })) << "the receive dialog did not come up";
     EXPECT_EQ(UICustomPuzzleReceiveDialog::Instance()->TextureName(), id);
-    TapOn(ButtonNamed("Play", "UICustomPuzzleReceiveDialog"));
+    TapOn(ButtonNamed("ReceivePlay", "UICustomPuzzleReceiveDialog"));
     ASSERT_TRUE(StepUntil([&] {
         play = engine::FindFirstObjectByType<GameController>();
         return play && play->CurrentState() == GameController::State::InGame;
@@ -213,7 +213,7 @@ TEST_F(CustomPuzzleShareTest, MadeAndSharedInOneGameReceivedAndReportedInAnother
     ASSERT_EQ(screen->Contents().size(), 1u);
     screen->SwitchContentsDeleteMode();
     _frames.Step(2);
-    TapOn(ButtonNamed("Delete", "UICustomPuzzle"));
+    TapOn(ButtonNamed("ContentDelete", "UICustomPuzzle"));
     ASSERT_TRUE(StepUntil([] { return ButtonNamed("Red", "UIMessageDialog") != nullptr; }));
     TapOn(ButtonNamed("Red", "UIMessageDialog"));
     ASSERT_TRUE(StepUntil([&] { return screen->Contents().empty(); }));
