@@ -1,11 +1,18 @@
 #include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
 #include "game/foundation/theme/Theme.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIMyToggle.h"
 #include "game/shell/controls/UISimpleDialog.h"
 
 namespace Game::CustomPuzzleDialogBuilder {
@@ -30,9 +37,9 @@ Frame DialogFrame(const std::string& name, engine::Transform* canvas, engine::Ve
     auto* card = ShadowedCard("Card", f.Root->GetTransform(), {270, 480}, size, Theme::Paper);
     f.Card = card->GetTransform();
     auto* band = Card("Title", f.Card, {size.x / 2, size.y - 40}, {size.x, 80}, Theme::Blue, Theme::PanelTop);
-    Label(band, title, Font::Title, Theme::Paper);
-    auto* close = IconButton("Close", f.Card, {size.x - 40, size.y - 40}, {52, 52}, engine::Color(0, 0, 0, 0.18f),
-                             Theme::Icons::Close);
+    Label(band, title, Font::Button, Theme::Paper);
+    auto* close = IconButton(name + "Close", f.Card, {size.x - 40, size.y - 40}, {52, 52},
+                             engine::Color(0, 0, 0, 0.18f), Theme::Icons::Close);
     f.Dialog = f.Root->AddComponent<UISimpleDialog>();
     f.Dialog->SetCloseButtons(close->GetGameObject()->GetComponent<engine::Button>(), nullptr);
     f.Dialog->SetBackButtonClosingEnabled(true);
@@ -43,19 +50,19 @@ Frame DialogFrame(const std::string& name, engine::Transform* canvas, engine::Ve
 }  // namespace
 
 UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas) {
-    auto f = DialogFrame("UICustomPuzzleReceiveDialog", canvas, {460, 720}, "A friend's puzzle");
+    auto f = DialogFrame("UICustomPuzzleReceiveDialog", canvas, {460, 760}, "A friend's puzzle");
     UICustomPuzzleReceiveDialog::Parts p;
     p.Dialog = f.Dialog;
-    auto* frame = Card("PictureFrame", f.Card, {230, 400}, {300, 440}, Theme::Pale);
-    auto* picture = Rect("Picture", frame->GetTransform(), {150, 220}, {280, 420});
+    auto* frame = Card("PictureFrame", f.Card, {230, 405}, {290, 420}, Theme::Pale);
+    auto* picture = Rect("Picture", frame->GetTransform(), {145, 210}, {270, 400});
     p.Picture = picture->AddComponent<engine::Image>();
     p.Picture->SetRaycastTarget(false);
     auto* note = Rect("Note", f.Card, {230, 152}, {400, 40});
     Label(note, "Keep it and play?", Font::Body, Theme::Ink);
-    p.PlayButton = Button("Play", f.Card, {150, 80}, {200, 72}, Theme::Orange, "Play");
-    p.NoThanksButton = Button("NoThanks", f.Card, {340, 80}, {160, 72}, Theme::Grey, "No thanks", Font::Small);
+    p.PlayButton = Button("ReceivePlay", f.Card, {150, 80}, {200, 72}, Theme::Orange, "Play");
+    p.NoThanksButton = Button("ReceiveNoThanks", f.Card, {340, 80}, {160, 72}, Theme::Grey, "No thanks", Font::Small);
     p.HamburgerMenuButton =
-        Button("Report", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption, Theme::Red);
+        Button("ReceiveReport", f.Card, {56, 640}, {84, 44}, Theme::Pale, "Report", Font::Caption, Theme::Red);
     auto* dialog = f.Root->AddComponent<UICustomPuzzleReceiveDialog>();
     dialog->Bind(p);
     return dialog;
@@ -67,7 +74,7 @@ UIReportDialog* CreateReportDialog(engine::Transform* canvas) {
     Label(text, "Report this puzzle as inappropriate?", Font::Body, Theme::Ink);
     UIReportDialog::Parts p;
     p.Dialog = f.Dialog;
-    p.ReportButton = Button("Report", f.Card, {230, 70}, {240, 72}, Theme::Red, "Report");
+    p.ReportButton = Button("ReportSend", f.Card, {230, 70}, {240, 72}, Theme::Red, "Report");
     auto* dialog = f.Root->AddComponent<UIReportDialog>();
     dialog->Bind(p);
     return dialog;
@@ -79,14 +86,86 @@ UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas) {
     Label(text, "Friends share their puzzles with #quorbin_share.", Font::Body, Theme::Ink);
     UIFindCustomPuzzleDialog::Parts p;
     p.Dialog = f.Dialog;
-    p.TwitterButton = Button("Search", f.Card, {230, 70}, {260, 72}, Theme::Blue, "Search");
+    p.TwitterButton = Button("FindSearch", f.Card, {230, 70}, {260, 72}, Theme::Blue, "Search");
     auto* dialog = f.Root->AddComponent<UIFindCustomPuzzleDialog>();
+    dialog->Bind(p);
+    return dialog;
+}
+
+namespace {
+
+engine::Color DifficultyColour(Difficulty difficulty) {
+    if (difficulty == Difficulty::Hard) return Theme::Hard;
+    if (difficulty == Difficulty::Expert) return Theme::Expert;
+    return Theme::Green;
+}
+
+// A choice that shows its face colour while on.
+UIMyToggle* Choice(const std::string& name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size,
+                   const std::string& caption, engine::Color onColour, engine::ToggleGroup* group, float fontSize) {
+    auto* object = Card(name, parent, center, size, Theme::Pale);
+    auto* toggle = UIMyToggle::AddTo(object);
+    if (group) toggle->Toggle()->SetGroup(group);
+    Label(object, caption, fontSize, Theme::Ink);
+    auto* on = Card("On", object->GetTransform(), {size.x / 2, size.y / 2}, size, onColour);
+    on->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Label(on, caption, fontSize, Theme::Paper);
+    toggle->Toggle()->SetCheckGraphic(on->GetComponent<engine::Image>());
+    toggle->Toggle()->SetTargetGraphic(object->GetComponent<engine::Image>());
+    return toggle;
+}
+
+}  // namespace
+
+UICustomPuzzleLevelDialog* CreateLevelDialog(engine::Transform* canvas) {
+    auto f = DialogFrame("UICustomPuzzleLevelDialog", canvas, {500, 560}, "Play settings");
+    UICustomPuzzleLevelDialog::Parts p;
+    p.Dialog = f.Dialog;
+    auto* tabs = Rect("Tabs", f.Card, {250, 450}, {460, 56});
+    auto* tabGroup = tabs->AddComponent<engine::ToggleGroup>();
+    p.NormalTabToggle =
+        Choice("NormalTab", tabs->GetTransform(), {76, 28}, {148, 52}, "Normal", Theme::Green, tabGroup, Font::Small);
+    p.HardTabToggle =
+        Choice("HardTab", tabs->GetTransform(), {230, 28}, {148, 52}, "Hard", Theme::Hard, tabGroup, Font::Small);
+    p.ExpertTabToggle =
+        Choice("ExpertTab", tabs->GetTransform(), {384, 28}, {148, 52}, "Expert", Theme::Expert, tabGroup, Font::Small);
+    auto* view = Rect("Shapes", f.Card, {250, 330}, {460, 140});
+    view->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
+    view->AddComponent<engine::RectMask2D>();
+    p.ShapeScroll = view->AddComponent<engine::ScrollRect>();
+    p.ShapeScroll->SetVertical(false);
+    auto* content = engine::GameObject::CreateWith<engine::RectTransform>("Content", view->GetTransform());
+    p.ShapeListRoot = RectOf(content);
+    p.ShapeListRoot->SetAnchors({0, 0}, {0, 1});
+    p.ShapeListRoot->SetPivot({0, 0.5f});
+    p.ShapeListRoot->SetSizeDelta({460, 0});
+    p.ShapeScroll->SetContent(p.ShapeListRoot);
+    auto* shapeGroup = content->AddComponent<engine::ToggleGroup>();
+    p.MakeShapeToggle = [shapeGroup](engine::Transform* parent, PieceShapeType shape, int count,
+                                     Difficulty difficulty) {
+        return Choice("Shape", parent, {0, 0}, {104, 120}, engine::EnumName(shape) + "\n\u00D7" + std::to_string(count),
+                      DifficultyColour(difficulty), shapeGroup, Font::Caption);
+    };
+    auto* reward = Card("Reward", f.Card, {250, 215}, {200, 56}, Theme::Pale, Theme::Pill);
+    Icon("Gem", reward->GetTransform(), {40, 28}, 32, Theme::Icons::Gem);
+    p.RewardText = Label(Rect("Amount", reward->GetTransform(), {120, 28}, {120, 56}), "", Font::Button, Theme::Gem);
+    p.RotationToggle = Choice("Rotation", f.Card, {130, 145}, {200, 48}, "Rotation", Theme::Blue, nullptr, Font::Small);
+    p.GrayScaleToggle =
+        Choice("GrayScale", f.Card, {370, 145}, {200, 48}, "Grayscale", Theme::Blue, nullptr, Font::Small);
+    // One play button per difficulty; each plays the chosen difficulty.
+    p.NormalPlayButton = Button("PlayNormal", f.Card, {250, 70}, {260, 72}, Theme::Orange, "Play");
+    p.HardPlayButton = Button("PlayHard", f.Card, {250, 70}, {260, 72}, Theme::Orange, "Play");
+    p.ExpertPlayButton = Button("PlayExpert", f.Card, {250, 70}, {260, 72}, Theme::Orange, "Play");
+    p.HardPlayButton->GetGameObject()->SetActive(false);
+    p.ExpertPlayButton->GetGameObject()->SetActive(false);
+    auto* dialog = f.Root->AddComponent<UICustomPuzzleLevelDialog>();
     dialog->Bind(p);
     return dialog;
 }
 
 void CreateAll(engine::Transform* canvas) {
     CreateReceiveDialog(canvas);
+    CreateLevelDialog(canvas);
     CreateFindDialog(canvas);
     CreateReportDialog(canvas);
 }

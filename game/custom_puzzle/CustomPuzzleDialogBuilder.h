@@ -11,13 +11,15 @@ namespace Game {
 class UICustomPuzzleReceiveDialog;
 class UIReportDialog;
 class UIFindCustomPuzzleDialog;
+class UICustomPuzzleLevelDialog;
 
 namespace CustomPuzzleDialogBuilder {
 
 UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas);
 UIReportDialog* CreateReportDialog(engine::Transform* canvas);
 UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas);
-// All three, the report dialog over the receive dialog it opens from.
+UICustomPuzzleLevelDialog* CreateLevelDialog(engine::Transform* canvas);
+// All of them, the report dialog over the receive dialog it opens from.
 void CreateAll(engine::Transform* canvas);
 
 }  // namespace CustomPuzzleDialogBuilder

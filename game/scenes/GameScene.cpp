@@ -13,12 +13,14 @@
 #include "engine/ui/Canvas.h"
 #include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/CustomPuzzleHomePage.h"
 #include "game/custom_puzzle/CustomPuzzleReceive.h"
 #include "game/custom_puzzle/create/CustomPuzzlePhotoFlow.h"
 #include "game/custom_puzzle/cropper/PhotoCropperBuilder.h"
 #include "game/custom_puzzle/level_dialog/LevelDialogV2Builder.h"
 #include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
 #include "game/features/FeaturePageHeader.h"
+#include "game/custom_puzzle/CustomPuzzleScreenBuilder.h"
 #include "game/features/FeaturePlayScreenPort.h"
 #include "game/features/achievements/AchievementHomePage.h"
 #include "game/features/achievements/AchievementScreens.h"
@@ -203,6 +205,7 @@ void BuildGameScene(engine::Scene&) {
     BuildLevelPages(home);
     DailyChallengeScreens::BuildScreen(home);
     SpecialPuzzlesBuilder::Create(home);
+    CustomPuzzleScreenBuilder::Create(home);
     auto* footer = BuildFooter(home);
     BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
 
@@ -281,6 +284,7 @@ void BuildGameScene(engine::Scene&) {
     WireAppLinks(controller, deepLinks);
     SkinHomePage::Wire(*controller);
     controller->SetStatePage(HomeController::State::MyPuzzle, MyPuzzleHomePage::Page());
+    controller->SetStatePage(HomeController::State::CustomPuzzle, CustomPuzzleHomePage::Page());
     CustomPuzzleReceive::Wire(controller);
     if (auto* find = UIFindCustomPuzzleDialog::Instance())
         find->OpenUrl = [](const std::string& url) { Ostrinel::Native::NativeUtils::ShowWebView(url); };

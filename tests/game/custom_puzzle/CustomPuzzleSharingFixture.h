@@ -53,8 +53,11 @@ protected:
         _shared = (_folder / "shared-cloud").string();
         _sheet = std::make_shared<engine::FakeShareSheet>();
         StartDevice("A");
+        // The theme's sprites, as the build renders them, for tests that draw.
+        if (DrawsSprites()) engine::Application::SetStreamingAssetsPath(BuildStreamingAssets());
         auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
+        // The dialogs sort over the screens they open from.
+        canvasObject->AddComponent<engine::Canvas>()->SetSortingOrder(20);
         auto* canvas = canvasObject->GetTransform();
         Game::CustomPuzzleDialogBuilder::CreateAll(canvas);
         Game::PlayScreenBuilder::CreateMessageDialog(canvas);
@@ -66,6 +69,8 @@ protected:
         engine::DateTime::ResetClock();
         PlayTest::TearDown();
     }
+
+    virtual bool DrawsSprites() const { return false; }
 
     // A device is a data folder; the statics of the one before (records, loader, services) go.
     void StartDevice(const std::string& name) {

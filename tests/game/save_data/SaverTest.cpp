@@ -161,18 +161,19 @@ TEST_F(SaverTest, EveryRecordComesBackWholeFromTheStore) {
                                        d.IsClearLevelCountingStarted = true;
                                        d.LimitedLevel = 6;
                                    }),
-        Case<CustomPuzzleDataSaver>({"CustomPuzzleDataList", "ReportedNameList", "SelectedPieceShapeTypeInDialog",
-                                     "SelectedPieceCountInDialog", "IsRotationModeInDialog", "IsGrayscaleModeInDialog"},
-                                    [](CustomPuzzlePlayerData& d) {
-                                        d.AddData(CustomPuzzleData("MyIRAFVEd2aImaq7zN3u_w.jpg", "Pieces_35_C", false));
-                                        d.AddData(CustomPuzzleData("received.jpg", "Pieces_15_A", true));
-                                        d.ChangeToUploadedState("MyIRAFVEd2aImaq7zN3u_w.jpg");
-                                        d.AddReportedName("bad-one");
-                                        d.SelectedPieceShapeTypeInDialog = PieceShapeType::Hexagon;
-                                        d.SelectedPieceCountInDialog = 48;
-                                        d.IsRotationModeInDialog = true;
-                                        d.IsGrayscaleModeInDialog = true;
-                                    }),
+        Case<CustomPuzzleDataSaver>(
+            {"CustomPuzzleDataList", "ReportedNameList", "SelectedPieceShapeTypeInDialog", "SelectedPieceCountInDialog",
+             "IsRotationModeInDialog", "IsGrayscaleModeInDialog", "PendingCloudDeleteList"},
+            [](CustomPuzzlePlayerData& d) {
+                d.AddData(CustomPuzzleData("MyIRAFVEd2aImaq7zN3u_w.jpg", "Pieces_35_C", false));
+                d.AddData(CustomPuzzleData("received.jpg", "Pieces_15_A", true));
+                d.ChangeToUploadedState("MyIRAFVEd2aImaq7zN3u_w.jpg");
+                d.AddReportedName("bad-one");
+                d.SelectedPieceShapeTypeInDialog = PieceShapeType::Hexagon;
+                d.SelectedPieceCountInDialog = 48;
+                d.IsRotationModeInDialog = true;
+                d.IsGrayscaleModeInDialog = true;
+            }),
     };
     ASSERT_EQ(cases.size(), 10u);
 
