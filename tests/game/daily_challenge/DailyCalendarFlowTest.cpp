@@ -123,7 +123,10 @@ TEST_F(DailyCalendarFlowTest, TheAdGroupIsOfferedTheLargerGiftUntilAnAdIsWatched
                   ->GetComponentInChildren<engine::Text>()
                   ->GetText(),
               "\u00d7300");
-    EXPECT_EQ(FindObject("RewardMessage")->GetComponentInChildren<engine::Text>()->GetText(), "You got 300 gems!");
+    EXPECT_EQ(FindObject("RewardMessage", UIDailyChallengeDialog::Instance()->GetGameObject()->GetTransform())
+                  ->GetComponentInChildren<engine::Text>()
+                  ->GetText(),
+              "You got 300 gems!");
     ASSERT_TRUE(StepUntil([&] { return Find("AdGiftButton") && Find("AdGiftButton")->Interactable(); }, 30));
 
     TapOn(Find("AdGiftButton"));
@@ -173,7 +176,8 @@ TEST_F(DailyCalendarFlowTest, AFinishedPageShowsOnceMoreCompleteAndEarlierPagesA
     EXPECT_TRUE(Page()->IsDoneCompletedAnim());
     EXPECT_FALSE(Page()->IsPlayButtonShown());
     EXPECT_TRUE(Page()->IsNameplateShown());
-    EXPECT_TRUE(FindObject("Confetti")->ActiveInHierarchy());
+    EXPECT_TRUE(
+        FindObject("Confetti", UIDailyChallenge::Instance()->GetGameObject()->GetTransform())->ActiveInHierarchy());
     EXPECT_TRUE(screen->IsNextShown()) << "the next page is open now";
     EXPECT_EQ(Player().DailyChallengeCheckedDay, 16);
 
@@ -453,5 +457,8 @@ TEST_F(DailyCalendarFlowTest, BothReminderCallersScheduleTheDailyReminderAndASet
 
     OpenTheTab();
     EXPECT_FALSE(Page()->PlayButton()->Interactable());
-    EXPECT_EQ(FindObject("Remain")->GetComponentInChildren<engine::Text>()->GetText(), "23:00:00");
+    EXPECT_EQ(FindObject("Remain", UIDailyChallenge::Instance()->GetGameObject()->GetTransform())
+                  ->GetComponentInChildren<engine::Text>()
+                  ->GetText(),
+              "23:00:00");
 }

@@ -72,9 +72,7 @@ protected:
         std::error_code ec;
         fs::remove_all(_folder, ec);
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000) {
-        return e2etest::StepUntil(_frames, done, maxFrames);
-    }
+    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     std::string Shared() const { return (_folder / "cloud").string(); }
 
     // Launches the game in its own data folder, on the shared cloud, for a player past the first

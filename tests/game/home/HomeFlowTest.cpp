@@ -538,11 +538,18 @@ TEST_F(HomeTest, AFlickPagesLikeTheArrowsAndTheGroupListOpensOnAnOpenGroupOnly) 
 TEST_F(HomeTest, AScreenNobodyRoutesIsLoggedAndLeadsToTheTopPage) {
     Player().Level = 25;
     ClearLevels(1, 24, Difficulty::Normal);
-    LoadGameScene();
+    // Every home state has its page now; this one's screen ends with a result its page does not know.
+    LoadGameScene([](HomeController& home) {
+        home.SetStatePage(S::Achievement,
+                          {[](HomeController::Self self, engine::CancellationToken) -> engine::Task<void> {
+                               if (auto* h = self.Get()) h->UnhandledResult("UIAchievement 7");
+                               co_return;
+                           },
+                           nullptr});
+    });
     ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITopFooter::Instance()->IsTouchEnable(); }));
-    // The custom puzzles have no screen in this scene yet.
     _log->Clear();
-    _home->ChangeStateToCustomPuzzle(std::nullopt, true);
+    _home->ChangeStateToAchievement(true);
     ASSERT_TRUE(StepUntil([&] { return State() == S::Top && UITop::Instance()->IsShow(); }, 20));
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "No transition was made. Please do ChangeState."));
     EXPECT_TRUE(_unobserved.empty());
