@@ -44,6 +44,10 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
+    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
+    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
         throw NoDisplayException(std::string("No display for the game window: ") + SDL_GetError());
@@ -160,6 +164,10 @@ void SdlWindow::RotateScreen() {
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
 
 const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
+
+std::shared_ptr<SdlRenderBackend> SdlWindow::MakeBackend() const {
+    return std::make_shared<SdlRenderBackend>(_impl->Renderer, _impl->Backend->TextFont());
+}
 
 const std::shared_ptr<SdlInputSource>& SdlWindow::InputSource() const { return _impl->InputSource; }
 

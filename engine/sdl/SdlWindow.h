@@ -54,6 +54,9 @@ public:
     // Draws the frames of the window; installed as the engine's render backend by the constructor
     // and removed by the destructor.
     const std::shared_ptr<SdlRenderBackend>& Backend() const;
+    // One more backend onto the window's renderer, with textures of its own: for drawing a second
+    // list beside the game's frames (benchmarks) without disturbing what the game's backend keeps.
+    std::shared_ptr<SdlRenderBackend> MakeBackend() const;
     // Where the window's mouse and keyboard events go; installed as the engine's input source.
     const std::shared_ptr<SdlInputSource>& InputSource() const;
     // The last frame as PNG at the window's size.

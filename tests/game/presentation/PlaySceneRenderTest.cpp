@@ -163,4 +163,51 @@ TEST_F(PlaySceneRenderTest, GrayLookDrawsThePictureWithoutColour) {
                           engine::ImageFormat::Png);
 }
 
+// The board as the player sees it frame after frame, drawn once by the backend that keeps the
+// resting pieces as a layer and once by one that draws every command: a piece dragged across,
+// then a swap and a solved board change what rests. Every frame is the same to the pixel.
+TEST_F(PlaySceneRenderTest, KeptLayerFramesEqualFullDraws) {
+    auto* background = Game::UIBackground::Create();
+    auto bg = background->ChangeBackground(Game::SkinKey::Bg03);
+    RunUntilDone(bg);
+    background->Show();
+    auto* board = BuildBoard(4);
+    ASSERT_TRUE(board);
+    _frames.Step(30);
+    auto whole = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+    whole->SetLayerCaching(false);
+
+    Game::Piece* moving = nullptr;
+    for (auto* piece : board->Pieces())
+        if (piece->IsMovable()) moving = piece;
+    ASSERT_NE(moving, nullptr);
+    const engine::Vector3 from = moving->Position();
+    int compared = 0;
+    const auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        engine::DrawList list;
+        engine::Renderer::BuildDrawList(list);
+        auto kept = _backend->RenderToImage(list);
+        auto drawn = whole->RenderToImage(list);
+        ASSERT_TRUE(kept && drawn);
+        EXPECT_TRUE(kept->Pixels == drawn->Pixels);
+        ++compared;
+    };
+    for (int i = 0; i < 3; ++i) compare("resting");
+    moving->PlayHold();
+    for (int i = 1; i <= 6; ++i) {
+        moving->SetPosition({from.x + 0.3f * static_cast<float>(i), from.y, from.z - 0.2f * static_cast<float>(i)});
+        _frames.Step(1);
+        compare("dragged");
+    }
+    moving->SetPosition(from);
+    moving->PlayIdle();
+    _frames.Step(1);
+    for (int i = 0; i < 3; ++i) compare("put back");
+    Solve(board);
+    _frames.Step(1);
+    for (int i = 0; i < 3; ++i) compare("solved");
+    EXPECT_EQ(compared, 15);
+}
+
 }  // namespace
