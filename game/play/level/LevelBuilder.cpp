@@ -216,12 +216,7 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
                                                           std::optional<std::string> customBoardTemplateName,
                                                           std::optional<std::string> customBoardTextureFileName) {
     TexturePtr texture = customTexture;
-    if (!texture) {
-        if (!levelData) co_return BoardRef();
-        auto loaded = co_await GetPictureLoader().Load(levelData->TextureName);
-        texture = std::move(loaded);
-        if (!texture) co_return BoardRef();
-    }
+    if (!texture && !levelData) co_return BoardRef();
     std::string templateName;
     if (customBoardTemplateName)
         templateName = *customBoardTemplateName;
@@ -231,9 +226,18 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
         templateName = levelData->ExpertTemplateName;
     else
         templateName = levelData->NormalTemplateName;
-
     BoardTemplateLoader::RegisterTemplates();
     const std::string resourceName = BoardTemplateLoader::ResourceName(templateName);
+    if (!texture) {
+        // The picture decodes off the main thread over the next frames; the template is read
+        // meanwhile, not in the frame the board is built.
+        auto loading = GetPictureLoader().Load(levelData->TextureName);
+        if (engine::Resources::HasTemplate(resourceName)) BoardTemplateLoader::Prefetch(resourceName);
+        auto loaded = co_await loading;
+        texture = std::move(loaded);
+        if (!texture) co_return BoardRef();
+    }
+
     if (!engine::Resources::HasTemplate(resourceName))
         throw engine::Exception("LinedBoardTemplate " + templateName + " not found");
     auto* instance = co_await engine::Resources::InstantiateTemplateAsync(resourceName);
