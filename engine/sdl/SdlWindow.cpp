@@ -128,7 +128,7 @@ float SdlWindow::NextFrameDelta() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    if (elapsed < target && Application::FramePacing()) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - _impl->LastCounter) / frequency;
     _impl->LastCounter = now;
