@@ -80,6 +80,7 @@ private:
         int Height = 0;
         std::vector<std::uint64_t> Hashes;  // of the commands drawn into it; empty: nothing kept
         std::optional<Rect> ClipAfter;      // the clip in force after them
+        float ListHeight = 0;               // the height their y was flipped by
     };
 
     // How much of the list the layer covers (0: draw it all), after drawing into the layer when a
@@ -98,6 +99,8 @@ private:
             _layer.Width = w;
             _layer.Height = h;
         }
+        if (_layer.ListHeight != _height) _layer.Hashes.clear();
+        _layer.ListHeight = _height;
         std::size_t kept = _layer.Hashes.size();
         if (kept > _hashes.size() || !std::equal(_layer.Hashes.begin(), _layer.Hashes.end(), _hashes.begin())) kept = 0;
         std::size_t still = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/image/ImageCodec.h"
@@ -165,7 +166,9 @@ TEST_F(PlaySceneRenderTest, GrayLookDrawsThePictureWithoutColour) {
 
 // The board as the player sees it frame after frame, drawn once by the backend that keeps the
 // resting pieces as a layer and once by one that draws every command: a piece dragged across,
-// then a swap and a solved board change what rests. Every frame is the same to the pixel.
+// put back, then two pieces trading places change what rests. Every frame is the same to the
+// pixel. The board is solved first: SDL draws the outline bands of unsolved pieces (degenerate
+// texture coordinates) differently from one renderer to the next, kept layer or not.
 TEST_F(PlaySceneRenderTest, KeptLayerFramesEqualFullDraws) {
     auto* background = Game::UIBackground::Create();
     auto bg = background->ChangeBackground(Game::SkinKey::Bg03);
@@ -174,13 +177,16 @@ TEST_F(PlaySceneRenderTest, KeptLayerFramesEqualFullDraws) {
     auto* board = BuildBoard(4);
     ASSERT_TRUE(board);
     _frames.Step(30);
+    Solve(board);
+    _frames.Step(1);
     auto whole = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
     whole->SetLayerCaching(false);
 
-    Game::Piece* moving = nullptr;
+    std::vector<Game::Piece*> movable;
     for (auto* piece : board->Pieces())
-        if (piece->IsMovable()) moving = piece;
-    ASSERT_NE(moving, nullptr);
+        if (piece->IsMovable()) movable.push_back(piece);
+    ASSERT_GE(movable.size(), 2u);
+    Game::Piece* moving = movable.back();
     const engine::Vector3 from = moving->Position();
     int compared = 0;
     const auto compare = [&](const char* what) {
@@ -204,9 +210,11 @@ TEST_F(PlaySceneRenderTest, KeptLayerFramesEqualFullDraws) {
     moving->PlayIdle();
     _frames.Step(1);
     for (int i = 0; i < 3; ++i) compare("put back");
-    Solve(board);
+    const engine::Vector3 other = movable.front()->Position();
+    movable.front()->SetPosition(from);
+    moving->SetPosition(other);
     _frames.Step(1);
-    for (int i = 0; i < 3; ++i) compare("solved");
+    for (int i = 0; i < 3; ++i) compare("traded");
     EXPECT_EQ(compared, 15);
 }
 
