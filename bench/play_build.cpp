@@ -1,9 +1,11 @@
 // Building the largest board of each shape family from its level list row, picture and template,
 // beside the bare decode of the same picture in the same run. A build may cost at most 1.5 times
-// the decode ("build/decode" <= 1.5).
+// the decode ("build/decode" <= 1.5), and no frame of it more than a 60 fps frame
+// ("max_frame_ms" <= 16.7): the picture decodes off the main thread.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -21,14 +23,23 @@ namespace {
 constexpr int FirstFamilyLevel = 2;
 const char* const Families[] = {"Square", "Diamond", "Circle", "Triangle", "Hexagon", "Jigsaw", "Trapezoid"};
 
-Game::Board* Build(int level) {
-    auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
-    while (!task.IsCompleted()) engine::PlayerLoop::Tick(1.0 / 60.0);
-    return task.GetResult().Get();
-}
-
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// The longest frame of the builds so far.
+double s_longestFrame = 0;
+
+Game::Board* Build(int level) {
+    auto started = std::chrono::steady_clock::now();
+    auto task = Game::LevelBuilder::CreateLevel(level, Game::Difficulty::Expert, false, false, nullptr, std::nullopt);
+    s_longestFrame = std::max(s_longestFrame, Seconds(started));
+    while (!task.IsCompleted()) {
+        started = std::chrono::steady_clock::now();
+        engine::PlayerLoop::Tick(1.0 / 60.0);
+        s_longestFrame = std::max(s_longestFrame, Seconds(started));
+    }
+    return task.GetResult().Get();
 }
 
 // Read through the engine's file helper, as the level builder reads it, then the decode alone.
@@ -49,9 +60,13 @@ void BM_BuildLargestBoard(benchmark::State& state) {
     std::snprintf(name, sizeof name, "pic_%04d", level);
     const std::string path = std::string(PUZZLE_DATA_DIR) + "/StreamingAssets/picture/" + name + ".jpg";
     // The first build of a run also reads the template file; the bound is for the builds after it.
+    s_longestFrame = 0;
     Game::LevelBuilder::Terminate(Build(level));
     engine::PlayerLoop::Tick(1.0 / 60.0);
 
+    // That first build's longest frame: the template is read in the frame the level is asked for.
+    state.counters["first_max_frame_ms"] = s_longestFrame * 1e3;
+    s_longestFrame = 0;
     double decodeTotal = 0, buildTotal = 0;
     for (auto _ : state) {
         DecodeBare(path);
@@ -73,6 +88,7 @@ void BM_BuildLargestBoard(benchmark::State& state) {
     }
     state.counters["decode_ms"] = benchmark::Counter(decodeTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["build/decode"] = decodeTotal > 0 ? buildTotal / decodeTotal : 0;
+    state.counters["max_frame_ms"] = s_longestFrame * 1e3;
     engine::ResetEngineState();
 }
 

@@ -17,6 +17,7 @@ struct ApplicationState {
     std::string GeneratedContent;  // empty: under the streaming assets
     int TargetFrameRate = -1;
     int VSync = 1;
+    bool FramePacing = true;
     bool MultiTouch = true;
     NetworkReachability Reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool QuitRequested = false;
@@ -52,6 +53,8 @@ void Application::SetGeneratedContentPath(std::string path) { S().GeneratedConte
 
 int Application::TargetFrameRate() { return S().TargetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().TargetFrameRate = fps; }
+bool Application::FramePacing() { return S().FramePacing; }
+void Application::SetFramePacing(bool paced) { S().FramePacing = paced; }
 int Application::VSyncCount() { return S().VSync; }
 void Application::SetVSyncCount(int count) { S().VSync = count; }
 bool Application::MultiTouchEnabled() { return S().MultiTouch; }

@@ -31,6 +31,10 @@ public:
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // On (the default): a window waits out each frame to the target rate. Off: the next frame
+    // starts as soon as this one is drawn (work that waits a frame per step, as a start-up does).
+    static bool FramePacing();
+    static void SetFramePacing(bool paced);
     static int VSyncCount();
     static void SetVSyncCount(int count);
     static bool MultiTouchEnabled();

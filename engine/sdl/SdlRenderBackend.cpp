@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/base/Exceptions.h"
@@ -24,32 +26,214 @@ SDL_Color ToSdl(const Color& c) {
 // One SDL renderer's replay state: its uploaded textures and drawn text lines.
 class DrawListPlayer {
 public:
-    DrawListPlayer(SDL_Renderer* renderer, std::shared_ptr<SdlTtfFont> font)
-        : _renderer(renderer), _font(std::move(font)) {}
+    // `targetFormat`: the pixel format of what the renderer draws into.
+    // Without a known target format (a renderer of the GPU) nothing is kept as a layer.
+    DrawListPlayer(SDL_Renderer* renderer, std::shared_ptr<SdlTtfFont> font, Uint32 targetFormat)
+        : _renderer(renderer),
+          _font(std::move(font)),
+          _targetFormat(targetFormat),
+          _opaqueFormat(OpaqueTextureFormat(renderer, targetFormat)) {}
     ~DrawListPlayer() {
         for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.Texture);
         for (auto& [key, entry] : _lines) SDL_DestroyTexture(entry.Texture);
+        if (_layer.Texture) SDL_DestroyTexture(_layer.Texture);
     }
     DrawListPlayer(const DrawListPlayer&) = delete;
     DrawListPlayer& operator=(const DrawListPlayer&) = delete;
 
+    void SetLayerCaching(bool on) {
+        _layerCaching = on;
+        if (!on) _layer.Hashes.clear();
+    }
+
     void Replay(const DrawList& list, int targetHeight) {
         ++_frame;
         _height = static_cast<float>(list.Height() > 0 ? list.Height() : targetHeight);
-        _clippedAway = false;
+        const auto& commands = list.Commands();
+        _hashes.clear();
+        for (const auto& command : commands) _hashes.push_back(HashCommand(command));
+        const std::size_t cached = PrepareLayer(commands);
+        ResetState();
+        if (cached > 0) {
+            SDL_SetTextureBlendMode(_layer.Texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(_renderer, _layer.Texture, nullptr, nullptr);
+            ApplyClip(_layer.ClipAfter);
+        }
+        for (std::size_t i = cached; i < commands.size(); ++i)
+            std::visit([this](const auto& c) { Draw(c); }, commands[i]);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        for (const auto& command : list.Commands()) std::visit([this](const auto& c) { Draw(c); }, command);
-        SDL_RenderSetClipRect(_renderer, nullptr);
+        std::swap(_previousHashes, _hashes);
         Prune();
     }
 
 private:
+    // ---- the kept layer ----
+    // A frame of play mostly repeats the one before: the resting pieces come first and only what
+    // moves, drawn after them, changes. The longest run of commands at the head of the list that
+    // the last frame drew too is drawn once into a texture of the target's format and size, and
+    // later frames copy that texture and draw only what follows. The run starts with a clear, so
+    // the copy needs no blending and the pixels are the ones drawing the run would give.
+
+    struct Layer {
+        SDL_Texture* Texture = nullptr;
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint64_t> Hashes;  // of the commands drawn into it; empty: nothing kept
+        std::optional<Rect> ClipAfter;      // the clip in force after them
+        float ListHeight = 0;               // the height their y was flipped by
+    };
+
+    // How much of the list the layer covers (0: draw it all), after drawing into the layer when a
+    // longer run has held still for two frames.
+    std::size_t PrepareLayer(const std::vector<DrawCommand>& commands) {
+        if (!_layerCaching || _targetFormat == SDL_PIXELFORMAT_UNKNOWN || commands.empty() ||
+            !std::holds_alternative<DrawClear>(commands.front()))
+            return 0;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer, &w, &h);
+        if (w != _layer.Width || h != _layer.Height) {
+            if (_layer.Texture) SDL_DestroyTexture(_layer.Texture);
+            _layer = Layer{};
+            _layer.Texture = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!_layer.Texture) return 0;
+            _layer.Width = w;
+            _layer.Height = h;
+        }
+        if (_layer.ListHeight != _height) _layer.Hashes.clear();
+        _layer.ListHeight = _height;
+        std::size_t kept = _layer.Hashes.size();
+        if (kept > _hashes.size() || !std::equal(_layer.Hashes.begin(), _layer.Hashes.end(), _hashes.begin())) kept = 0;
+        std::size_t still = 0;
+        while (still < _hashes.size() && still < _previousHashes.size() && _hashes[still] == _previousHashes[still])
+            ++still;
+        if (still <= kept || !WorthKeeping(commands, kept, still)) return kept;
+
+        // The layer holds what its commands drew: a longer run only draws the rest on top.
+        SDL_SetRenderTarget(_renderer, _layer.Texture);
+        ResetState();
+        if (kept > 0) ApplyClip(_layer.ClipAfter);
+        for (std::size_t i = kept; i < still; ++i) std::visit([this](const auto& c) { Draw(c); }, commands[i]);
+        _layer.ClipAfter = _clip;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _layer.Hashes.assign(_hashes.begin(), _hashes.begin() + static_cast<std::ptrdiff_t>(still));
+        return still;
+    }
+
+    // A board's worth of meshes in the run, and more drawing than the layer holds now: a run of a
+    // few sprites costs less to draw than the copy of a whole target.
+    static bool WorthKeeping(const std::vector<DrawCommand>& commands, std::size_t kept, std::size_t still) {
+        int meshes = 0;
+        bool more = false;
+        for (std::size_t i = 0; i < still; ++i) {
+            const bool drawn =
+                std::holds_alternative<DrawTriangles>(commands[i]) || std::holds_alternative<DrawQuad>(commands[i]) ||
+                std::holds_alternative<DrawRect>(commands[i]) || std::holds_alternative<DrawText>(commands[i]);
+            meshes += std::holds_alternative<DrawTriangles>(commands[i]);
+            more = more || (drawn && i >= kept);
+        }
+        return more && meshes >= MinLayerMeshes;
+    }
+    static constexpr int MinLayerMeshes = 8;
+
+    void ResetState() {
+        _clip.reset();
+        _clippedAway = false;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    // What a command draws, as one number: equal numbers draw the same pixels.
+    static std::uint64_t HashBytes(const void* data, std::size_t size, std::uint64_t seed) {
+        const std::uint64_t h = std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size));
+        return seed ^ (h + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+    }
+    template <class T>
+    static std::uint64_t HashValue(const T& value, std::uint64_t seed) {
+        static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T> ||
+                      std::is_same_v<T, Color> || std::is_same_v<T, Vector2> || std::is_same_v<T, Rect>);
+        return HashBytes(&value, sizeof value, seed);
+    }
+    static std::uint64_t HashTexture(const std::shared_ptr<const Texture2D>& texture, bool grayscale,
+                                     std::uint64_t seed) {
+        if (!texture) return HashValue(std::uint64_t{0}, seed);
+        seed = HashValue(texture->TextureId(), seed);
+        seed = HashValue(texture->Revision(), seed);
+        return HashValue(grayscale ? 1u : 0u, seed);
+    }
+    static std::uint64_t HashCommand(const DrawCommand& command) {
+        static_assert(sizeof(DrawVertex) == 8 * sizeof(float) && sizeof(Color) == 4 * sizeof(float) &&
+                          sizeof(Rect) == 4 * sizeof(float) && sizeof(Vector2) == 2 * sizeof(float),
+                      "hashed as bytes: no padding");
+        std::uint64_t seed = command.index();
+        std::visit(
+            [&seed](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, DrawClear>) {
+                    seed = HashValue(c.Colour, seed);
+                } else if constexpr (std::is_same_v<T, DrawTriangles>) {
+                    seed = HashTexture(c.Texture, c.Grayscale, seed);
+                    seed = HashBytes(c.Vertices.data(), c.Vertices.size() * sizeof(DrawVertex), seed);
+                    seed = HashBytes(c.Indices.data(), c.Indices.size() * sizeof(int), seed);
+                } else if constexpr (std::is_same_v<T, DrawQuad>) {
+                    seed = HashTexture(c.Texture, c.Grayscale, seed);
+                    seed = HashBytes(c.Corners.data(), sizeof c.Corners, seed);
+                    seed = HashBytes(c.UVs.data(), sizeof c.UVs, seed);
+                    seed = HashValue(c.Colour, seed);
+                } else if constexpr (std::is_same_v<T, DrawRect>) {
+                    seed = HashValue(c.Area, seed);
+                    seed = HashValue(c.Colour, seed);
+                } else if constexpr (std::is_same_v<T, DrawText>) {
+                    seed = HashBytes(c.Text.data(), c.Text.size(), seed);
+                    seed = HashValue(c.FontSize, seed);
+                    seed = HashValue(c.Colour, seed);
+                    seed = HashValue(c.Area, seed);
+                    seed = HashValue(static_cast<int>(c.Alignment), seed);
+                    seed = HashValue(reinterpret_cast<std::uintptr_t>(c.TextFont.get()), seed);
+                } else if constexpr (std::is_same_v<T, DrawPushClip>) {
+                    seed = HashValue(c.Area, seed);
+                } else if constexpr (std::is_same_v<T, DrawPopClip>) {
+                    seed = c.Restored ? HashValue(*c.Restored, seed) : HashValue(-1, seed);
+                } else {
+                    static_assert(std::is_same_v<T, DrawMarker>);
+                    seed = HashBytes(c.Label.data(), c.Label.size(), seed);
+                }
+            },
+            command);
+        return seed;
+    }
+
+    // ---- drawing ----
+
     struct TextureEntry {
         std::weak_ptr<const Texture2D> Source;
         std::uint64_t Revision = 0;
         SDL_Texture* Texture = nullptr;
+        bool Opaque = false;  // every texel's alpha is 255
     };
+
+    // Opaque pictures are kept in the target's own format, so that SDL's software renderer copies
+    // their texels as they are instead of taking its per-pixel path; what it cannot take as a
+    // texture stays RGBA.
+    static Uint32 OpaqueTextureFormat(SDL_Renderer* renderer, Uint32 targetFormat) {
+        SDL_RendererInfo info;
+        if (targetFormat == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(targetFormat) ||
+            SDL_BYTESPERPIXEL(targetFormat) != 4 || SDL_GetRendererInfo(renderer, &info) != 0)
+            return SDL_PIXELFORMAT_RGBA32;
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (info.texture_formats[i] == targetFormat) return targetFormat;
+        return SDL_PIXELFORMAT_RGBA32;
+    }
+
+    // Blending an opaque source changes nothing, but costs SDL a read and a mix per pixel. Only
+    // unmodulated texels go without: SDL's copies of tinted degenerate rects differ by blend mode.
+    void SetTextureBlend(const TextureEntry& entry, bool plainWhite) {
+        SDL_SetTextureBlendMode(entry.Texture, entry.Opaque && plainWhite ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    static bool IsPlainWhite(const SDL_Color& c) { return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255; }
+    void SetDrawBlend(Uint8 alpha) {
+        SDL_SetRenderDrawBlendMode(_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     struct LineEntry {
         SDL_Texture* Texture = nullptr;
         int Width = 0;
@@ -67,21 +251,62 @@ private:
 
     void Draw(const DrawTriangles& t) {
         if (_clippedAway) return;
-        SDL_Texture* texture = Upload(t.Texture, t.Grayscale);
-        if (t.Texture && !texture) return;
-        std::vector<SDL_Vertex> vertices;
-        vertices.reserve(t.Vertices.size());
-        for (const auto& v : t.Vertices)
-            vertices.push_back({ToScreen(v.Position), ToSdl(v.Colour), SDL_FPoint{v.UV.x, 1.0f - v.UV.y}});
-        SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), t.Indices.data(),
-                           static_cast<int>(t.Indices.size()));
+        TextureEntry* entry = Upload(t.Texture, t.Grayscale);
+        if (t.Texture && !entry) return;
+        _vertices.clear();
+        _vertices.reserve(t.Vertices.size());
+        Uint8 minAlpha = 255;
+        for (const auto& v : t.Vertices) {
+            _vertices.push_back({ToScreen(v.Position), ToSdl(v.Colour), SDL_FPoint{v.UV.x, 1.0f - v.UV.y}});
+            minAlpha = std::min(minAlpha, _vertices.back().color.a);
+        }
+        const int count = static_cast<int>(t.Indices.size());
+        if (!entry) {
+            SetDrawBlend(minAlpha);
+            SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
+                               t.Indices.data(), count);
+            return;
+        }
+        // The plain white triangles at the head (a piece's picture before its tinted outline band)
+        // go without blending, the rest with it, in their order. The split falls between pairs of
+        // triangles, as SDL pairs them when it looks for rectangles.
+        const int plain = PlainWhiteHead(t.Indices);
+        if (plain > 0) {
+            SetTextureBlend(*entry, true);
+            SDL_RenderGeometry(_renderer, entry->Texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               t.Indices.data(), plain);
+        }
+        if (plain < count) {
+            SetTextureBlend(*entry, false);
+            SDL_RenderGeometry(_renderer, entry->Texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                               t.Indices.data() + plain, count - plain);
+        }
+    }
+
+    // How many indices at the head name triangles whose corners are all plain white, cut to whole
+    // pairs of triangles unless it is all of them.
+    int PlainWhiteHead(const std::vector<int>& indices) const {
+        const std::size_t n = indices.size() - indices.size() % 3;
+        std::size_t i = 0;
+        const auto plainAt = [this](int index) {
+            return index >= 0 && static_cast<std::size_t>(index) < _vertices.size() &&
+                   IsPlainWhite(_vertices[static_cast<std::size_t>(index)].color);
+        };
+        while (i < n && plainAt(indices[i]) && plainAt(indices[i + 1]) && plainAt(indices[i + 2])) i += 3;
+        if (i == indices.size()) return static_cast<int>(i);
+        return static_cast<int>(i - i % 6);
     }
 
     void Draw(const DrawQuad& q) {
         if (_clippedAway) return;
-        SDL_Texture* texture = Upload(q.Texture, q.Grayscale);
-        if (q.Texture && !texture) return;
+        TextureEntry* entry = Upload(q.Texture, q.Grayscale);
+        if (q.Texture && !entry) return;
+        SDL_Texture* texture = entry ? entry->Texture : nullptr;
         SDL_Color colour = ToSdl(q.Colour);
+        if (entry)
+            SetTextureBlend(*entry, IsPlainWhite(colour));
+        else
+            SetDrawBlend(colour.a);
         if (DrawAxisAligned(q, texture, colour)) return;
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i)
@@ -134,6 +359,7 @@ private:
         if (_clippedAway) return;
         SDL_Color colour = ToSdl(r.Colour);
         SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+        SetDrawBlend(colour.a);
         SDL_FRect rect{r.Area.XMin(), _height - r.Area.YMax(), std::fabs(r.Area.width), std::fabs(r.Area.height)};
         SDL_RenderFillRectF(_renderer, &rect);
     }
@@ -158,6 +384,7 @@ private:
     void Draw(const DrawMarker&) {}
 
     void ApplyClip(const std::optional<Rect>& area) {
+        _clip = area;
         _clippedAway = false;
         if (!area) {
             SDL_RenderSetClipRect(_renderer, nullptr);
@@ -176,33 +403,48 @@ private:
         SDL_RenderSetClipRect(_renderer, &rect);
     }
 
-    SDL_Texture* Upload(const std::shared_ptr<const Texture2D>& source, bool grayscale) {
+    TextureEntry* Upload(const std::shared_ptr<const Texture2D>& source, bool grayscale) {
         if (!source) return nullptr;
         std::shared_ptr<const Texture2D> texture = source;
         if (grayscale) texture = source->Grayscale();
         if (texture->Width() <= 0 || texture->Height() <= 0) return nullptr;
         auto& entry = _textures[texture->TextureId()];
-        if (entry.Texture && entry.Revision == texture->Revision()) return entry.Texture;
-        int w = 0, h = 0;
-        if (entry.Texture) SDL_QueryTexture(entry.Texture, nullptr, nullptr, &w, &h);
-        if (entry.Texture && (w != texture->Width() || h != texture->Height())) {
-            SDL_DestroyTexture(entry.Texture);
-            entry.Texture = nullptr;
+        if (entry.Texture && entry.Revision == texture->Revision()) return &entry;
+        const auto& pixels = texture->Image().Pixels;
+        bool opaque = true;
+        for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+        const Uint32 format = opaque ? _opaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA32};
+        if (entry.Texture) {
+            int w = 0, h = 0;
+            Uint32 current = 0;
+            SDL_QueryTexture(entry.Texture, &current, nullptr, &w, &h);
+            if (w != texture->Width() || h != texture->Height() || current != format) {
+                SDL_DestroyTexture(entry.Texture);
+                entry.Texture = nullptr;
+            }
         }
         if (!entry.Texture) {
-            entry.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              texture->Width(), texture->Height());
+            entry.Texture =
+                SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height());
             if (!entry.Texture) {
                 Log::Warning(std::string("A texture could not be made: ") + SDL_GetError());
                 _textures.erase(texture->TextureId());
                 return nullptr;
             }
-            SDL_SetTextureBlendMode(entry.Texture, SDL_BLENDMODE_BLEND);
         }
-        SDL_UpdateTexture(entry.Texture, nullptr, texture->Image().Pixels.data(), texture->Width() * 4);
+        const int pitch = texture->Width() * 4;
+        if (format == SDL_PIXELFORMAT_RGBA32) {
+            SDL_UpdateTexture(entry.Texture, nullptr, pixels.data(), pitch);
+        } else {
+            _converted.resize(pixels.size());
+            SDL_ConvertPixels(texture->Width(), texture->Height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch, format,
+                              _converted.data(), pitch);
+            SDL_UpdateTexture(entry.Texture, nullptr, _converted.data(), pitch);
+        }
         entry.Source = texture;
         entry.Revision = texture->Revision();
-        return entry.Texture;
+        entry.Opaque = opaque;
+        return &entry;
     }
 
     LineEntry* Line(const std::string& text, float size) {
@@ -243,11 +485,19 @@ private:
 
     SDL_Renderer* _renderer;
     std::shared_ptr<SdlTtfFont> _font;
+    Uint32 _targetFormat;
+    Uint32 _opaqueFormat;
+    std::vector<SDL_Vertex> _vertices;     // reused from draw to draw
+    std::vector<std::uint8_t> _converted;  // an opaque picture in the target's format
     std::unordered_map<std::uint64_t, TextureEntry> _textures;
     std::unordered_map<std::string, LineEntry> _lines;
     std::uint64_t _frame = 0;
     float _height = 0;
+    std::optional<Rect> _clip;  // as the list set it
     bool _clippedAway = false;
+    bool _layerCaching = true;
+    Layer _layer;
+    std::vector<std::uint64_t> _hashes, _previousHashes;
 };
 
 // A software renderer drawing into a surface of one size.
@@ -263,6 +513,22 @@ struct OffscreenTarget {
     }
 };
 
+// What a window's renderer draws into: the window's own format for the software renderer (its
+// surface), none known for the others.
+Uint32 WindowFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_PIXELFORMAT_UNKNOWN;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    return surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+}
+
+// A list that starts by filling the target needs no clear of the backend's own before it.
+bool StartsWithClear(const DrawList& list) {
+    return !list.Commands().empty() && std::holds_alternative<DrawClear>(list.Commands().front());
+}
+
 }  // namespace
 
 struct SdlRenderBackend::Impl {
@@ -272,6 +538,7 @@ struct SdlRenderBackend::Impl {
     std::unique_ptr<OffscreenTarget> Offscreen;
     DrawList Last;
     bool Presented = false;
+    bool LayerCaching = true;
 
     OffscreenTarget* Target(int width, int height) {
         if (Offscreen && Offscreen->Surface->w == width && Offscreen->Surface->h == height) return Offscreen.get();
@@ -281,7 +548,8 @@ struct SdlRenderBackend::Impl {
         if (!target->Surface) return nullptr;
         target->Renderer = SDL_CreateSoftwareRenderer(target->Surface);
         if (!target->Renderer) return nullptr;
-        target->Player = std::make_unique<DrawListPlayer>(target->Renderer, Font);
+        target->Player = std::make_unique<DrawListPlayer>(target->Renderer, Font, target->Surface->format->format);
+        target->Player->SetLayerCaching(LayerCaching);
         Offscreen = std::move(target);
         return Offscreen.get();
     }
@@ -291,10 +559,16 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* window, std::shared_ptr<SdlTtfF
     : _impl(std::make_unique<Impl>()) {
     _impl->Window = window;
     _impl->Font = font ? std::move(font) : SdlTtfFont::CreateDefault();
-    if (window) _impl->WindowPlayer = std::make_unique<DrawListPlayer>(window, _impl->Font);
+    if (window) _impl->WindowPlayer = std::make_unique<DrawListPlayer>(window, _impl->Font, WindowFormat(window));
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;
+
+void SdlRenderBackend::SetLayerCaching(bool on) {
+    _impl->LayerCaching = on;
+    if (_impl->WindowPlayer) _impl->WindowPlayer->SetLayerCaching(on);
+    if (_impl->Offscreen) _impl->Offscreen->Player->SetLayerCaching(on);
+}
 
 const std::shared_ptr<SdlTtfFont>& SdlRenderBackend::TextFont() const { return _impl->Font; }
 const DrawList& SdlRenderBackend::LastList() const { return _impl->Last; }
@@ -306,8 +580,10 @@ void SdlRenderBackend::Present(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_impl->Window, &w, &h);
     SDL_SetRenderTarget(_impl->Window, nullptr);
-    SDL_SetRenderDrawColor(_impl->Window, 0, 0, 0, 255);
-    SDL_RenderClear(_impl->Window);
+    if (!StartsWithClear(list)) {
+        SDL_SetRenderDrawColor(_impl->Window, 0, 0, 0, 255);
+        SDL_RenderClear(_impl->Window);
+    }
     _impl->WindowPlayer->Replay(list, h);
     SDL_RenderPresent(_impl->Window);
 }
@@ -320,8 +596,10 @@ std::optional<PixelImage> SdlRenderBackend::RenderToImage(const DrawList& list) 
         Log::Warning(std::string("No off-screen renderer: ") + SDL_GetError());
         return std::nullopt;
     }
-    SDL_SetRenderDrawColor(target->Renderer, 0, 0, 0, 0);
-    SDL_RenderClear(target->Renderer);
+    if (!StartsWithClear(list)) {
+        SDL_SetRenderDrawColor(target->Renderer, 0, 0, 0, 0);
+        SDL_RenderClear(target->Renderer);
+    }
     target->Player->Replay(list, list.Height());
     SDL_RenderFlush(target->Renderer);
 

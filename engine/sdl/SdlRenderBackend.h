@@ -14,7 +14,9 @@ namespace engine::sdl {
 // Replays draw lists with SDL_RenderGeometry: onto a window's renderer for Present, and through
 // SDL's software renderer onto a surface for RenderToImage (captures, screenshots, pixel tests),
 // which needs no window. Textures are uploaded when their revision changes; text lines are drawn
-// by SDL_ttf once and kept as textures while they are in use.
+// by SDL_ttf once and kept as textures while they are in use. On the software renderer the head of
+// a list that repeats from frame to frame (a board's resting pieces) is drawn once into a texture
+// and copied while it stays the same; the pixels are those of drawing it.
 class SdlRenderBackend : public RenderBackend {
 public:
     // `window` is not owned and may be nullptr (off-screen only; Present then only records the
@@ -26,6 +28,9 @@ public:
 
     void Present(const DrawList& list) override;
     std::optional<PixelImage> RenderToImage(const DrawList& list) override;
+
+    // On by default; off draws every command of every list (for comparing the two).
+    void SetLayerCaching(bool on);
 
     const std::shared_ptr<SdlTtfFont>& TextFont() const;
     const DrawList& LastList() const;

@@ -46,6 +46,10 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
     _impl->Headless = options.Headless;
     _impl->OnFileDropped = options.OnFileDropped;
     if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
+    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
+    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
         throw NoDisplayException(std::string("No display for the game window: ") + SDL_GetError());
@@ -132,7 +136,7 @@ float SdlWindow::NextFrameDelta() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
-    if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    if (elapsed < target && Application::FramePacing()) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - _impl->LastCounter) / frequency;
     _impl->LastCounter = now;
@@ -168,6 +172,10 @@ void SdlWindow::RotateScreen() {
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
 
 const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
+
+std::shared_ptr<SdlRenderBackend> SdlWindow::MakeBackend() const {
+    return std::make_shared<SdlRenderBackend>(_impl->Renderer, _impl->Backend->TextFont());
+}
 
 const std::shared_ptr<SdlInputSource>& SdlWindow::InputSource() const { return _impl->InputSource; }
 

@@ -43,8 +43,9 @@ public:
 
     // Handles pending events; false once the player closed the window or the game quit.
     bool PumpEvents();
-    // Seconds since the previous call, clamped so a stall doesn't jump the game ahead. A headless
-    // window doesn't wait: it reports one frame at the target rate.
+    // Seconds since the previous call, clamped so a stall doesn't jump the game ahead; it waits
+    // to the target frame rate while the application paces frames. A headless window doesn't
+    // wait: it reports one frame at the target rate.
     float NextFrameDelta();
 
     int Width() const;
@@ -57,6 +58,9 @@ public:
     // Draws the frames of the window; installed as the engine's render backend by the constructor
     // and removed by the destructor.
     const std::shared_ptr<SdlRenderBackend>& Backend() const;
+    // One more backend onto the window's renderer, with textures of its own: for drawing a second
+    // list beside the game's frames (benchmarks) without disturbing what the game's backend keeps.
+    std::shared_ptr<SdlRenderBackend> MakeBackend() const;
     // Where the window's mouse and keyboard events go; installed as the engine's input source.
     const std::shared_ptr<SdlInputSource>& InputSource() const;
     // The last frame as PNG at the window's size.

@@ -182,8 +182,10 @@ void BoardTemplateLoader::BuildFromText(engine::GameObject& root, const std::str
     BuildFromShape(root, *ReadTemplate(resourceName, doc));
 }
 
-void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& resourceName) {
-    // Read once per run: every level of a shape and count shares its template and its meshes.
+namespace {
+
+// Read once per run: every level of a shape and count shares its template and its meshes.
+const TemplateShape& CachedShape(const std::string& resourceName) {
     auto& cache = ParsedCache();
     auto it = cache.find(resourceName);
     if (it == cache.end()) {
@@ -197,7 +199,21 @@ void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& res
         }
         it = cache.emplace(resourceName, ReadTemplate(resourceName, doc)).first;
     }
-    BuildFromShape(root, *it->second);
+    return *it->second;
+}
+
+}  // namespace
+
+void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& resourceName) {
+    BuildFromShape(root, CachedShape(resourceName));
+}
+
+void BoardTemplateLoader::Prefetch(const std::string& resourceName) {
+    try {
+        CachedShape(resourceName);
+    } catch (const std::exception&) {
+        // Left for the build, which reports it where the level is made.
+    }
 }
 
 void BoardTemplateLoader::RegisterTemplates() {

@@ -189,7 +189,7 @@ void Piece::SetAnimationState(int state) {
     _animationState = state;
     if (auto* visual = _visual.Get()) {
         // Select, press, down and hold lift the look a little so the piece under the finger reads.
-        float scale = state >= 1 && state <= 4 ? 1.05f : 1.0f;
+        float scale = IsLookRaised() ? 1.05f : 1.0f;
         if (_lastTrigger != "BeforeAppear") visual->SetLocalScale({scale, 1.0f, scale});
     }
 }

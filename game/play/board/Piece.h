@@ -70,6 +70,8 @@ public:
     void PlayBeforeAppear() { SetAnimationTrigger("BeforeAppear"); }
     void PlayAppear() { SetAnimationTrigger("Appear"); }
     int AnimationState() const { return _animationState; }
+    // Select, press, down and hold show the look a little larger, over its neighbours.
+    bool IsLookRaised() const { return _animationState >= 1 && _animationState <= 4; }
     const std::string& LastAnimationTrigger() const { return _lastTrigger; }
 
     void SetY(float y);

@@ -216,12 +216,7 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
                                                           std::optional<std::string> customBoardTemplateName,
                                                           std::optional<std::string> customBoardTextureFileName) {
     TexturePtr texture = customTexture;
-    if (!texture) {
-        if (!levelData) co_return BoardRef();
-        auto loaded = co_await GetPictureLoader().Load(levelData->TextureName);
-        texture = std::move(loaded);
-        if (!texture) co_return BoardRef();
-    }
+    if (!texture && !levelData) co_return BoardRef();
     std::string templateName;
     if (customBoardTemplateName)
         templateName = *customBoardTemplateName;
@@ -231,6 +226,17 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
         templateName = levelData->ExpertTemplateName;
     else
         templateName = levelData->NormalTemplateName;
+    if (!texture) {
+        // The picture decodes off the main thread over the next frames; the template is read
+        // meanwhile, not in the frame the board is built.
+        BoardTemplateLoader::RegisterTemplates();
+        const std::string resourceName = BoardTemplateLoader::ResourceName(templateName);
+        auto loading = GetPictureLoader().Load(levelData->TextureName);
+        if (engine::Resources::HasTemplate(resourceName)) BoardTemplateLoader::Prefetch(resourceName);
+        auto loaded = co_await loading;
+        texture = std::move(loaded);
+        if (!texture) co_return BoardRef();
+    }
 
     auto building =
         Instantiate(engine::Format("Board_Lv{0}", lv), templateName, texture, randomSeed, bTutorial, bGrayscaleMode,

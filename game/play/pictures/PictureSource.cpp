@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/image/BackgroundDecode.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Url.h"
@@ -23,10 +24,6 @@ namespace {
 
 std::string First10(const std::string& text) {
     return engine::Utf16Length(text) > 10 ? engine::Utf16Substring(text, 0, 10) : text;
-}
-
-std::span<const std::uint8_t> AsBytes(const std::string& bytes) {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 double& DownloadTimeout() {
@@ -164,11 +161,16 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
         error = e.what();
     }
     if (bytes) {
+        // Decoded off the main thread: a large picture would take a frame's whole budget.
+        auto decoding = engine::DecodeImageInBackground(std::move(*bytes));
+        std::optional<engine::PixelImage> image;
         try {
-            co_return engine::Texture2D::FromBytes(AsBytes(*bytes), textureName);
+            auto decoded = co_await decoding;
+            image = std::move(decoded);
         } catch (const engine::ImageFormatException& e) {
             error = std::string("Failed to process data: ") + e.what();
         }
+        if (image) co_return std::make_shared<engine::Texture2D>(std::move(*image), textureName);
     }
     // A shipped picture that is not there is a broken build or install, not a network matter.
     if (missing)
@@ -224,16 +226,20 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromLocal(std::string
     // A read failure other than a vanished file is the load's failure.
     auto bytes = engine::FileSystem::ReadFile(path);
     if (!bytes) co_return nullptr;
+    auto decoding = engine::DecodeImageInBackground(std::move(*bytes));
+    std::optional<engine::PixelImage> image;
     try {
-        co_return engine::Texture2D::FromBytes(AsBytes(*bytes), textureName);
+        auto decoded = co_await decoding;
+        image = std::move(decoded);
     } catch (const engine::ImageFormatException&) {
-        try {
-            engine::FileSystem::DeleteFile(path);
-        } catch (const std::exception& e) {
-            engine::Log::Warning(std::string("Damaged picture copy could not be removed: ") + e.what());
-        }
-        co_return nullptr;
     }
+    if (image) co_return std::make_shared<engine::Texture2D>(std::move(*image), textureName);
+    try {
+        engine::FileSystem::DeleteFile(path);
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("Damaged picture copy could not be removed: ") + e.what());
+    }
+    co_return nullptr;
 }
 
 void PictureSource::SaveToLocal(const std::string& textureName, const engine::Texture2D& texture) const {

@@ -24,7 +24,7 @@ void BoardLookOrder::LateUpdate() {
         int order = RestingOrder;
         if (piece == held)
             order = HeldOrder;
-        else if (piece->IsBusy() || piece->GetTransform()->LocalPosition().y > 0.001f)
+        else if (piece->IsBusy() || piece->IsLookRaised() || piece->GetTransform()->LocalPosition().y > 0.001f)
             order = LiftedOrder;
         if (auto* r = piece->FlatRenderer()) r->SetSortingOrder(order);
         if (auto* r = piece->LinedRenderer()) r->SetSortingOrder(order);

@@ -12,8 +12,9 @@ public:
     static void Install();
 };
 
-// On each board: resting pieces draw first, lifted ones (turning, swapping, sliding back) above
-// them, and the piece under the player's finger above all.
+// On each board: resting pieces draw first, lifted ones (turning, swapping, sliding back, shown
+// larger under a dragged piece) above them, and the piece under the player's finger above all.
+// Resting pieces drawn together and first also let the renderer keep them from frame to frame.
 class BoardLookOrder : public engine::Component {
 public:
     ENGINE_CLONEABLE(BoardLookOrder)

@@ -65,6 +65,7 @@ void HomeController::SetPlayPort(PlayPort port) {
 void HomeController::Start() {
     engine::Log::Info("HomeController Start");
     engine::Application::SetTargetFrameRate(HomeFrameRate());
+    engine::Application::SetFramePacing(true);
     AdManager::Instance().HideBanner();
     Self self(this);
     if (auto* object = GetGameObject()) {

@@ -99,6 +99,9 @@ engine::Task<void> Startup::LoadAsync(engine::CancellationToken ct) { return Loa
 
 engine::Task<void> Startup::RunAsync(engine::Ref<Startup> self, engine::CancellationToken ct) {
     if (auto* startup = self.Get()) startup->_isRunning = true;
+    // Start-up's steps wait a frame each; unpaced, they follow one another at once. The home
+    // page paces again from its first frame, the error screen at once.
+    engine::Application::SetFramePacing(false);
     std::exception_ptr failure;
     try {
         auto loading = LoadCore(self, ct);
@@ -109,6 +112,7 @@ engine::Task<void> Startup::RunAsync(engine::Ref<Startup> self, engine::Cancella
     auto* startup = self.Get();
     if (startup) startup->_isRunning = false;
     if (!failure || engine::IsCancellation(failure)) co_return;
+    engine::Application::SetFramePacing(true);  // the error screen waits for the player
     // Logged as any forgotten failure is, and told to the player, who can try again.
     engine::PublishUnobservedException(failure);
     if (!startup) co_return;

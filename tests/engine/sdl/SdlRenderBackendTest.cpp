@@ -225,4 +225,59 @@ TEST_F(SdlRenderBackendTest, CanvasesDrawInSortOrder) {
     EXPECT_EQ(_backend->LastList().Commands().size(), 3u);
 }
 
+// A list whose head repeats is drawn from the kept layer; every frame must come out as drawing
+// the whole list does: while the head holds, when a mesh after it moves inside a clip the head
+// left open, when a picture in the head changes, and when the head itself changes.
+TEST_F(SdlRenderBackendTest, KeptLayerDrawsWhatTheWholeListDraws) {
+    auto uncached = std::make_shared<SdlRenderBackend>(nullptr);
+    uncached->SetLayerCaching(false);
+    auto picture = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            picture->SetPixel(x, y,
+                              Color32(static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90, 255));
+    picture->Apply();
+    const auto mesh = [&](float x, float y, float size, Color tint) {
+        DrawTriangles t;
+        t.Texture = picture;
+        t.Vertices = {{{x, y}, {0, 0}, tint},
+                      {{x + size, y + size * 0.2f}, {1, 0}, tint},
+                      {{x + size * 0.8f, y + size}, {1, 1}, tint},
+                      {{x - size * 0.1f, y + size * 0.9f}, {0, 1}, tint}};
+        t.Indices = {0, 1, 2, 0, 2, 3};
+        return t;
+    };
+    struct Frame {
+        const char* what;
+        float moving;  // where the last mesh sits
+        bool retint;   // a head mesh is drawn darker
+        bool repaint;  // the picture's pixels change
+    };
+    for (const Frame& frame :
+         {Frame{"first", 10, false, false}, Frame{"held", 10, false, false}, Frame{"from the layer", 10, false, false},
+          Frame{"tail moves", 30, false, false}, Frame{"tail moves on", 50, false, false},
+          Frame{"picture changes", 50, false, true}, Frame{"after the change", 50, false, false},
+          Frame{"head changes", 50, true, false}, Frame{"head held", 50, true, false}}) {
+        SCOPED_TRACE(frame.what);
+        if (frame.repaint) {
+            picture->SetPixel(3, 3, Blue);
+            picture->Apply();
+        }
+        DrawList list;
+        list.SetSize(100, 100);
+        list.AddClear(Color::White());
+        list.PushClipRect({5, 5, 70, 80});
+        for (int i = 0; i < 12; ++i)
+            list.AddTriangles(mesh(static_cast<float>(i % 4) * 22.0f, static_cast<float>(i / 4) * 30.0f, 25.0f,
+                                   i == 5 && frame.retint ? Color{0.5f, 0.5f, 0.5f, 1.0f} : Color::White()));
+        list.AddTriangles(mesh(frame.moving, 40, 40, Color::White()));
+        list.PopClipRect();
+        list.AddRect({60, 60, 30, 30}, Color{0, 0, 1, 0.5f});
+        auto kept = _backend->RenderToImage(list);
+        auto whole = uncached->RenderToImage(list);
+        ASSERT_TRUE(kept && whole);
+        EXPECT_TRUE(kept->Pixels == whole->Pixels);
+    }
+}
+
 }  // namespace

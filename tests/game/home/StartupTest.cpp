@@ -104,6 +104,7 @@ TEST_F(StartupTest, TheFirstRunShowsEveryLineStoresInstallDataAndSchedulesSevenR
                                             "Loading scene..."};
     EXPECT_EQ(ProgressLines(), expected);
     EXPECT_EQ(_gameLoads, 1);
+    EXPECT_FALSE(engine::Application::FramePacing()) << "unpaced until the home page's first frame";
     EXPECT_TRUE(Player().ConvertedLevelProgressToStar) << "old progress is turned into stars once";
     EXPECT_EQ(Preferences::GetString("install_version"), "1.2.3");
     EXPECT_EQ(Preferences::GetString("install_time"), "2024030110");
@@ -141,6 +142,7 @@ TEST_F(StartupTest, AFailingStepShowsAnErrorLineAndRetryGoesOn) {
     Launch();
     EXPECT_EQ(_gameLoads, 0);
     ASSERT_TRUE(_loading->IsErrorShown());
+    EXPECT_TRUE(engine::Application::FramePacing()) << "the error screen waits for the player, paced";
     EXPECT_NE(_loading->ErrorText().find("Initializing home puzzle..."), std::string::npos) << _loading->ErrorText();
     EXPECT_NE(_loading->ErrorText().find("no pictures today"), std::string::npos);
     EXPECT_EQ(UnobservedMessages().size(), 1u) << "still reported as a forgotten failure";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -177,31 +178,44 @@ TEST_F(LevelContentTest, EveryListIsCountedAsTheRowsTheBuilderReads) {
     }
 }
 
-TEST_F(LevelContentTest, EveryRowOfEveryListBuildsAtEveryDifficulty) {
+// One test per list, so the lists build side by side.
+class LevelListBuildTest : public LevelContentTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelListBuildTest, EveryRowBuildsAtEveryDifficulty) {
+    const auto lists = AllLists();
+    const auto found = std::find_if(lists.begin(), lists.end(), [](const ListCase& c) { return c.Name == GetParam(); });
+    ASSERT_NE(found, lists.end());
+    const ListCase& list = *found;
+    const auto rows =
+        LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
+    ASSERT_FALSE(rows.empty());
+    if (engine::StartsWith(list.Name, "Levels_")) SelectMainList(list.Name);
     int boards = 0;
-    for (const auto& list : AllLists()) {
-        const auto rows =
-            LevelBuilder::ParseLevels(ReadText(fs::path(PUZZLE_CONTENT_DIR) / (list.Name + ".txt")), list.Name);
-        const bool main = engine::StartsWith(list.Name, "Levels_");
-        if (main) SelectMainList(list.Name);
-        for (int lv = 1; lv <= static_cast<int>(rows.size()); ++lv) {
-            for (auto difficulty : {Game::Difficulty::Normal, Game::Difficulty::Hard, Game::Difficulty::Expert}) {
-                if (!list.HasDifficulties && difficulty != Game::Difficulty::Normal) continue;
-                SCOPED_TRACE(list.Name + " level " + std::to_string(lv) + " " + engine::EnumName(difficulty));
-                auto task = list.Build(lv, difficulty);
-                RunUntilDone(task);
-                auto* board = task.GetResult().Get();
-                ASSERT_TRUE(board);
-                EXPECT_EQ(board->GetTextureName(), rows[lv - 1].TextureName);
-                EXPECT_GT(board->TotalMovablePieceNum(), 0);
-                LevelBuilder::Terminate(board);
-                ++boards;
-            }
+    for (int lv = 1; lv <= static_cast<int>(rows.size()); ++lv) {
+        for (auto difficulty : {Game::Difficulty::Normal, Game::Difficulty::Hard, Game::Difficulty::Expert}) {
+            if (!list.HasDifficulties && difficulty != Game::Difficulty::Normal) continue;
+            SCOPED_TRACE(list.Name + " level " + std::to_string(lv) + " " + engine::EnumName(difficulty));
+            auto task = list.Build(lv, difficulty);
+            RunUntilDone(task);
+            auto* board = task.GetResult().Get();
+            ASSERT_TRUE(board);
+            EXPECT_EQ(board->GetTextureName(), rows[lv - 1].TextureName);
+            EXPECT_GT(board->TotalMovablePieceNum(), 0);
+            LevelBuilder::Terminate(board);
+            ++boards;
         }
-        _frames.Step(1);
     }
-    EXPECT_GT(boards, 800);
+    EXPECT_EQ(boards, static_cast<int>(rows.size()) * (list.HasDifficulties ? 3 : 1));
 }
+
+std::vector<std::string> ListNames() {
+    std::vector<std::string> names;
+    for (const auto& list : AllLists()) names.push_back(list.Name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LevelListBuildTest, ::testing::ValuesIn(ListNames()),
+                         [](const ::testing::TestParamInfo<std::string>& list) { return list.param; });
 
 TEST_F(LevelContentTest, EverySkinFindsItsResources) {
     Game::SkinTemplates::RegisterTemplates();

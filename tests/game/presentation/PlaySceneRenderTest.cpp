@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Screen.h"
 #include "engine/image/ImageCodec.h"
@@ -161,6 +162,60 @@ TEST_F(PlaySceneRenderTest, GrayLookDrawsThePictureWithoutColour) {
     EXPECT_LT(coloured, samples / 20);
     engine::SaveImageFile(RenderFolder() + "/play-gray.png", engine::Renderer::CaptureToTexture()->Image(),
                           engine::ImageFormat::Png);
+}
+
+// The board as the player sees it frame after frame, drawn once by the backend that keeps the
+// resting pieces as a layer and once by one that draws every command: a piece dragged across,
+// put back, then two pieces trading places change what rests. Every frame is the same to the
+// pixel. The board is solved first: SDL draws the outline bands of unsolved pieces (degenerate
+// texture coordinates) differently from one renderer to the next, kept layer or not.
+TEST_F(PlaySceneRenderTest, KeptLayerFramesEqualFullDraws) {
+    auto* background = Game::UIBackground::Create();
+    auto bg = background->ChangeBackground(Game::SkinKey::Bg03);
+    RunUntilDone(bg);
+    background->Show();
+    auto* board = BuildBoard(4);
+    ASSERT_TRUE(board);
+    _frames.Step(30);
+    Solve(board);
+    _frames.Step(1);
+    auto whole = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+    whole->SetLayerCaching(false);
+
+    std::vector<Game::Piece*> movable;
+    for (auto* piece : board->Pieces())
+        if (piece->IsMovable()) movable.push_back(piece);
+    ASSERT_GE(movable.size(), 2u);
+    Game::Piece* moving = movable.back();
+    const engine::Vector3 from = moving->Position();
+    int compared = 0;
+    const auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        engine::DrawList list;
+        engine::Renderer::BuildDrawList(list);
+        auto kept = _backend->RenderToImage(list);
+        auto drawn = whole->RenderToImage(list);
+        ASSERT_TRUE(kept && drawn);
+        EXPECT_TRUE(kept->Pixels == drawn->Pixels);
+        ++compared;
+    };
+    for (int i = 0; i < 3; ++i) compare("resting");
+    moving->PlayHold();
+    for (int i = 1; i <= 6; ++i) {
+        moving->SetPosition({from.x + 0.3f * static_cast<float>(i), from.y, from.z - 0.2f * static_cast<float>(i)});
+        _frames.Step(1);
+        compare("dragged");
+    }
+    moving->SetPosition(from);
+    moving->PlayIdle();
+    _frames.Step(1);
+    for (int i = 0; i < 3; ++i) compare("put back");
+    const engine::Vector3 other = movable.front()->Position();
+    movable.front()->SetPosition(from);
+    moving->SetPosition(other);
+    _frames.Step(1);
+    for (int i = 0; i < 3; ++i) compare("traded");
+    EXPECT_EQ(compared, 15);
 }
 
 }  // namespace
