@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,7 +24,10 @@
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
 #if PUZZLE_DEVELOPMENT_BUILD
+#include "engine/core/DebugOptionRegistry.h"
+#include "engine/render/ScreenCapture.h"
 #include "game/devtools/SceneLauncher.h"
+#include "game/devtools/debug_options/DebugOptions.h"
 #endif
 
 namespace {
@@ -87,6 +91,12 @@ int main(int argc, char** argv) {
     std::string scene = Game::GameScenes::StartSceneName;
 #if PUZZLE_DEVELOPMENT_BUILD
     cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
+    std::vector<std::string> debugOptions;
+    std::vector<std::string> debugActions;
+    std::string captureFolder;
+    cli.add_option("--debug-option", debugOptions, "Set a developer option after start-up, as NAME=VALUE (repeatable)");
+    cli.add_option("--debug-action", debugActions, "Run a developer action after start-up (repeatable)");
+    cli.add_option("--capture-folder", captureFolder, "Folder for developer screenshots (default: the data folder)");
 #endif
     CLI11_PARSE(cli, argc, argv);
 
@@ -119,6 +129,17 @@ int main(int argc, char** argv) {
         if (!engine::SceneManager::HasScene(scene)) {
             std::cerr << Game::DevTools::UnknownSceneMessage(scene) << '\n';
             return 2;
+        }
+        if (!captureFolder.empty())
+            engine::ScreenCapture::SetOutputFolder(
+                std::filesystem::absolute(captureFolder).lexically_normal().string());
+        Game::DevTools::DebugOptions::OnStartup();
+        for (const auto& name : debugActions) {
+            const auto* option = engine::DebugOptionRegistry::Instance().Find(name);
+            if (!option || option->Kind != engine::DebugOptionKind::Action) {
+                std::cerr << "Unknown debug action '" << name << "'\n";
+                return 2;
+            }
         }
 #endif
 
@@ -153,6 +174,21 @@ int main(int argc, char** argv) {
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());
             FollowOrientation(window);
+#if PUZZLE_DEVELOPMENT_BUILD
+            // After the first frame, once the scene has started: options first, then actions.
+            if (i == 0) {
+                auto& registry = engine::DebugOptionRegistry::Instance();
+                for (const auto& assignment : debugOptions) {
+                    std::string error;
+                    if (!registry.ApplyAssignment(assignment, &error)) {
+                        std::cerr << error << '\n';
+                        engine::SceneManager::Reset();
+                        return 2;
+                    }
+                }
+                for (const auto& name : debugActions) registry.Invoke(name);
+            }
+#endif
         }
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();
