@@ -28,6 +28,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "game/devtools/SceneLauncher.h"
 #include "game/devtools/debug_options/DebugOptions.h"
+#include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #endif
 
 namespace {
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
 
 #if PUZZLE_DEVELOPMENT_BUILD
         Game::DevTools::OpenScene(scene);
+        Game::DevTools::UIDebugOptionsPanel::Create();
 #else
         engine::SceneManager::LoadScene(scene);
 #endif
