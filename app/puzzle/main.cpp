@@ -24,9 +24,12 @@
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
 #if PUZZLE_DEVELOPMENT_BUILD
+#include "engine/base/Exceptions.h"
 #include "engine/core/DebugOptionRegistry.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/storage/FileSystem.h"
 #include "game/devtools/SceneLauncher.h"
+#include "game/devtools/capture/Creative.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #endif
@@ -98,6 +101,10 @@ int main(int argc, char** argv) {
     cli.add_option("--debug-option", debugOptions, "Set a developer option after start-up, as NAME=VALUE (repeatable)");
     cli.add_option("--debug-action", debugActions, "Run a developer action after start-up (repeatable)");
     cli.add_option("--capture-folder", captureFolder, "Folder for developer screenshots (default: the data folder)");
+    std::vector<std::string> sceneSettings;
+    std::string sceneConfig;
+    cli.add_option("--scene-setting", sceneSettings, "A developer scene's setting, as NAME=VALUE (repeatable)");
+    cli.add_option("--scene-config", sceneConfig, "A JSON file of developer scene settings")->check(CLI::ExistingFile);
 #endif
     CLI11_PARSE(cli, argc, argv);
 
@@ -135,6 +142,18 @@ int main(int argc, char** argv) {
             engine::ScreenCapture::SetOutputFolder(
                 std::filesystem::absolute(captureFolder).lexically_normal().string());
         Game::DevTools::DebugOptions::OnStartup();
+        try {
+            auto& settings = Game::DevTools::CreativeSettings::Scene();
+            if (!sceneConfig.empty()) settings.SetFromJsonText(engine::FileSystem::ReadAllBytes(sceneConfig));
+            for (const auto& setting : sceneSettings) {
+                const auto equals = setting.find('=');
+                if (equals == std::string::npos) throw engine::ArgumentException("A scene setting is NAME=VALUE");
+                settings.Set(setting.substr(0, equals), setting.substr(equals + 1));
+            }
+        } catch (const engine::ArgumentException& e) {
+            std::cerr << e.what() << '\n';
+            return 2;
+        }
         for (const auto& name : debugActions) {
             const auto* option = engine::DebugOptionRegistry::Instance().Find(name);
             if (!option || option->Kind != engine::DebugOptionKind::Action) {
