@@ -30,6 +30,7 @@
 #include "engine/storage/FileSystem.h"
 #include "game/devtools/SceneLauncher.h"
 #include "game/devtools/capture/Creative.h"
+#include "game/devtools/capture/Screenshot.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #endif
@@ -143,12 +144,25 @@ int main(int argc, char** argv) {
                 std::filesystem::absolute(captureFolder).lexically_normal().string());
         Game::DevTools::DebugOptions::OnStartup();
         try {
-            auto& settings = Game::DevTools::CreativeSettings::Scene();
-            if (!sceneConfig.empty()) settings.SetFromJsonText(engine::FileSystem::ReadAllBytes(sceneConfig));
+            // The settings go to the scene being opened.
+            const bool recorder = scene == Game::DevTools::Screenshot::SceneName;
+            auto set = [&](const std::string& name, const std::string& value) {
+                if (recorder)
+                    Game::DevTools::ScreenshotSettings::Scene().Set(name, value);
+                else
+                    Game::DevTools::CreativeSettings::Scene().Set(name, value);
+            };
+            if (!sceneConfig.empty()) {
+                const std::string text = engine::FileSystem::ReadAllBytes(sceneConfig);
+                if (recorder)
+                    Game::DevTools::ScreenshotSettings::Scene().SetFromJsonText(text);
+                else
+                    Game::DevTools::CreativeSettings::Scene().SetFromJsonText(text);
+            }
             for (const auto& setting : sceneSettings) {
                 const auto equals = setting.find('=');
                 if (equals == std::string::npos) throw engine::ArgumentException("A scene setting is NAME=VALUE");
-                settings.Set(setting.substr(0, equals), setting.substr(equals + 1));
+                set(setting.substr(0, equals), setting.substr(equals + 1));
             }
         } catch (const engine::ArgumentException& e) {
             std::cerr << e.what() << '\n';

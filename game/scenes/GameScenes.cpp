@@ -14,6 +14,7 @@
 
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/capture/Creative.h"
+#include "game/devtools/capture/Screenshot.h"
 #endif
 
 namespace Game::GameScenes {
@@ -60,6 +61,10 @@ void Register() {
     engine::SceneManager::RegisterScene(DevTools::Creative::SceneName, [](engine::Scene&) {
         SceneSounds::PlaceAudioMap();
         DevTools::BuildCreativeScene();
+    });
+    engine::SceneManager::RegisterScene(DevTools::Screenshot::SceneName, [](engine::Scene&) {
+        SceneSounds::PlaceAudioMap();
+        DevTools::BuildScreenshotScene();
     });
 #endif
 }

@@ -16,6 +16,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #include "game/foundation/core/DeviceUtilities.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/feedback/AudioMap.h"
@@ -148,7 +149,10 @@ void CreativeCameraController::SetupExpandWithFrame(const Board& board) {
 
 Board* Creative::CurrentBoard() const { return _board.Get(); }
 
-void Creative::Start() { RunAsync(Self(this), GetCancellationTokenOnDestroy()).Forget(); }
+void Creative::Start() {
+    UIDebugOptionsPanel::ShowCorner(false);
+    RunAsync(Self(this), GetCancellationTokenOnDestroy()).Forget();
+}
 
 void Creative::Update() {
     if (engine::Input::GetKey(engine::KeyCode::R)) {

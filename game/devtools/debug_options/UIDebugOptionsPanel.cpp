@@ -38,7 +38,17 @@ std::vector<const engine::DebugOption*> RowsOf(const std::string& category) {
     return rows;
 }
 
+engine::Ref<UIDebugOptionsPanel>& Current() {
+    static engine::Ref<UIDebugOptionsPanel> current;
+    return current;
+}
+
 }  // namespace
+
+void UIDebugOptionsPanel::ShowCorner(bool shown) {
+    auto* panel = Current().Get();
+    if (auto* corner = panel ? panel->_corner.Get() : nullptr) corner->GetGameObject()->SetActive(shown);
+}
 
 UIDebugOptionsPanel* UIDebugOptionsPanel::Create() {
     auto* root = engine::GameObject::CreateWith<engine::RectTransform>("DebugOptionsCanvas");
@@ -110,6 +120,7 @@ UIDebugOptionsPanel* UIDebugOptionsPanel::Create() {
         });
     }
     page->SetActive(false);
+    Current() = self;
     return panel;
 }
 

@@ -32,6 +32,9 @@ public:
     // The panel on a canvas of its own that survives scene loads (one for the process).
     static UIDebugOptionsPanel* Create();
 
+    // The corner button is left out of recordings: the capture scenes hide it (F12 still opens).
+    static void ShowCorner(bool shown);
+
     void Open();
     void Close();
     bool IsOpen() const;
