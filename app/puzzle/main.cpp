@@ -24,6 +24,7 @@
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
 #if PUZZLE_DEVELOPMENT_BUILD
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/DebugOptionRegistry.h"
 #include "engine/render/ScreenCapture.h"
@@ -31,6 +32,7 @@
 #include "game/devtools/SceneLauncher.h"
 #include "game/devtools/capture/Creative.h"
 #include "game/devtools/capture/Screenshot.h"
+#include "game/devtools/capture/TrailScreenShot.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #endif
@@ -147,7 +149,18 @@ int main(int argc, char** argv) {
             // The settings go to the scene being opened.
             const bool recorder = scene == Game::DevTools::Screenshot::SceneName;
             auto set = [&](const std::string& name, const std::string& value) {
-                if (recorder)
+                if (scene == Game::DevTools::TrailScreenShot::SceneName) {
+                    if (name == "command" &&
+                        (value == "TrailRotate" || value == "TrailMoving" || value == "SuccessEffect"))
+                        Game::DevTools::TrailScreenShot::SceneStartCommand() = value;
+                    else if (name == "lastKey" && engine::EnumParse<Game::SkinKey>(value))
+                        Game::DevTools::TrailScreenShot::SceneLastKey() = *engine::EnumParse<Game::SkinKey>(value);
+                    else
+                        throw engine::ArgumentException(
+                            "The scene takes command=TrailRotate|TrailMoving|"
+                            "SuccessEffect and lastKey=<SkinKey>, not " +
+                            name);
+                } else if (recorder)
                     Game::DevTools::ScreenshotSettings::Scene().Set(name, value);
                 else
                     Game::DevTools::CreativeSettings::Scene().Set(name, value);

@@ -15,6 +15,7 @@
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/capture/Creative.h"
 #include "game/devtools/capture/Screenshot.h"
+#include "game/devtools/capture/TrailScreenShot.h"
 #endif
 
 namespace Game::GameScenes {
@@ -66,6 +67,8 @@ void Register() {
         SceneSounds::PlaceAudioMap();
         DevTools::BuildScreenshotScene();
     });
+    engine::SceneManager::RegisterScene(DevTools::TrailScreenShot::SceneName,
+                                        [](engine::Scene&) { DevTools::BuildTrailScreenShotScene(); });
 #endif
 }
 
