@@ -63,6 +63,14 @@ int ParseInt(const std::string& name, const std::string& value) {
     return parsed;
 }
 
+// A load from inside an object's Update would tear its scene down under it: the next frame's
+// start, before any object runs, is the safe moment.
+engine::Task<void> ReloadNextFrame(std::string name) {
+    auto frame = engine::NextFrame();
+    co_await frame;
+    engine::SceneManager::LoadScene(name);
+}
+
 void PlaySound(const std::shared_ptr<engine::AudioClip>& (AudioMap::*clip)() const) {
     if (auto* map = AudioMap::Instance())
         if (const auto& sound = (map->*clip)()) AudioManager::Instance().PlayOneShot(sound);
@@ -155,8 +163,9 @@ void Creative::Start() {
 }
 
 void Creative::Update() {
-    if (engine::Input::GetKey(engine::KeyCode::R)) {
-        engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().Name());
+    if (engine::Input::GetKey(engine::KeyCode::R) && !_reloading) {
+        _reloading = true;
+        ReloadNextFrame(engine::SceneManager::GetActiveScene().Name()).Forget();
         return;
     }
     // Every frame the key is down, to the same file.

@@ -98,6 +98,7 @@ private:
     State _state = State::None;
     int _completed = 0;
     bool _solving = false;
+    bool _reloading = false;
 };
 
 // The scene's objects: camera, backdrop, result screen, the Creative object.

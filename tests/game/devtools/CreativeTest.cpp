@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/image/ImageCodec.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -132,6 +134,29 @@ TEST_F(CreativeTest, ABoardTypeItCannotBuildEndsTheLoopWithNothingOnScreen) {
     auto none = Creative::ResolveOnePiece(engine::Ref<Creative>(creative));
     EXPECT_TRUE(none.IsCompleted());
     _unobserved.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CreativeTest, RReloadsTheSceneWithAFreshPuzzle) {
+    engine::SceneManager::RegisterScene("Creative", [](engine::Scene&) { Game::DevTools::BuildCreativeScene(); });
+    engine::SceneManager::LoadScene("Creative");
+    _frames.Step(2);
+    input->KeyDown(engine::KeyCode::R);
+    _frames.Step(1);
+    input->KeyUp(engine::KeyCode::R);
+    _frames.Step(2);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().Name(), "Creative");
+    ASSERT_GE(_frames.StepUntilReal([] {
+        for (auto* scene : engine::SceneManager::LoadedScenes())
+            for (auto* object : scene->GetRootGameObjects())
+                if (auto* creative = object->GetComponent<Creative>())
+                    return creative->CurrentState() == Creative::State::InGame;
+        return false;
+    }),
+              0);
 }
 
 }  // namespace
