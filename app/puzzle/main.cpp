@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -24,7 +25,17 @@
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
 #if PUZZLE_DEVELOPMENT_BUILD
+#include "engine/base/EnumNames.h"
+#include "engine/base/Exceptions.h"
+#include "engine/core/DebugOptionRegistry.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/storage/FileSystem.h"
 #include "game/devtools/SceneLauncher.h"
+#include "game/devtools/capture/Creative.h"
+#include "game/devtools/capture/Screenshot.h"
+#include "game/devtools/capture/TrailScreenShot.h"
+#include "game/devtools/debug_options/DebugOptions.h"
+#include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #endif
 
 namespace {
@@ -91,6 +102,16 @@ int main(int argc, char** argv) {
     std::string scene = Game::GameScenes::StartSceneName;
 #if PUZZLE_DEVELOPMENT_BUILD
     cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
+    std::vector<std::string> debugOptions;
+    std::vector<std::string> debugActions;
+    std::string captureFolder;
+    cli.add_option("--debug-option", debugOptions, "Set a developer option after start-up, as NAME=VALUE (repeatable)");
+    cli.add_option("--debug-action", debugActions, "Run a developer action after start-up (repeatable)");
+    cli.add_option("--capture-folder", captureFolder, "Folder for developer screenshots (default: the data folder)");
+    std::vector<std::string> sceneSettings;
+    std::string sceneConfig;
+    cli.add_option("--scene-setting", sceneSettings, "A developer scene's setting, as NAME=VALUE (repeatable)");
+    cli.add_option("--scene-config", sceneConfig, "A JSON file of developer scene settings")->check(CLI::ExistingFile);
 #endif
     CLI11_PARSE(cli, argc, argv);
 
@@ -133,6 +154,53 @@ int main(int argc, char** argv) {
             std::cerr << Game::DevTools::UnknownSceneMessage(scene) << '\n';
             return 2;
         }
+        if (!captureFolder.empty())
+            engine::ScreenCapture::SetOutputFolder(
+                std::filesystem::absolute(captureFolder).lexically_normal().string());
+        Game::DevTools::DebugOptions::OnStartup();
+        try {
+            // The settings go to the scene being opened.
+            const bool recorder = scene == Game::DevTools::Screenshot::SceneName;
+            auto set = [&](const std::string& name, const std::string& value) {
+                if (scene == Game::DevTools::TrailScreenShot::SceneName) {
+                    if (name == "command" &&
+                        (value == "TrailRotate" || value == "TrailMoving" || value == "SuccessEffect"))
+                        Game::DevTools::TrailScreenShot::SceneStartCommand() = value;
+                    else if (name == "lastKey" && engine::EnumParse<Game::SkinKey>(value))
+                        Game::DevTools::TrailScreenShot::SceneLastKey() = *engine::EnumParse<Game::SkinKey>(value);
+                    else
+                        throw engine::ArgumentException(
+                            "The scene takes command=TrailRotate|TrailMoving|"
+                            "SuccessEffect and lastKey=<SkinKey>, not " +
+                            name);
+                } else if (recorder)
+                    Game::DevTools::ScreenshotSettings::Scene().Set(name, value);
+                else
+                    Game::DevTools::CreativeSettings::Scene().Set(name, value);
+            };
+            if (!sceneConfig.empty()) {
+                const std::string text = engine::FileSystem::ReadAllBytes(sceneConfig);
+                if (recorder)
+                    Game::DevTools::ScreenshotSettings::Scene().SetFromJsonText(text);
+                else
+                    Game::DevTools::CreativeSettings::Scene().SetFromJsonText(text);
+            }
+            for (const auto& setting : sceneSettings) {
+                const auto equals = setting.find('=');
+                if (equals == std::string::npos) throw engine::ArgumentException("A scene setting is NAME=VALUE");
+                set(setting.substr(0, equals), setting.substr(equals + 1));
+            }
+        } catch (const engine::ArgumentException& e) {
+            std::cerr << e.what() << '\n';
+            return 2;
+        }
+        for (const auto& name : debugActions) {
+            const auto* option = engine::DebugOptionRegistry::Instance().Find(name);
+            if (!option || option->Kind != engine::DebugOptionKind::Action) {
+                std::cerr << "Unknown debug action '" << name << "'\n";
+                return 2;
+            }
+        }
 #endif
 
         // SDL reads the driver when it starts; the hint in the window covers builds that ignore it.
@@ -157,6 +225,7 @@ int main(int argc, char** argv) {
 
 #if PUZZLE_DEVELOPMENT_BUILD
         Game::DevTools::OpenScene(scene);
+        Game::DevTools::UIDebugOptionsPanel::Create();
 #else
         engine::SceneManager::LoadScene(scene);
 #endif
@@ -166,6 +235,21 @@ int main(int argc, char** argv) {
         for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
             engine::PlayerLoop::Tick(window.NextFrameDelta());
             FollowOrientation(window);
+#if PUZZLE_DEVELOPMENT_BUILD
+            // After the first frame, once the scene has started: options first, then actions.
+            if (i == 0) {
+                auto& registry = engine::DebugOptionRegistry::Instance();
+                for (const auto& assignment : debugOptions) {
+                    std::string error;
+                    if (!registry.ApplyAssignment(assignment, &error)) {
+                        std::cerr << error << '\n';
+                        engine::SceneManager::Reset();
+                        return 2;
+                    }
+                }
+                for (const auto& name : debugActions) registry.Invoke(name);
+            }
+#endif
         }
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         engine::SceneManager::Reset();

@@ -78,4 +78,13 @@ void Preferences::DeleteKey(std::string_view key) {
     WriteThrough(key, std::monostate{}, [&] { SaveStore::Default().DeletePreference(key); });
 }
 
+void Preferences::DeleteAll() {
+    try {
+        SaveStore::Default().DeleteAllPreferences();
+        UnsavedValues().clear();
+    } catch (const IOException& e) {
+        Log::Warning(std::string("The preferences could not be deleted. (") + e.what() + ")");
+    }
+}
+
 }  // namespace engine

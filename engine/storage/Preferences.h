@@ -20,6 +20,8 @@ public:
     static void SetInt(std::string_view key, std::int32_t value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // Every key; on a failed write the keys stay and a warning says so.
+    static void DeleteAll();
     static void Save() {}
 };
 

@@ -570,4 +570,10 @@ bool SaveStore::DeletePreference(std::string_view key) {
     return sqlite3_changes(s.Db()) > 0;
 }
 
+void SaveStore::DeleteAllPreferences() {
+    Impl& s = *_impl;
+    std::lock_guard lock(s.Mutex);
+    s.Execute("DELETE FROM Preferences", "delete every preference");
+}
+
 }  // namespace engine

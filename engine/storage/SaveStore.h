@@ -121,6 +121,8 @@ public:
     void SavePreferenceInt(std::string_view key, std::int32_t value);
     bool HasPreference(std::string_view key);
     bool DeletePreference(std::string_view key);
+    // Every preference key at once (a developer reset).
+    void DeleteAllPreferences();
 
 private:
     struct Impl;

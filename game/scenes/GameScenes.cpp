@@ -8,8 +8,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/scenes/ScenePages.h"
+#include "game/scenes/SceneSounds.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UISimpleDialog.h"
+
+#if PUZZLE_DEVELOPMENT_BUILD
+#include "game/devtools/capture/Creative.h"
+#include "game/devtools/capture/Screenshot.h"
+#include "game/devtools/capture/TrailScreenShot.h"
+#endif
 
 namespace Game::GameScenes {
 
@@ -52,6 +59,16 @@ void Register() {
     engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
 #if PUZZLE_DEVELOPMENT_BUILD
     engine::SceneManager::RegisterScene(RoomDecoSceneName, BuildRoomDecoScene);
+    engine::SceneManager::RegisterScene(DevTools::Creative::SceneName, [](engine::Scene&) {
+        SceneSounds::PlaceAudioMap();
+        DevTools::BuildCreativeScene();
+    });
+    engine::SceneManager::RegisterScene(DevTools::Screenshot::SceneName, [](engine::Scene&) {
+        SceneSounds::PlaceAudioMap();
+        DevTools::BuildScreenshotScene();
+    });
+    engine::SceneManager::RegisterScene(DevTools::TrailScreenShot::SceneName,
+                                        [](engine::Scene&) { DevTools::BuildTrailScreenShotScene(); });
 #endif
 }
 

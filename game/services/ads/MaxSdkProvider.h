@@ -61,6 +61,7 @@ public:
     void SetCustomData(const std::string& customData);
     void SetHasUserConsent(bool flg);
     void ShowMediationDebugger();
+    void SetVerboseLogging(bool enabled) { _client->SetVerboseLogging(enabled); }
     // Answers before the client has started too.
     bool IsTablet() { return _client->IsTablet(); }
     void ShowConsentFlow() { _client->ShowConsentFlow(); }

@@ -1,0 +1,377 @@
+#include "game/devtools/capture/Creative.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Exceptions.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/devtools/debug_options/UIDebugOptionsPanel.h"
+#include "game/foundation/core/DeviceUtilities.h"
+#include "game/foundation/feedback/AudioManager.h"
+#include "game/foundation/feedback/AudioMap.h"
+#include "game/foundation/save_data/PlayerDataSaver.h"
+#include "game/play/board/Board.h"
+#include "game/play/board/Piece.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/presentation/CameraController.h"
+#include "game/play/presentation/ObjectTemplateMap.h"
+#include "game/play/presentation/PieceConfetti.h"
+#include "game/play/presentation/PlayPresentation.h"
+#include "game/play/presentation/SkinFrameController.h"
+#include "game/play/presentation/UIBackground.h"
+#include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/dialogs/UIResult.h"
+
+namespace Game::DevTools {
+
+namespace {
+
+template <class E>
+E ParseEnum(const std::string& name, const std::string& value) {
+    const auto parsed = engine::EnumParse<E>(value, true);
+    if (!parsed) throw engine::ArgumentException("The scene setting " + name + " has no value '" + value + "'");
+    return *parsed;
+}
+
+bool ParseBool(const std::string& name, const std::string& value) {
+    if (value == "true" || value == "1") return true;
+    if (value == "false" || value == "0") return false;
+    throw engine::ArgumentException("The scene setting " + name + " takes true or false, not '" + value + "'");
+}
+
+int ParseInt(const std::string& name, const std::string& value) {
+    std::size_t used = 0;
+    int parsed = 0;
+    try {
+        parsed = std::stoi(value, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != value.size())
+        throw engine::ArgumentException("The scene setting " + name + " takes a whole number, not '" + value + "'");
+    return parsed;
+}
+
+// A load from inside an object's Update would tear its scene down under it: the next frame's
+// start, before any object runs, is the safe moment.
+engine::Task<void> ReloadNextFrame(std::string name) {
+    auto frame = engine::NextFrame();
+    co_await frame;
+    engine::SceneManager::LoadScene(name);
+}
+
+void PlaySound(const std::shared_ptr<engine::AudioClip>& (AudioMap::*clip)() const) {
+    if (auto* map = AudioMap::Instance())
+        if (const auto& sound = (map->*clip)()) AudioManager::Instance().PlayOneShot(sound);
+}
+
+}  // namespace
+
+// ---- settings ----
+
+CreativeSettings& CreativeSettings::Scene() {
+    static CreativeSettings settings;
+    return settings;
+}
+
+void CreativeSettings::Set(const std::string& name, const std::string& value) {
+    if (name == "level") {
+        Level = ParseInt(name, value);
+    } else if (name == "puzzleType") {
+        PuzzleType = ParseEnum<CreativePuzzleType>(name, value);
+    } else if (name == "difficulty") {
+        Difficulty = ParseEnum<Game::Difficulty>(name, value);
+    } else if (name == "background") {
+        Background = ParseEnum<SkinKey>(name, value);
+    } else if (name == "skinFrame") {
+        SkinFrame = ParseEnum<SkinKey>(name, value);
+    } else if (name == "skinConfetti") {
+        SkinConfetti = ParseEnum<SkinKey>(name, value);
+    } else if (name == "skinTrail") {
+        SkinTrail = ParseEnum<SkinKey>(name, value);
+    } else if (name == "grayscaleMode") {
+        GrayscaleMode = ParseBool(name, value);
+    } else if (name == "rotationMode") {
+        RotationMode = ParseBool(name, value);
+    } else if (name == "cameraType") {
+        CameraType = ParseEnum<CreativeCameraType>(name, value);
+    } else if (name == "autoSolve") {
+        AutoSolve = ParseBool(name, value);
+    } else if (name == "autoCloseResult") {
+        AutoCloseResult = ParseInt(name, value);
+    } else {
+        throw engine::ArgumentException("Unknown scene setting '" + name + "'");
+    }
+}
+
+void CreativeSettings::SetFromJsonText(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+        throw engine::ArgumentException("A scene config is one JSON object of settings");
+    for (const auto& [name, value] : json.items()) {
+        if (value.is_string())
+            Set(name, value.get<std::string>());
+        else if (value.is_boolean())
+            Set(name, value.get<bool>() ? "true" : "false");
+        else if (value.is_number_integer())
+            Set(name, std::to_string(value.get<long long>()));
+        else
+            throw engine::ArgumentException("The scene setting " + name + " has a value of the wrong kind");
+    }
+}
+
+// ---- camera ----
+
+engine::Camera* CreativeCameraController::MainCamera() { return CameraController::MainCamera(); }
+
+namespace {
+
+void SetHalfHeight(CreativeCameraType type, const Board& board) {
+    auto* camera = CreativeCameraController::MainCamera();
+    if (!camera) return;
+    const auto size = board.CalcSize();
+    if (auto fit = CreativeCameraFit::For(type, engine::Screen::Width(), engine::Screen::Height(), size.x, size.y))
+        camera->SetOrthographicSize(*fit);
+}
+
+}  // namespace
+
+void CreativeCameraController::SetupExpand(const Board& board) { SetHalfHeight(CreativeCameraType::Expand, board); }
+void CreativeCameraController::SetupFull(const Board& board) { SetHalfHeight(CreativeCameraType::Full, board); }
+void CreativeCameraController::SetupExpandWithFrame(const Board& board) {
+    SetHalfHeight(CreativeCameraType::ExpandWithFrame, board);
+}
+
+// ---- the scene object ----
+
+Board* Creative::CurrentBoard() const { return _board.Get(); }
+
+void Creative::Start() {
+    UIDebugOptionsPanel::ShowCorner(false);
+    RunAsync(Self(this), GetCancellationTokenOnDestroy()).Forget();
+}
+
+void Creative::Update() {
+    if (engine::Input::GetKey(engine::KeyCode::R) && !_reloading) {
+        _reloading = true;
+        ReloadNextFrame(engine::SceneManager::GetActiveScene().Name()).Forget();
+        return;
+    }
+    // Every frame the key is down, to the same file.
+    if (engine::Input::GetKey(engine::KeyCode::S)) {
+        try {
+            engine::Log::Info("Screenshot: " + engine::ScreenCapture::CaptureScreenshot(ScreenshotName()));
+        } catch (const std::exception& e) {
+            engine::Log::Error(std::string("Screenshot failed: ") + e.what());
+        }
+    }
+    if (engine::Input::GetKeyDown(engine::KeyCode::H)) ResolveOnePiece(Self(this)).Forget();
+    if (engine::Input::GetKeyDown(engine::KeyCode::A)) ResolveAllPiece(Self(this)).Forget();
+}
+
+void Creative::TerminateBoard() {
+    if (auto* board = _board.Get()) LevelBuilder::Terminate(board);
+    _board = {};
+}
+
+void Creative::OnPieceMatch(Piece* piece) {
+    if (!piece) return;
+    const auto at = piece->GetTransform()->Position() + engine::Vector3{0, 1, 0};
+    PieceConfetti::CreateEffectAsync(Settings.SkinConfetti, at).Forget();
+    PlaySound(&AudioMap::Fix);
+}
+
+engine::Task<void> Creative::ResolveOnePiece(Self self) {
+    auto* creative = self.Get();
+    if (!creative || !creative->_board.Get()) co_return;
+    try {
+        auto* board = creative->_board.Get();
+        auto hint = board->ExecuteHintAsync(engine::Ref<Board>(board));
+        co_await hint;
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("ResolveOnePiece: ") + e.what());
+    }
+}
+
+engine::Task<void> Creative::ResolveAllPiece(Self self) {
+    auto* creative = self.Get();
+    if (!creative || creative->_solving) co_return;
+    creative->_solving = true;
+    try {
+        for (;;) {
+            creative = self.Get();
+            auto* board = creative ? creative->_board.Get() : nullptr;
+            if (!board || board->IsAllMatch()) break;
+            auto frame = engine::NextFrame();
+            co_await frame;
+            auto hint = ResolveOnePiece(self);
+            co_await hint;
+            auto after = engine::NextFrame();
+            co_await after;
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Info(std::string("ResolveAllPiece: ") + e.what());
+    }
+    if (auto* still = self.Get()) still->_solving = false;
+}
+
+engine::Task<void> Creative::LoadLevelAsync(Self self, engine::CancellationToken ct) {
+    auto* creative = self.Get();
+    if (!creative) co_return;
+    creative->_state = State::LoadLevel;
+    creative->TerminateBoard();
+    const CreativeSettings settings = creative->Settings;
+    if (auto* background = UIBackground::Instance()) {
+        background->HideLoading();
+        background->SetLogoEnabled(false);
+        background->ChangeBackground(settings.Background).Forget();
+    }
+    if (auto* frames = creative->GetGameObject()->GetComponent<SkinFrameController>())
+        frames->CreateSkinFrame(settings.SkinFrame, {}).Forget();
+    // In memory only: the board's pieces take this trail; the stored record keeps its own.
+    auto& skins = SaveData::PlayerDataSaver::Instance().Data().SkinData;
+    skins.SetSkinState(skins.GetSelectedTrail(), SkinState::UnSelected);
+    skins.SetSkinState(settings.SkinTrail, SkinState::Selected);
+
+    engine::Task<LevelBuilder::BoardRef> building = [&]() -> engine::Task<LevelBuilder::BoardRef> {
+        switch (settings.PuzzleType) {
+            case CreativePuzzleType::Level:
+                return LevelBuilder::CreateLevel(settings.Level, settings.Difficulty, settings.GrayscaleMode,
+                                                 settings.RotationMode, nullptr, std::nullopt);
+            case CreativePuzzleType::DailyChallenge:
+                return LevelBuilder::CreateDailyChallenge(settings.Level, settings.GrayscaleMode, settings.RotationMode,
+                                                          nullptr, std::nullopt);
+            case CreativePuzzleType::Masterpiece:
+                return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
+                                                           PuzzlePackKey::MasterpiecePainting, settings.GrayscaleMode,
+                                                           settings.RotationMode, nullptr, std::nullopt);
+            case CreativePuzzleType::BabyAnimal:
+                return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
+                                                           PuzzlePackKey::BabyAnimals, settings.GrayscaleMode,
+                                                           settings.RotationMode, nullptr, std::nullopt);
+            case CreativePuzzleType::Heritage:
+                return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
+                                                           PuzzlePackKey::WorldHeritage, settings.GrayscaleMode,
+                                                           settings.RotationMode, nullptr, std::nullopt);
+            case CreativePuzzleType::Custom: break;
+        }
+        throw engine::ArgumentOutOfRangeException(
+            "PuzzleType", "This scene builds no " + engine::EnumName(settings.PuzzleType) + " board");
+    }();
+    LevelBuilder::BoardRef built = co_await building;
+    creative = self.Get();
+    if (!creative || ct.IsCancellationRequested()) {
+        if (auto* orphan = built.Get()) LevelBuilder::Terminate(orphan);
+        co_return;
+    }
+    auto* board = built.Get();
+    if (!board) throw engine::InvalidOperationException("The board could not be built");
+    creative->_board = built;
+    switch (settings.CameraType) {
+        case CreativeCameraType::Expand: CreativeCameraController::SetupExpand(*board); break;
+        case CreativeCameraType::Full: CreativeCameraController::SetupFull(*board); break;
+        case CreativeCameraType::ExpandWithFrame: CreativeCameraController::SetupExpandWithFrame(*board); break;
+        case CreativeCameraType::Manual: break;
+    }
+    board->OnPieceMoveComplete.RemoveAllListeners();
+    board->OnPieceMoveComplete.AddListener([self] {
+        if (auto* c = self.Get()) c->OnPieceMoveComplete();
+    });
+    board->OnPieceMatch.RemoveAllListeners();
+    board->OnPieceMatch.AddListener([self](Piece* piece) {
+        if (auto* c = self.Get()) c->OnPieceMatch(piece);
+    });
+    auto appearing = board->PlayAppearAsync();
+    co_await appearing;
+}
+
+engine::Task<void> Creative::ResultAsync(Self self, engine::CancellationToken ct) {
+    auto* creative = self.Get();
+    if (!creative) co_return;
+    creative->_state = State::Result;
+    if (auto* board = creative->_board.Get()) board->SetOperationEnabled(false);
+    auto pause = engine::Delay(1.0, ct);
+    co_await pause;
+    PlaySound(&AudioMap::Complete);
+    auto* result = UIResult::Instance();
+    if (result) {
+        result->Show(0, 0, 0, 0, 0, DeviceUtilities::IsPortrait(), ct, true).Forget();
+        creative = self.Get();
+        if (creative && creative->Settings.AutoCloseResult >= 0) {
+            auto shown = engine::Delay(creative->Settings.AutoCloseResult, ct);
+            co_await shown;
+            if (auto* still = UIResult::Instance()) still->OnClose(false);
+        }
+        auto closing = engine::WaitWhile([] { return UIResult::Instance() && UIResult::Instance()->IsShow(); }, ct);
+        co_await closing;
+    }
+    creative = self.Get();
+    if (!creative) co_return;
+    creative->TerminateBoard();
+    ++creative->_completed;
+    auto rest = engine::Delay(1.0, ct);
+    co_await rest;
+}
+
+engine::Task<void> Creative::RunAsync(Self self, engine::CancellationToken ct) {
+    while (!ct.IsCancellationRequested()) {
+        // A build failure ends the loop with its error; the scene stays as it is.
+        auto loading = LoadLevelAsync(self, ct);
+        co_await loading;
+        auto* creative = self.Get();
+        auto* board = creative ? creative->_board.Get() : nullptr;
+        if (!board || ct.IsCancellationRequested()) co_return;
+        creative->_state = State::InGame;
+        board->SetOperationEnabled(true);
+        if (creative->Settings.AutoSolve) ResolveAllPiece(self).Forget();
+        auto playing = engine::WaitUntil(
+            [self] {
+                auto* c = self.Get();
+                auto* b = c ? c->_board.Get() : nullptr;
+                return !b || b->IsAllMatch();
+            },
+            ct);
+        co_await playing;
+        auto result = ResultAsync(self, ct);
+        co_await result;
+    }
+}
+
+// ---- the scene ----
+
+Creative* BuildCreativeScene() {
+    PlayPresentation::Install();
+    if (!ObjectTemplateMap::Instance()) engine::GameObject::Create("Templates")->AddComponent<ObjectTemplateMap>();
+    auto* cameraObject = engine::GameObject::Create("PuzzleCamera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 10.0f, 0.0f});
+    cameraObject->GetTransform()->SetRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(engine::Color(0.88f, 0.9f, 0.93f, 1));
+    cameraObject->AddComponent<CameraController>()->Setup();
+    UIBackground::Create();
+
+    auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenCanvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution({540, 960});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(PlayScreenBuilder::ScreenOrder + 1);
+    PlayScreenBuilder::CreateResult(canvasObject->GetTransform());
+
+    auto* creativeObject = engine::GameObject::Create("Creative");
+    creativeObject->AddComponent<SkinFrameController>();
+    return creativeObject->AddComponent<Creative>();
+}
+
+}  // namespace Game::DevTools
