@@ -268,9 +268,15 @@ TEST_F(SpecialPuzzlesTest, ABannerOpensItsEventsListTheMedalButtonTheAchievement
     auto* achievements = UIAchievement::Instance();
     ASSERT_TRUE(achievements->IsShow());
     ASSERT_TRUE(headerButton("BackButton")->GetGameObject()->ActiveSelf());
-    TapOn(headerButton("BackButton"));
+    // The back key leaves as the header's back button does.
+    Back();
     ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle && Page()->IsShow(); }, 10));
     EXPECT_FALSE(achievements->IsShow());
+    TapOn(banner->GetComponent<UIMyButton>());
+    ASSERT_TRUE(StepUntil([this] { return State() == State::Event; }, 10));
+    Back();
+    ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle && Page()->IsShow(); }, 10));
+    EXPECT_FALSE(list->IsShow());
     EXPECT_TRUE(_unobserved.empty());
 }
 
