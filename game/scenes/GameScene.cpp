@@ -35,6 +35,7 @@
 #include "game/features/events/EventScreens.h"
 #include "game/features/skin/SkinHomePage.h"
 #include "game/features/skin/SkinScreenBuilder.h"
+#include "game/features/skin/UISkin.h"
 #include "game/features/special_puzzles/MyPuzzleHomePage.h"
 #include "game/features/special_puzzles/SpecialPuzzlesBuilder.h"
 #include "game/foundation/catalogue/AnniversaryUtils.h"
@@ -65,6 +66,13 @@
 #include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/UITop.h"
+
+#if PUZZLE_DEVELOPMENT_BUILD
+#include "engine/base/EnumNames.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+#include "game/devtools/legacy/SkinContentSprite.h"
+#endif
 
 namespace Game::GameScenes {
 
@@ -283,6 +291,15 @@ void BuildGameScene(engine::Scene&) {
     WireAnniversary(controller, top);
     WireAppLinks(controller, deepLinks);
     SkinHomePage::Wire(*controller);
+    top->CanUnlockAnySkin = [] { return UISkin::CanUnlockAny(); };
+#if PUZZLE_DEVELOPMENT_BUILD
+    // The developer tools' bonus dialogs show the skin screen's own pictures (the thumbnails once
+    // the screen is gone).
+    SetSkinContentSpriteSource([](SkinKey key) -> std::shared_ptr<engine::Sprite> {
+        if (auto* skins = UISkin::Instance()) return skins->GetSkinContentImageSpriteBySkinKey(key);
+        return engine::Resources::Load<engine::Sprite>("SkinThumbnails/" + engine::EnumName(key));
+    });
+#endif
     controller->SetStatePage(HomeController::State::MyPuzzle, MyPuzzleHomePage::Page());
     controller->SetStatePage(HomeController::State::CustomPuzzle, CustomPuzzleHomePage::Page());
     CustomPuzzleReceive::Wire(controller);

@@ -136,6 +136,10 @@ UITop* BuildTopPage(engine::Transform* canvas, engine::Transform* dialogCanvas) 
     parts.NextButton = IconButton("NextButton", root->GetTransform(), {516, 560}, {42, 110},
                                   Color(0.1f, 0.14f, 0.3f, 0.55f), Icons::ArrowRight);
     parts.LevelListButton = Button("LevelListButton", page, {270, 140}, {240, 68}, Blue, "Levels", FontSize::Button);
+    parts.SkinButton = IconButton("SkinButton", page, {72, 140}, {88, 88}, Paper, Icons::Heart, Blue);
+    parts.SkinBadge = Card("Badge", parts.SkinButton->GetTransform(), {80, 80}, {22, 22}, Red, Pill);
+    parts.SkinBadge->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    parts.SkinButton->GetGameObject()->SetActive(false);
     parts.AnniversaryButton = Button("AnniversaryButton", page, {468, 140}, {88, 88}, Paper, "");
     parts.AnniversaryLogoImage =
         Icon("Logo", parts.AnniversaryButton->GetTransform(), {44, 46}, 64, Icons::Anniversary);

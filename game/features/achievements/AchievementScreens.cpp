@@ -9,7 +9,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/features/achievements/UIAchievement.h"
-#include "game/foundation/localization/LocalizationManager.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -55,15 +54,11 @@ UIEventAchievement* MakeRow(engine::Transform* parent) {
 }
 
 void BuildPage(engine::Transform* canvas) {
-    auto& text = LocalizationManager::Instance();
     auto* pageObject = Page("Achievement", canvas, Pale, true);
     auto* page = pageObject->GetTransform();
     UIAchievement::Parts parts;
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
-    auto* bar = Box("PageHeader", page, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight}, Blue);
-    auto* titleBox = Rect("Title", bar->GetTransform(), {270, 45}, {320, 90});
-    Label(titleBox, text.Get("ACHIEVEMENT"), FontSize::Title, Paper);
-    parts.BackButton = IconButton("BackButton", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
+    // The title and the back button are the one page header's, shown by the page.
 
     // The main levels' medals.
     for (std::size_t i = 0; i < 3; ++i) {

@@ -13,6 +13,7 @@
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/levels/LevelCellGrid.h"
 
 namespace Game {
@@ -81,6 +82,16 @@ void UIAchievement::Setup(Parts parts) {
 void UIAchievement::Show() {
     _result = ResultType::None;
     if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
+    if (auto* header = UITopHeaderV2::Instance()) {
+        engine::Ref<UIAchievement> self(this);
+        header->Show(
+            "ACHIEVEMENT", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::SubColor, false, false, true,
+            false, false, 0, "",
+            [self] {
+                if (auto* page = self.Get()) page->OnBackClick();
+            },
+            nullptr, nullptr);
+    }
     const MainMedals medals = Achievements::GetMainMedals();
     const bool earned[] = {medals.Normal, medals.Hard, medals.Expert};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -129,6 +140,7 @@ void UIAchievement::Show() {
 }
 
 void UIAchievement::Hide() {
+    if (auto* header = UITopHeaderV2::Instance()) header->Hide();
     if (auto* dialog = _dialog.Get()) dialog->Hide();
 }
 

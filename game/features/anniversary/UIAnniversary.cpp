@@ -16,6 +16,7 @@
 #include "game/shell/controls/UIProgressionSlider.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/controls/UITimerMyButton.h"
+#include "game/shell/headers/UITopHeaderV2.h"
 
 namespace Game {
 
@@ -93,6 +94,11 @@ void UIAnniversary::Setup(const Parts& parts) {
 void UIAnniversary::Show() {
     _result = ResultType::None;
     if (auto* dialog = _dialog.Get()) dialog->ShowImmediately();
+    // The page keeps its own title and close button; the one page header shows only the gem count,
+    // where the login bonus's gems land.
+    if (auto* header = UITopHeaderV2::Instance())
+        header->Show("", UITopHeaderV2::TitleColorType::White, UITopHeaderV2::BgType::None, true, false, false, false,
+                     false, SaveData::PlayerDataSaver::Instance().Data().GemNum, "", nullptr, nullptr, nullptr);
     RefreshLogin(false);
     RefreshLevelBonus();
     RefreshLimitedLevelBonus();
@@ -100,6 +106,7 @@ void UIAnniversary::Show() {
 }
 
 void UIAnniversary::Hide() {
+    if (auto* header = UITopHeaderV2::Instance()) header->Hide();
     if (auto* dialog = _dialog.Get()) dialog->HideImmediately();
 }
 

@@ -208,14 +208,7 @@ UIDailyChallenge* BuildScreen(engine::Transform* homeCanvas) {
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
     auto* calendars = Rect("Calendars", page, {270, 480}, {540, 780});
     parts.CalendarParent = calendars->GetTransform();
-    auto* bar = Box("PageHeader", page, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight}, Blue);
-    auto* titleBox = Rect("Title", bar->GetTransform(), {250, 45}, {320, 90});
-    Label(titleBox, Text("COMMON_DAILY_CHALLENGE"), FontSize::Title, Paper);
-    auto* gems = Card("Gems", bar->GetTransform(), {462, 45}, {130, 48}, Color(0, 0, 0, 0.18f), Pill);
-    gems->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Icon("Gem", gems->GetTransform(), {26, 24}, 28, Icons::Gem);
-    auto* count = Rect("Count", gems->GetTransform(), {78, 24}, {84, 48});
-    parts.GemText = Label(count, "", FontSize::Small, Paper);
+    // The title and the gem count are the one page header's, shown by the page; gift gems fly to it.
     const Color arrow(0.1f, 0.14f, 0.3f, 0.55f);
     parts.PrevButton = IconButton("PrevPageButton", page, {24, 480}, {42, 110}, arrow, Icons::ArrowLeft);
     parts.NextButton = IconButton("NextPageButton", page, {516, 480}, {42, 110}, arrow, Icons::ArrowRight);

@@ -46,7 +46,6 @@ void UIDailyChallenge::Setup(const Parts& parts) {
     _prevButton = engine::Ref<UIMyButton>(parts.PrevButton);
     _nextButton = engine::Ref<UIMyButton>(parts.NextButton);
     _calendarParent = engine::Ref<engine::Transform>(parts.CalendarParent);
-    _gemText = engine::Ref<engine::Text>(parts.GemText);
     _createCalendar = parts.CreateCalendar;
     Self self(this);
     const auto token = GetCancellationTokenOnDestroy();
@@ -99,11 +98,6 @@ void UIDailyChallenge::OnBack() {
 }
 
 void UIDailyChallenge::Update() {
-    const int gems = Player().GemNum;
-    if (gems != _shownGemNum) {
-        if (auto* text = _gemText.Get()) text->SetText(std::to_string(gems));
-        _shownGemNum = gems;
-    }
     if (!IsShow() && _selectedCalendar.Get() && IsPlaying && IsPlaying()) DestroyCalendar();
 }
 

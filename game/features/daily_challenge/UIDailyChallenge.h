@@ -35,7 +35,6 @@ public:
         UIMyButton* PrevButton = nullptr;
         UIMyButton* NextButton = nullptr;
         engine::Transform* CalendarParent = nullptr;
-        engine::Text* GemText = nullptr;
         // Builds one page under the parent, active, at its place.
         std::function<UIDailyChallengeCalendar*(engine::Transform* parent)> CreateCalendar;
     };
@@ -90,7 +89,6 @@ private:
     engine::Ref<UIMyButton> _prevButton;
     engine::Ref<UIMyButton> _nextButton;
     engine::Ref<engine::Transform> _calendarParent;
-    engine::Ref<engine::Text> _gemText;
     std::function<UIDailyChallengeCalendar*(engine::Transform*)> _createCalendar;
     engine::Ref<UIDailyChallengeCalendar> _selectedCalendar;
     ResultType _resultType = ResultType::None;
@@ -98,7 +96,6 @@ private:
     bool _isPlayingShowCalendar = false;
     // Each page show's number: only the latest show clears the guard, on every way out.
     int _showGeneration = 0;
-    int _shownGemNum = -1;
     // The running show's own cancellation, linked to the caller's; Hide cancels it.
     std::shared_ptr<engine::CancellationTokenSource> _showSource;
     engine::CompositeDisposable _subscriptions;

@@ -1,8 +1,11 @@
 #include "game/features/events/EventScreens.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/features/events/EventUtils.h"
+#include "game/features/events/UIEventBanner.h"
 #include "game/features/events/UIEventLevelList.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -21,16 +24,7 @@ void Build(engine::Transform* canvas) {
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
     UIEventLevelList::EventParts eventParts;
 
-    auto* bar = Box("PageHeader", page, {270, 960 - HeaderHeight / 2}, {540, HeaderHeight}, Blue);
-    auto* titleBox = Rect("Title", bar->GetTransform(), {250, 45}, {280, 90});
-    eventParts.Title = Label(titleBox, "", FontSize::Title, Paper);
-    auto* stars = Card("Stars", bar->GetTransform(), {462, 45}, {130, 48}, Color(0, 0, 0, 0.18f), Pill);
-    stars->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Icon("Star", stars->GetTransform(), {26, 24}, 28, Icons::Star);
-    auto* count = Rect("Count", stars->GetTransform(), {78, 24}, {84, 48});
-    parts.StarText = Label(count, "", FontSize::Small, Paper);
-    parts.BackButton = IconButton("BackButton", bar->GetTransform(), {50, 45}, {64, 60}, Paper, Icons::ArrowLeft, Blue);
-
+    // The title, the star total and the back button are the one page header's, shown by the list.
     // The banner under the header; the level cells start below it.
     auto* frame = Card("BannerFrame", page, {270, 765}, {508, 196}, Paper);
     frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
@@ -45,6 +39,42 @@ void Build(engine::Transform* canvas) {
     auto* list = pageObject->AddComponent<UIEventLevelList>();
     list->Setup(parts);
     list->SetupEvent(eventParts);
+}
+
+namespace {
+
+engine::GameObject* MakeBanner(EventKey key, engine::Transform* parent, std::function<void()> onClicked) {
+    auto* button = Button("EventBanner_" + engine::EnumName(key), parent, {0, 0}, {500, 180}, Backdrop, "");
+    auto* bg = Rect("Bg", button->GetTransform(), {250, 96}, {480, 150})->AddComponent<engine::Image>();
+    bg->SetRaycastTarget(false);
+    bg->SetPreserveAspect(true);
+    // The name and the time left on one band along the foot, legible over any picture.
+    auto* band = Card("NameBand", button->GetTransform(), {250, 30}, {480, 44}, Color(0, 0, 0, 0.5f), Pill);
+    band->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* name = Rect("Name", band->GetTransform(), {130, 22}, {240, 44});
+    auto* remain = Rect("RemainTime", band->GetTransform(), {360, 22}, {220, 44});
+    UIEventBanner::Parts parts;
+    parts.MainPanelButton = button;
+    parts.Bg = bg;
+    parts.ThumbnailText = Label(name, "", FontSize::Body, Paper, engine::TextAnchor::MiddleLeft);
+    parts.RemainTimeText = Label(remain, "", FontSize::Small, Paper, engine::TextAnchor::MiddleRight);
+    auto* banner = button->GetGameObject()->AddComponent<UIEventBanner>();
+    banner->Bind(parts);
+    banner->OnClicked = [onClicked](EventKey) {
+        if (onClicked) onClicked();
+    };
+    banner->Setup(key);
+    return button->GetGameObject();
+}
+
+}  // namespace
+
+UITopMyPuzzle::EventBanners MyPuzzleBanners() {
+    UITopMyPuzzle::EventBanners banners;
+    banners.ScheduledKeys = [] { return EventUtils::GetSchedulingEventKeys(); };
+    banners.IsOpen = [](EventKey key) { return EventUtils::IsOpenEvent(key, false); };
+    banners.Create = &MakeBanner;
+    return banners;
 }
 
 }  // namespace Game::EventScreens

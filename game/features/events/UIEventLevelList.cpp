@@ -6,19 +6,16 @@
 #include "engine/ui/Text.h"
 #include "game/features/events/EventSpriteLoader.h"
 #include "game/features/events/EventUtils.h"
-#include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/EventDataSaver.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/level/LevelDifficulty.h"
 #include "game/shell/controls/UISimpleDialog.h"
+#include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/levels/UILevelDialog.h"
 
 namespace Game {
 
-void UIEventLevelList::SetupEvent(const EventParts& parts) {
-    _banner = engine::Ref<engine::Image>(parts.Banner);
-    _title = engine::Ref<engine::Text>(parts.Title);
-}
+void UIEventLevelList::SetupEvent(const EventParts& parts) { _banner = engine::Ref<engine::Image>(parts.Banner); }
 
 void UIEventLevelList::Show(Game::EventKey key) {
     _eventKey = key;
@@ -43,9 +40,15 @@ void UIEventLevelList::Show(Game::EventKey key) {
         _grid.ShowCell(level - 1, level, LevelDifficulty::IsOpen(level, Difficulty::Normal, key), completed);
         if (level == current) _focusedLevel = level;
     }
-    if (auto* text = _starText.Get()) text->SetText(engine::Format("{0}/{1}", stars, n * 3));
-    if (auto* title = _title.Get())
-        title->SetText(LocalizationManager::Instance().Get(EventUtils::GetEventNameLocalizationKey(key)));
+    _stars = engine::Format("{0}/{1}", stars, n * 3);
+    if (auto* header = UITopHeaderV2::Instance())
+        header->Show(
+            EventUtils::GetEventNameLocalizationKey(key), UITopHeaderV2::TitleColorType::White,
+            UITopHeaderV2::BgType::MainColor, false, true, true, false, false, 0, _stars,
+            [self] {
+                if (auto* page = self.Get()) page->OnBackClick();
+            },
+            nullptr, nullptr);
     if (auto* banner = _banner.Get()) {
         banner->SetSprite(nullptr);
         EventSpriteLoader::LoadIntoAsync(_banner, EventSpriteLoader::Kind::Banner, key, GetCancellationTokenOnDestroy())
@@ -94,9 +97,11 @@ engine::Task<void> UIEventLevelList::PickAsync(engine::Ref<UIEventLevelList> sel
     }
 }
 
-std::string UIEventLevelList::StarText() const {
-    auto* text = _starText.Get();
-    return text ? text->GetText() : std::string();
+void UIEventLevelList::Hide() {
+    if (auto* header = UITopHeaderV2::Instance()) header->Hide();
+    LevelCellPage<UIEventLevelList>::Hide();
 }
+
+std::string UIEventLevelList::StarText() const { return _stars; }
 
 }  // namespace Game

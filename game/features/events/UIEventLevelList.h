@@ -14,11 +14,12 @@ class UIEventLevelList : public LevelCellPage<UIEventLevelList> {
 public:
     struct EventParts {
         engine::Image* Banner = nullptr;
-        engine::Text* Title = nullptr;
     };
     void SetupEvent(const EventParts& parts);
 
+    // Shows the page under the one page header (the event's name, the star total, back).
     void Show(Game::EventKey eventKey);
+    void Hide();
     void OnClick(int level);
 
     Game::EventKey EventKey() const { return _eventKey; }
@@ -29,7 +30,7 @@ private:
     static engine::Task<void> PickAsync(engine::Ref<UIEventLevelList> self, int level, engine::CancellationToken ct);
     Game::EventKey _eventKey = Game::EventKey::None;
     engine::Ref<engine::Image> _banner;
-    engine::Ref<engine::Text> _title;
+    std::string _stars;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/features/events/EventScreens.h"
 #include "game/features/special_puzzles/UIShopPuzzlePackProduct.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/catalogue/PuzzlePackDefinition.h"
@@ -37,51 +38,9 @@ void AnchorTop(engine::RectTransform* rect, float top, float height, float inset
     rect->SetAnchoredPosition({0, -top});
 }
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-// A plain banner: the event's picture under its name.
-engine::GameObject* MakeDefaultBanner(EventKey key, engine::Transform* parent, std::function<void()> onClicked) {
-    using namespace HomeUiKit;
-    auto* button = Button("EventBanner_" + engine::EnumName(key), parent, {0, 0}, {500, 180}, Theme::Backdrop, "");
-    auto* picture = Rect("Picture", button->GetTransform(), {250, 96}, {480, 150})->AddComponent<engine::Image>();
-    picture->SetRaycastTarget(false);
-    if (auto sprite = engine::Resources::Load<engine::Sprite>("EventThumbnails/Banner_" + engine::EnumName(key)))
-        picture->SetSprite(sprite);
-    auto* band =
-        Card("NameBand", button->GetTransform(), {250, 30}, {480, 44}, engine::Color(0, 0, 0, 0.45f), Theme::Pill);
-    band->GetComponent<engine::Image>()->SetRaycastTarget(false);
-    Label(band, ShellHooks::Localize("EVENT_" + Upper(engine::EnumName(key))), Theme::FontSize::Body, Theme::Paper);
-    button->OnTapObservable()
-        .Subscribe([onClicked](const engine::Unit&) {
-            if (onClicked) onClicked();
-        })
-        .AddTo(button);
-    return button->GetGameObject();
-}
-
 }  // namespace
 
-UITopMyPuzzle::EventBanners UITopMyPuzzle::DefaultEventBanners() {
-    EventBanners banners;
-    banners.ScheduledKeys = [] {
-        std::vector<EventKey> keys;
-        for (const auto& [key, dates] : Global::EventScheduleMap()) keys.push_back(key);
-        return keys;
-    };
-    banners.IsOpen = [](EventKey key) {
-        if (BuildFlags::Current().DevelopmentBuild) return true;
-        const auto& schedule = Global::EventScheduleMap();
-        const auto found = schedule.find(key);
-        if (found == schedule.end()) return false;
-        const auto now = engine::DateTime::UtcNow();
-        return found->second.StartDate() <= now && now < found->second.EndDate();
-    };
-    banners.Create = &MakeDefaultBanner;
-    return banners;
-}
+UITopMyPuzzle::EventBanners UITopMyPuzzle::DefaultEventBanners() { return EventScreens::MyPuzzleBanners(); }
 
 void UITopMyPuzzle::Bind(Parts parts) {
     _parts = std::move(parts);

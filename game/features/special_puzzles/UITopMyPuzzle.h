@@ -38,9 +38,8 @@ public:
     static constexpr double GemCountSeconds = 0.2;
 
     // The dated events' banners: the keys of the schedule, whether one is open, and the banner
-    // itself (built under `parent`, calling `onClicked` when tapped). The defaults read the
-    // game's schedule against the UTC clock and build a plain banner; the events feature may
-    // hand over its own.
+    // itself (built under `parent`, calling `onClicked` when tapped). The defaults are the events
+    // feature's schedule and banners; tests hand over their own.
     struct EventBanners {
         std::function<std::vector<EventKey>()> ScheduledKeys;
         std::function<bool(EventKey)> IsOpen;

@@ -57,6 +57,8 @@ void UITop::Setup(const Parts& parts) {
     _nextButton = engine::Ref<UIMyButton>(parts.NextButton);
     _levelListButton = engine::Ref<UIMyButton>(parts.LevelListButton);
     _settingButton = engine::Ref<UIMyButton>(parts.SettingButton);
+    _skinButton = engine::Ref<UIMyButton>(parts.SkinButton);
+    _skinBadge = engine::Ref<engine::GameObject>(parts.SkinBadge);
     _normalMedal = engine::Ref<UIMyButton>(parts.NormalMedal);
     _hardMedal = engine::Ref<UIMyButton>(parts.HardMedal);
     _expertMedal = engine::Ref<UIMyButton>(parts.ExpertMedal);
@@ -77,6 +79,7 @@ void UITop::Setup(const Parts& parts) {
         }));
     };
     on(parts.LevelListButton, [](UITop& top) { top._result = ResultType::LevelList; });
+    on(parts.SkinButton, [](UITop& top) { top._result = ResultType::Skin; });
     on(parts.AnniversaryButton, [](UITop& top) { top.OnAnniversaryClick(); });
     on(parts.LogoAnniversaryButton, [](UITop& top) { top.OnAnniversaryClick(); });
     on(parts.SettingButton, [](UITop& top) {
@@ -408,9 +411,16 @@ void UITop::RefreshButtons() {
     auto next = HomePuzzle::GetNextHomePuzzleGroupData(_selectedGroupNo, _selectedDifficulty);
     SetShown(_nextButton, next && HomePuzzle::ReachedHomePuzzle(next->first, next->second));
     SetShown(_levelListButton, true);
+    SetShown(_skinButton, false);
+    if (auto* badge = _skinBadge.Get()) badge->SetActive(CanUnlockAnySkin && CanUnlockAnySkin());
     SetShown(_anniversaryButton, AnniversaryUtils::IsOpenAnniversary());
     SetupAnniversaryButton();
     if (auto* card = _homePuzzle.Get(); card && card->IsSetupComplete()) card->RefreshButtonsAndNameplate();
+}
+
+bool UITop::IsSkinBadgeShown() const {
+    auto* badge = _skinBadge.Get();
+    return badge && badge->ActiveSelf();
 }
 
 void UITop::HideButtons() {

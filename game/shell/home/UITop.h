@@ -36,6 +36,10 @@ public:
         UIMyButton* PrevButton = nullptr;
         UIMyButton* NextButton = nullptr;
         UIMyButton* LevelListButton = nullptr;
+        // The skin button stays hidden (the tab bar opens the skins); its badge follows
+        // `CanUnlockAnySkin`.
+        UIMyButton* SkinButton = nullptr;
+        engine::GameObject* SkinBadge = nullptr;
         UIMyButton* SettingButton = nullptr;
         UIMyButton* NormalMedal = nullptr;
         UIMyButton* HardMedal = nullptr;
@@ -84,6 +88,9 @@ public:
     std::function<void()> OnSettingClick;
     // Medal list requests (the list itself belongs to the achievements screens).
     std::function<void(Game::Difficulty)> OnMedalClick;
+    // Whether a skin can be unlocked now (the skins feature sets it; unset: none).
+    std::function<bool()> CanUnlockAnySkin;
+    bool IsSkinBadgeShown() const;
     // Whether the anniversary event has a reward to claim (its owner sets it; unset: none).
     std::function<bool()> AnniversaryRewardDue;
     bool IsAnniversaryButtonShown() const;
@@ -116,11 +123,11 @@ private:
     engine::Ref<UISimpleDialog> _dialog, _quitDialog;
     engine::Ref<UIHomePuzzle> _homePuzzle;
     engine::Ref<engine::GameObject> _homePuzzleRoot, _touchGuardPanel;
-    engine::Ref<UIMyButton> _prevButton, _nextButton, _levelListButton, _settingButton;
+    engine::Ref<UIMyButton> _prevButton, _nextButton, _levelListButton, _settingButton, _skinButton;
     engine::Ref<UIMyButton> _normalMedal, _hardMedal, _expertMedal;
     engine::Ref<UIMyButton> _anniversaryButton, _logoAnniversaryButton;
     engine::Ref<engine::Image> _anniversaryLogoImage;
-    engine::Ref<engine::GameObject> _anniversaryLock, _anniversaryBadge, _logo;
+    engine::Ref<engine::GameObject> _anniversaryLock, _anniversaryBadge, _logo, _skinBadge;
     engine::Ref<FlickInputController> _flick;
     engine::CompositeDisposable _subscriptions;
     engine::CancellationTokenSource _tutorial;

@@ -149,47 +149,6 @@ protected:
             if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
         return nullptr;
     }
-    // The player's drags, steering the pointer until the carried piece is over its home slot (the
-    // piece follows the pointer's moves, not its place), until the board is solved.
-    bool SolveBySteering(GameController* play) {
-        for (int i = 0; i < 200; ++i) {
-            auto* board = play->CurrentBoard();
-            if (!board) return false;
-            if (board->IsAllMatch()) return true;
-            Piece* piece = nullptr;
-            Piece* target = nullptr;
-            for (Piece* p : board->Pieces()) {
-                if (!p->IsMovable() || p->IsMatch()) continue;
-                for (Piece* other : board->Pieces())
-                    if (other != p && other->CurrentTemplateInfo() == p->InitialTemplateInfo()) target = other;
-                if (target) {
-                    piece = p;
-                    break;
-                }
-            }
-            if (!piece) return false;
-            const engine::Vector2 from = e2etest::ScreenOf(piece), to = e2etest::ScreenOf(target);
-            const float dx = to.x - from.x, dy = to.y - from.y;
-            const float length = std::sqrt(dx * dx + dy * dy);
-            const float nudge = 0.2f * CameraController::MainCamera()->PixelsPerUnit();
-            engine::Vector2 pointer{from.x + dx / length * nudge, from.y + dy / length * nudge};
-            _input->Press(from);
-            _frames.Step(1);
-            _input->Move(pointer);
-            _frames.Step(2);
-            for (int k = 0; k < 11; ++k) {
-                const engine::Vector2 held = e2etest::ScreenOf(piece);
-                const float share = k < 8 ? 0.5f : 1.0f;
-                pointer = {pointer.x + (to.x - held.x) * share, pointer.y + (to.y - held.y) * share};
-                _input->Move(pointer);
-                _frames.Step(1);
-            }
-            _frames.Step(1);
-            _input->Release();
-            _frames.Step(20);
-        }
-        return false;
-    }
     HomeController* ReachTop() {
         HomeController* home = nullptr;
         const bool reached = StepUntil([&] {
@@ -255,7 +214,9 @@ TEST_F(ProgressionScreensTest, AnEventsLastLevelClearedOpensTheAchievementDialog
     ASSERT_EQ(play->PlayingLevelInfo()->GameMode(), GameMode::Event);
     ASSERT_TRUE(StepUntil([&] { return play->CurrentBoard() != nullptr; }));
     _frames.Step(30);
-    ASSERT_TRUE(SolveBySteering(play));
+    // The shared player's drags finish an event board as they do a main one.
+    ASSERT_TRUE(e2etest::Solve(_frames, *_input, play));
+    ASSERT_TRUE(play->CurrentBoard() == nullptr || play->CurrentBoard()->IsAllMatch());
     const bool resultShown = StepUntil([] { return UIResult::Instance()->IsShow(); });
     ASSERT_TRUE(resultShown);
     auto* dialog = UIEventAchievementDialog::Instance();

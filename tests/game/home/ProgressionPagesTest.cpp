@@ -18,6 +18,7 @@
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/headers/UITopFooter.h"
+#include "game/shell/headers/UITopHeaderV2.h"
 #include "game/shell/home/UITop.h"
 #include "game/shell/levels/UILevelDialog.h"
 #include "tests/game/home/HomeFixture.h"
@@ -37,7 +38,8 @@ UIMyButton* Find(const std::string& name) {
     return nullptr;
 }
 
-// A button at `path` under a page's own object (pages share names such as "BackButton").
+// A button at `path` under a page's own object (pages and the page header share names such as
+// "BackButton").
 UIMyButton* ButtonUnder(engine::Component* page, const std::string& path) {
     auto* found = page ? page->GetTransform()->Find(path) : nullptr;
     return found ? found->GetGameObject()->GetComponent<UIMyButton>() : nullptr;
@@ -107,7 +109,7 @@ TEST_F(ProgressionPagesTest, AnEventsListPlaysItsLevelsAndComesBackToTheSpecialP
     EXPECT_EQ(_played[0]->Level(), 2);
     // After play, the same event's list again; its back button leads to the special puzzles.
     ASSERT_TRUE(StepUntil([&] { return State() == S::Event && list->IsShow(); }));
-    TapOn(ButtonUnder(list, "PageHeader/BackButton"));
+    TapOn(ButtonUnder(UITopHeaderV2::Instance(), "BackButton"));
     ASSERT_TRUE(StepUntil([&] { return State() == S::MyPuzzle; }, 10));
     EXPECT_FALSE(list->IsShow());
     EXPECT_TRUE(_unobserved.empty());

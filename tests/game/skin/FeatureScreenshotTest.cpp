@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
@@ -62,6 +63,9 @@ TEST_F(FeatureScreenshotTest, SkinPagesAndTheSpecialPuzzlesPage) {
         Player().SkinData.SetSkinState(key, SkinState::UnSelected);
     Player().SkinData.SelectSkin(SkinKey::Frame07);
     SaveData::PlayerDataSaver::Instance().Save();
+    // Inside Halloween's window, so the special puzzles page shows its banner.
+    engine::DateTime::SetClockForTests(
+        [] { return engine::DateTime(2024, 10, 20, 12, 0, 0, engine::DateTimeKind::Utc).Ticks(); });
     LoadGameScene();
     ASSERT_TRUE(StepUntil([this] { return State() == State::Top && UITopFooter::Instance()->IsTouchEnable(); }));
     _frames.Step(30);
@@ -80,6 +84,7 @@ TEST_F(FeatureScreenshotTest, SkinPagesAndTheSpecialPuzzlesPage) {
     UITopMyPuzzle::Instance()->Scroll()->SetVerticalNormalizedPosition(0.45f);
     _frames.Step(3);
     Screenshot("special_puzzles_shop");
+    engine::DateTime::ResetClock();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/shell/controls/UIRewardButton.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/headers/UITopHeaderV2.h"
+#include "game/shell/home/UITop.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {
@@ -203,6 +204,23 @@ TEST_F(SkinScreenTest, TheEmptySkinsShowNoThumbnailAndTheOthersTheirOwn) {
     EXPECT_NE(Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::Frame02), nullptr);
     EXPECT_NE(Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::SuccessEffect05), nullptr);
     EXPECT_FALSE(_log->Contains(engine::LogLevel::Error, "sprite not found."));
+}
+
+// The top page keeps its skin button hidden and shows its badge exactly when gems buy a skin.
+TEST_F(SkinScreenTest, TheTopPagesSkinBadgeFollowsWhetherASkinCanBeBought) {
+    for (const bool rich : {false, true}) {
+        SCOPED_TRACE(rich ? "enough gems" : "no gems");
+        OpenHome(rich ? 100000 : 0);
+        auto* top = UITop::Instance();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(UISkin::CanUnlockAny(), rich);
+        EXPECT_EQ(top->IsSkinBadgeShown(), rich);
+        EXPECT_EQ(FooterSkinBadge(), rich);
+        bool buttonShown = false;
+        for (auto* button : engine::FindObjectsByType<UIMyButton>(true))
+            if (button->GetGameObject()->Name() == "SkinButton") buttonShown |= button->GetGameObject()->ActiveSelf();
+        EXPECT_FALSE(buttonShown);
+    }
 }
 
 TEST_F(SkinScreenTest, TheBackKeyAndTheTabsLeaveTheTab) {

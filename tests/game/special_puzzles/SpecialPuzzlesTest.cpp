@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/features/achievements/UIAchievement.h"
+#include "game/features/events/UIEventBanner.h"
+#include "game/features/events/UIEventLevelList.h"
 #include "game/features/puzzle_packs/PuzzlePackThumbnailLoader.h"
 #include "game/features/special_puzzles/UIShopPuzzlePackProduct.h"
 #include "game/features/special_puzzles/UITopMyPuzzle.h"
@@ -220,6 +223,61 @@ TEST_F(SpecialPuzzlesTest, AnEventsBannerShowsWhileItIsOpenAndGoesWithinAFrameOf
     TapOn(Page()->BannerOf(key)->GetComponent<UIMyButton>());
     EXPECT_EQ(Page()->Result(), UITopMyPuzzle::ResultType::SelectEvent);
     EXPECT_EQ(Page()->SelectedEventKey(), key);
+}
+
+// The banner is the events' own (name and time left), and the page, the event's list and the
+// achievements page pass the one page header between them as each opens.
+TEST_F(SpecialPuzzlesTest, ABannerOpensItsEventsListTheMedalButtonTheAchievementsAndBothComeBack) {
+    const auto& [key, dates] = *Global::EventScheduleMap().begin();
+    engine::DateTime::SetClockForTests([end = dates.EndDate()] { return end.AddHours(-25).Ticks(); });
+    OpenHome(0);
+    OpenPuzzlesTab();
+    auto* header = UITopHeaderV2::Instance();
+    ASSERT_NE(header, nullptr);
+    auto headerButton = [header](const std::string& name) {
+        auto* found = header->GetTransform()->Find(name);
+        return found ? found->GetGameObject()->GetComponent<UIMyButton>() : nullptr;
+    };
+    auto* banner = Page()->BannerOf(key)->GetComponent<UIEventBanner>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->EventKey(), key);
+    std::vector<std::string> texts;
+    for (auto* text : banner->GetGameObject()->GetComponentsInChildren<engine::Text>())
+        texts.push_back(text->GetText());
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find("1d 1h") != std::string::npos; }),
+              texts.end())
+        << "the time left on the banner";
+    EXPECT_FALSE(headerButton("BackButton")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(headerButton("AchievementButton")->GetGameObject()->ActiveSelf());
+
+    TapOn(banner->GetComponent<UIMyButton>());
+    ASSERT_TRUE(StepUntil([this] { return State() == State::Event; }, 10));
+    auto* list = UIEventLevelList::Instance();
+    ASSERT_TRUE(list->IsShow());
+    EXPECT_EQ(list->EventKey(), key);
+    EXPECT_FALSE(Page()->IsShow());
+    EXPECT_FALSE(headerButton("AchievementButton")->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(headerButton("BackButton")->GetGameObject()->ActiveSelf());
+    TapOn(headerButton("BackButton"));
+    ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle && Page()->IsShow(); }, 10));
+    EXPECT_FALSE(list->IsShow());
+
+    TapOn(headerButton("AchievementButton"));
+    ASSERT_TRUE(StepUntil([this] { return State() == State::Achievement; }, 10));
+    auto* achievements = UIAchievement::Instance();
+    ASSERT_TRUE(achievements->IsShow());
+    ASSERT_TRUE(headerButton("BackButton")->GetGameObject()->ActiveSelf());
+    // The back key leaves as the header's back button does.
+    Back();
+    ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle && Page()->IsShow(); }, 10));
+    EXPECT_FALSE(achievements->IsShow());
+    TapOn(banner->GetComponent<UIMyButton>());
+    ASSERT_TRUE(StepUntil([this] { return State() == State::Event; }, 10));
+    Back();
+    ASSERT_TRUE(StepUntil([this] { return State() == State::MyPuzzle && Page()->IsShow(); }, 10));
+    EXPECT_FALSE(list->IsShow());
+    EXPECT_TRUE(_unobserved.empty());
 }
 
 }  // namespace

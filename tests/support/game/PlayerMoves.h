@@ -28,7 +28,7 @@ inline engine::Vector2 ScreenOf(Game::Piece* piece) {
     return {p.x, p.y};
 }
 
-// Press, move past the drag threshold, carry the piece over, release.
+// Press, move past the drag threshold, carry the piece in a straight line, release.
 inline void Drag(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, engine::Vector2 from,
                  engine::Vector2 to) {
     const float dx = to.x - from.x, dy = to.y - from.y;
@@ -49,26 +49,60 @@ inline void Drag(enginetest::FrameDriver& frames, engine::ScriptedInputSource& i
     frames.Step(20);
 }
 
+// Press, move past the drag threshold, carry the piece over `target`, release. The board moves the
+// piece by the pointer's motion from the moment the drag is recognised, so the piece trails the
+// pointer by what it moved before: the pointer is steered by where the piece is, as a player's eye
+// steers the finger.
+inline void DragOnto(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, Game::Piece* piece,
+                     Game::Piece* target) {
+    const engine::Vector2 from = ScreenOf(piece), to = ScreenOf(target);
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    const float nudge = 0.2f * Game::CameraController::MainCamera()->PixelsPerUnit();
+    engine::Vector2 pointer{from.x + dx / length * nudge, from.y + dy / length * nudge};
+    input.Press(from);
+    frames.Step(1);
+    input.Move(pointer);
+    frames.Step(2);
+    for (int k = 0; k < 10; ++k) {
+        const engine::Vector2 held = ScreenOf(piece);
+        const float share = k < 6 ? 0.5f : 1.0f;
+        pointer = {pointer.x + (to.x - held.x) * share, pointer.y + (to.y - held.y) * share};
+        input.Move(pointer);
+        frames.Step(1);
+    }
+    frames.Step(2);
+    input.Release();
+    frames.Step(20);
+}
+
 // Each unmatched piece dragged onto whatever lies in its home slot, until the board is solved.
-// False when a board still unsolved offers no such move.
+// False when a board still unsolved offers no such move, or is not solved after many drags.
 inline bool Solve(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, Game::GameController* play) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         auto* board = play->CurrentBoard();
         if (!board || board->IsAllMatch()) return true;
-        bool moved = false;
-        for (Game::Piece* piece : board->Pieces()) {
-            if (!piece->IsMovable() || piece->IsMatch()) continue;
+        Game::Piece* piece = nullptr;
+        Game::Piece* target = nullptr;
+        for (Game::Piece* p : board->Pieces()) {
+            if (!p->IsMovable() || p->IsMatch()) continue;
             for (Game::Piece* other : board->Pieces())
-                if (other != piece && other->CurrentTemplateInfo() == piece->InitialTemplateInfo()) {
-                    Drag(frames, input, ScreenOf(piece), ScreenOf(other));
-                    moved = true;
+                if (other != p && other->CurrentTemplateInfo() == p->InitialTemplateInfo()) {
+                    piece = p;
+                    target = other;
                     break;
                 }
-            if (moved) break;
+            if (piece) break;
         }
-        if (!moved) return false;
+        if (!piece) return false;
+        // A straight drag first; where the piece fell short of the slot (it trails the pointer by
+        // more than a small piece's half), the steered one.
+        const auto before = piece->CurrentTemplateInfo();
+        Drag(frames, input, ScreenOf(piece), ScreenOf(target));
+        if (piece->CurrentTemplateInfo() == before) DragOnto(frames, input, piece, target);
     }
-    return true;
+    auto* board = play->CurrentBoard();
+    return !board || board->IsAllMatch();
 }
 
 }  // namespace e2etest
