@@ -466,11 +466,29 @@ engine::Task<void> UICustomPuzzle::StartCreate() { return CreateAsync(Self(this)
 
 engine::Task<void> UICustomPuzzle::CreateAsync(Self self, engine::CancellationToken ct) {
     auto* screen = self.Get();
-    if (!screen) co_return;
+    // One create at a time: a second photo waits until this one is done.
+    if (!screen || screen->_creating) co_return;
     if (!screen->CreateNewPuzzleAsync) {
         engine::Log::Info("No photo source is wired to the custom puzzle screen.");
         co_return;
     }
+    screen->_creating = true;
+    auto creating = CreateSteps(self, ct);
+    try {
+        co_await creating;
+    } catch (...) {
+        if (auto* s = self.Get()) {
+            s->_creating = false;
+            s->SetBackKeyClosing(true);
+        }
+        throw;
+    }
+    if (auto* s = self.Get()) s->_creating = false;
+}
+
+engine::Task<void> UICustomPuzzle::CreateSteps(Self self, engine::CancellationToken ct) {
+    auto* screen = self.Get();
+    if (!screen) co_return;
     screen->SetBackKeyClosing(false);
     auto creating = screen->CreateNewPuzzleAsync(ct);
     const std::optional<NewPuzzle> made = co_await creating;
@@ -480,7 +498,7 @@ engine::Task<void> UICustomPuzzle::CreateAsync(Self self, engine::CancellationTo
         screen->SetBackKeyClosing(true);
         co_return;
     }
-    const std::string fileName = Utility::GetUniqueFileName();
+    const std::string fileName = made->FileName.empty() ? Utility::GetUniqueFileName() : made->FileName;
     const std::string id = Utility::StemOf(fileName);
     auto thumbnail = made->Picture;
     try {

@@ -94,6 +94,9 @@ public:
     struct NewPuzzle {
         std::shared_ptr<engine::Texture2D> Picture;
         std::string TemplateName;
+        // The name the picture is kept under, chosen before the template (whose preview shuffles
+        // by it); empty: one is made at saving.
+        std::string FileName;
     };
     enum class PreviewTitle { Created = 0, MyPuzzle = 1, Friend = 2 };
     enum class PreviewChoice { None = 0, Play = 1, Share = 2 };
@@ -167,10 +170,12 @@ public:
     bool IsAddButtonShown() const;
     bool IsSearchButtonShown() const;
     bool IsDeleteMode() const;
+    bool IsCreating() const { return _creating; }
 
 private:
     using Self = engine::Ref<UICustomPuzzle>;
     static engine::Task<void> CreateAsync(Self self, engine::CancellationToken ct);
+    static engine::Task<void> CreateSteps(Self self, engine::CancellationToken ct);
     static engine::Task<void> OpenAsync(Self self, std::string fileName, bool isFromWeb, engine::CancellationToken ct);
     static engine::Task<void> DeleteAsync(Self self, std::string fileName, engine::CancellationToken ct);
     UICustomPuzzleContent* CreatePuzzleContent(std::shared_ptr<engine::Texture2D> texture, const std::string& fileName,
@@ -190,6 +195,7 @@ private:
     std::function<UICustomPuzzleContent*(engine::Transform*)> _makeContent;
     std::vector<engine::Ref<UICustomPuzzleContent>> _puzzleContentList;
     bool _deleteMode = false;
+    bool _creating = false;
 
     ResultType _result = ResultType::None;
     Game::Difficulty _selectedDifficulty = Game::Difficulty::Normal;

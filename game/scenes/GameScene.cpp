@@ -283,6 +283,7 @@ void BuildGameScene(engine::Scene&) {
         if (auto* medals = UIMedals::Instance()) medals->Show(static_cast<int>(difficulty));
     };
     photoFlow->SetHomeController(controller);
+    CustomPuzzlePhotoFlow::WireScreen(UICustomPuzzle::Instance());
     settings->OnQuitGame = [] {
         if (auto* page = UITop::Instance()) page->ShowQuitDialog();
     };

@@ -78,7 +78,7 @@ UITopFooter* BuildFooter(engine::Transform* canvas) {
     parts.DailyChallengeLock = lock->GetGameObject();
     // The locked daily tab dims as a whole.
     parts.DailyChallengeCanvasGroup = parts.DailyChallengeToggle->GetGameObject()->AddComponent<engine::CanvasGroup>();
-    // The custom-puzzle tab stays hidden until custom puzzles open it.
+    // The custom-puzzle tab is never shown: custom puzzles are reached from the special puzzles page.
     parts.CustomPuzzleToggle = makeToggle("Custom", 337);
     parts.CustomPuzzleToggle->GetGameObject()->SetActive(false);
     // Red dots over the tabs' corners, shown when the features have news.

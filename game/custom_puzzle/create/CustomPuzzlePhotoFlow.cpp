@@ -4,14 +4,17 @@
 #include "engine/base/Log.h"
 #include "engine/clients/photo/PhotoPicker.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/FileSystem.h"
+#include "engine/input/Input.h"
+#include "game/custom_puzzle/CustomPuzzleDialogs.h"
+#include "game/custom_puzzle/CustomPuzzleSharing.h"
 #include "game/custom_puzzle/cropper/CustomPuzzleCropPolicy.h"
 #include "game/custom_puzzle/cropper/PhotoCropper.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzlePreviewDialog.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzleTemplateDialog.h"
 #include "game/play/level/BoardTemplateDefinition.h"
-#include "game/play/level/PiecePattern.h"
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
+#include "game/shell/ShellHooks.h"
+#include "game/shell/dialogs/UIMessageDialog.h"
 #include "game/shell/home/HomeController.h"
 
 namespace Game {
@@ -34,83 +37,103 @@ PhotoCropper::Settings CustomPuzzleCropSettings() {
     return settings;
 }
 
+void ShowMessageOnly(const std::string& message) {
+    if (auto* dialog = UIMessageDialog::Instance())
+        dialog->ShowMessageAndCloseDialog(message, nullptr);
+    else
+        engine::Log::Info(message);
+}
+
 }  // namespace
 
 void CustomPuzzlePhotoFlow::SetHomeController(HomeController* controller) {
     _home = engine::Ref<HomeController>(controller);
 }
 
-bool CustomPuzzlePhotoFlow::HomeIsIdle() const {
-    auto* home = _home.Get();
-    if (!home) return true;
-    const auto state = home->CurrentState();
-    return state != HomeController::State::Load && state != HomeController::State::PlayingGame;
+void CustomPuzzlePhotoFlow::WireScreen(UICustomPuzzle* screen) {
+    if (screen) {
+        screen->CreateNewPuzzleAsync = [](engine::CancellationToken ct) { return CreateNewPuzzleAsync(ct); };
+        screen->ShowPreviewAsync = [](UICustomPuzzle::PreviewRequest request, engine::CancellationToken ct) {
+            return ShowPreviewAsync(std::move(request), ct);
+        };
+    }
+    UICustomPuzzlePreviewDialog::Hooks hooks;
+    hooks.IsShareEnabled = [] { return !CustomPuzzleSharing::IsMaintenance(); };
+    hooks.ShowMaintenanceMessage = &ShowMessageOnly;
+    hooks.OpenReport = [](const std::string& textureName) {
+        if (auto* report = UIReportDialog::Instance())
+            report->Show(textureName);
+        else
+            engine::Log::Warning("The report dialog is missing from the scene.");
+    };
+    // The upload policy is a page of the site that also shows shared puzzles.
+    hooks.MakerWebAddress = CustomPuzzleSharing::ShareSite();
+    UICustomPuzzlePreviewDialog::SetHooks(std::move(hooks));
 }
 
 void CustomPuzzlePhotoFlow::Update() {
-    if (_running || !HomeIsIdle()) return;
-    if (!engine::PhotoPicker::Current()->HasOfferedPhoto()) return;
-    RunOfferedAsync(Self(this), GetCancellationTokenOnDestroy()).Forget();
+    auto picker = engine::PhotoPicker::Current();
+    if (!picker || !picker->HasOfferedPhoto()) {
+        _opening = false;
+        return;
+    }
+    auto* home = _home.Get();
+    auto* screen = UICustomPuzzle::Instance();
+    if (!home || !screen || screen->IsCreating()) return;
+    const auto state = home->CurrentState();
+    if (state == HomeController::State::Load || state == HomeController::State::PlayingGame) return;
+    if (state != HomeController::State::CustomPuzzle) {
+        // The photo waits in the picker until the screen's create flow picks it.
+        if (!_opening) home->ChangeStateToCustomPuzzle(std::nullopt);
+        _opening = true;
+        return;
+    }
+    if (!screen->IsShow() || screen->Result() != UICustomPuzzle::ResultType::None) return;
+    _opening = false;
+    if (!screen->CanAddMyPuzzle()) {
+        // Taken and let go, so the same photo does not ask again every frame.
+        picker->PickAsync(engine::PhotoSource::Library, {}).Forget();
+        screen->ShowMessageDialog(ShellHooks::Localize("CUSTOM_PUZZLE_NO_MORE_MESSAGE"));
+        return;
+    }
+    screen->StartCreate().Forget();
 }
 
-engine::Task<void> CustomPuzzlePhotoFlow::RunOfferedAsync(Self self, engine::CancellationToken ct) {
-    auto running = RunAsync(self, ct);
-    co_await running;
-}
-
-engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunAsync(Self self, engine::CancellationToken ct) {
-    auto* flow = self.Get();
-    if (!flow || flow->_running) co_return Outcome::Cancelled;
-    flow->_running = true;
+engine::Task<std::optional<UICustomPuzzle::NewPuzzle>> CustomPuzzlePhotoFlow::CreateNewPuzzleAsync(
+    engine::CancellationToken ct) {
     auto picking = engine::PhotoPicker::Current()->PickAsync(engine::PhotoSource::Library, ct);
     engine::PhotoPickResult picked = co_await picking;
-    flow = self.Get();
-    if (!flow) co_return Outcome::Cancelled;
     if (!picked.Succeeded()) {
         engine::Log::Info("No photo for a custom puzzle: " + picked.Error);
-        flow->_running = false;
-        flow->_lastOutcome = Outcome::NoPhoto;
-        co_return Outcome::NoPhoto;
+        co_return std::nullopt;
     }
-    // The flow owns the photo from here: it goes when this frame of the flow lets go of it.
-    auto running = RunWithPhotoAsync(self, std::move(picked.Photo), ct);
-    Outcome outcome = Outcome::Failed;
-    try {
-        outcome = co_await running;
-    } catch (const engine::OperationCanceledException&) {
-        outcome = Outcome::Cancelled;
-    }
-    if (auto* done = self.Get()) {
-        done->_running = false;
-        done->_lastOutcome = outcome;
-    }
-    co_return outcome;
-}
-
-engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunWithPhotoAsync(
-    Self self, std::shared_ptr<engine::Texture2D> photo, engine::CancellationToken ct) {
     auto* cropper = PhotoCropper::Instance();
     if (!cropper) {
         engine::Log::Error("The photo cropper is missing from the scene.");
-        co_return Outcome::Failed;
+        co_return std::nullopt;
     }
+    if (cropper->IsOpen()) co_return std::nullopt;
+    engine::Input::SetMultiTouchEnabled(true);
     auto cropped = std::make_shared<engine::TaskCompletionSource<CropOutcome>>();
+    // The photo goes with the cropper's hold on it: nothing here keeps it.
     cropper->Show(
-        std::move(photo),
+        std::move(picked.Photo),
         [cropped](bool made, std::shared_ptr<engine::Texture2D>, std::shared_ptr<engine::Texture2D> picture) {
+            engine::Input::SetMultiTouchEnabled(false);
             cropped->TrySetResult(CropOutcome{made, std::move(picture)});
         },
         CustomPuzzleCropSettings(), CustomPuzzleCropPolicy::Resize);
     auto cropping = cropped->GetTask();
     CropOutcome crop = co_await cropping;
-    if (!crop.Made || !crop.Picture) co_return Outcome::Cancelled;
+    if (!crop.Made || !crop.Picture || ct.IsCancellationRequested()) co_return std::nullopt;
 
+    // The name comes first: the template dialog's preview shuffles by it, as the game will.
     const std::string fileName = CustomPuzzleTextureFileUtility::GetUniqueFileName();
     const std::string textureName = CustomPuzzleTextureFileUtility::StemOf(fileName);
     auto* templates = UICustomPuzzleTemplateDialog::Instance();
     if (!templates) {
         engine::Log::Error("The custom puzzle template dialog is missing from the scene.");
-        co_return Outcome::Failed;
+        co_return std::nullopt;
     }
     templates->Show(textureName, crop.Picture);
     auto choosing = engine::WaitWhile(
@@ -121,25 +144,24 @@ engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunWithPhoto
         ct);
     co_await choosing;
     templates = UICustomPuzzleTemplateDialog::Instance();
-    if (!templates || templates->Result() != UICustomPuzzleTemplateDialog::ResultType::Create)
-        co_return Outcome::Cancelled;
-    const PieceShapeType shape = templates->SelectedPieceShapeType();
-    const int count = templates->SelectedPieceCount();
-    const std::string templateName = BoardTemplateDefinition::GetBoardTemplateName(shape, count);
+    if (!templates || templates->Result() != UICustomPuzzleTemplateDialog::ResultType::Create) co_return std::nullopt;
+    UICustomPuzzle::NewPuzzle made;
+    made.Picture = std::move(crop.Picture);
+    made.TemplateName = BoardTemplateDefinition::GetBoardTemplateName(templates->SelectedPieceShapeType(),
+                                                                      templates->SelectedPieceCount());
+    made.FileName = fileName;
+    co_return made;
+}
 
-    try {
-        // The picture itself stays whole for the preview and the game; the thumbnail is a copy.
-        CustomPuzzleTextureFileUtility::SaveDataAndTextureToLocal(fileName, *crop.Picture, templateName, false, false);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The custom puzzle could not be kept: ") + e.what());
-        co_return Outcome::Failed;
-    }
-    if (auto* flow = self.Get()) flow->_lastFileName = fileName;
-
+engine::Task<UICustomPuzzle::PreviewChoice> CustomPuzzlePhotoFlow::ShowPreviewAsync(
+    UICustomPuzzle::PreviewRequest request, engine::CancellationToken ct) {
     auto* preview = UICustomPuzzlePreviewDialog::Instance();
-    if (!preview) co_return Outcome::Kept;
-    preview->Show(crop.Picture, textureName, templateName, true, false,
-                  UICustomPuzzlePreviewDialog::TitleType::Created);
+    if (!preview) {
+        engine::Log::Error("The custom puzzle preview dialog is missing from the scene.");
+        co_return UICustomPuzzle::PreviewChoice::None;
+    }
+    preview->Show(std::move(request.Picture), request.TextureName, request.TemplateName, request.ShareButton,
+                  request.ReportMenu, static_cast<UICustomPuzzlePreviewDialog::TitleType>(request.Title));
     auto previewing = engine::WaitWhile(
         [d = engine::Ref<UICustomPuzzlePreviewDialog>(preview)] {
             auto* dialog = d.Get();
@@ -148,22 +170,13 @@ engine::Task<CustomPuzzlePhotoFlow::Outcome> CustomPuzzlePhotoFlow::RunWithPhoto
         ct);
     co_await previewing;
     preview = UICustomPuzzlePreviewDialog::Instance();
-    if (!preview || preview->Result() != UICustomPuzzlePreviewDialog::ResultType::Play) co_return Outcome::Kept;
-
-    const Difficulty difficulty =
-        PiecePattern::HasInfo(shape, count) ? PiecePattern::GetDifficulty(shape, count) : Difficulty::Normal;
-    auto info = LevelInfo::CustomPuzzle(difficulty, false, false, fileName);
-    auto* flow = self.Get();
-    if (!flow) co_return Outcome::Kept;
-    if (flow->StartGame) {
-        flow->StartGame(info);
-    } else if (auto* home = flow->_home.Get()) {
-        home->ChangeStateToPlayingGame(info);
-    } else {
-        engine::Log::Warning("Nothing starts the custom puzzle " + fileName);
-        co_return Outcome::Kept;
+    if (!preview) co_return UICustomPuzzle::PreviewChoice::None;
+    switch (preview->Result()) {
+        case UICustomPuzzlePreviewDialog::ResultType::Play: co_return UICustomPuzzle::PreviewChoice::Play;
+        case UICustomPuzzlePreviewDialog::ResultType::Share: co_return UICustomPuzzle::PreviewChoice::Share;
+        case UICustomPuzzlePreviewDialog::ResultType::None: break;
     }
-    co_return Outcome::Played;
+    co_return UICustomPuzzle::PreviewChoice::None;
 }
 
 }  // namespace Game

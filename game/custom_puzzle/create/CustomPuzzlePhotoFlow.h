@@ -1,56 +1,42 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/render/Texture2D.h"
-#include "game/foundation/levels/LevelInfo.h"
+#include "game/custom_puzzle/UICustomPuzzle.h"
 
 namespace Game {
 
 class HomeController;
 
-// A photo becomes a custom puzzle: cropped to the 2:3 frame at 800 pixels wide, cut by the
-// template the player chooses, kept in the custom puzzle folder with its record, previewed and
-// played. A photo the device offers (a file dropped on the window, `--photo`) starts it while the
-// home screens show; Run starts it from a pick.
+// The photo half of the custom puzzle screen's create flow: pick a photo, crop it to the 2:3
+// frame at 800 pixels wide, choose the template; and the preview dialog the screen's create and
+// open flows show. The screen keeps, lists and plays the puzzle. A photo the device offers on its
+// own (a file dropped on the window, `--photo`) opens the custom puzzle screen and its create flow
+// while the home screens show.
 class CustomPuzzlePhotoFlow : public engine::Component {
 public:
     ENGINE_CLONEABLE(CustomPuzzlePhotoFlow)
 
-    enum class Outcome { Cancelled, NoPhoto, Failed, Kept, Played };
-    using LevelInfoPtr = std::shared_ptr<const LevelInfo>;
-
     void SetHomeController(HomeController* controller);
-    // Starts the puzzle that was made; unset, the home controller plays it.
-    std::function<void(LevelInfoPtr)> StartGame;
 
-    bool IsRunning() const { return _running; }
-    Outcome LastOutcome() const { return _lastOutcome; }
-    const std::string& LastFileName() const { return _lastFileName; }
+    // Fills the screen's two slots and the preview dialog's sharing hooks.
+    static void WireScreen(UICustomPuzzle* screen);
 
-    using Self = engine::Ref<CustomPuzzlePhotoFlow>;
-    // Pick, crop, choose, keep, preview, then play when the player says so.
-    static engine::Task<Outcome> RunAsync(Self self, engine::CancellationToken ct);
+    // Pick, crop, name, choose the template; none when the player gave up on the way. The photo
+    // is this flow's and goes once cropped; the crop is the caller's.
+    static engine::Task<std::optional<UICustomPuzzle::NewPuzzle>> CreateNewPuzzleAsync(engine::CancellationToken ct);
+    static engine::Task<UICustomPuzzle::PreviewChoice> ShowPreviewAsync(UICustomPuzzle::PreviewRequest request,
+                                                                        engine::CancellationToken ct);
 
 protected:
     void Update() override;
 
 private:
-    static engine::Task<Outcome> RunWithPhotoAsync(Self self, std::shared_ptr<engine::Texture2D> photo,
-                                                   engine::CancellationToken ct);
-    static engine::Task<void> RunOfferedAsync(Self self, engine::CancellationToken ct);
-    bool HomeIsIdle() const;
-
     engine::Ref<HomeController> _home;
-    bool _running = false;
-    Outcome _lastOutcome = Outcome::NoPhoto;
-    std::string _lastFileName;
+    // The screen was asked to open for an offered photo and has not taken it yet.
+    bool _opening = false;
 };
 
 }  // namespace Game

@@ -180,7 +180,7 @@ UISkin* SkinScreenBuilder::Create(engine::Transform* canvas) {
     auto* watch = Rect("Caption", rewardObject->GetTransform(), {85, 66}, {160, 40});
     Label(watch, "Watch ad", FontSize::Small, Paper);
     Icon("Gem", rewardObject->GetTransform(), {58, 28}, 28, Icons::Gem);
-    auto* amount = Rect("Amount", rewardObject->GetTransform(), {104, 28}, {70, 36});
+    auto* amount = Rect("Amount", rewardObject->GetTransform(), {120, 28}, {96, 36});
     parts.RewardPriceText = Label(amount, "+100", FontSize::Body, Paper, engine::TextAnchor::MiddleLeft);
     auto* loading = Card("Loading", rewardObject->GetTransform(), {85, 48}, {170, 96}, Grey);
     loading->GetComponent<engine::Image>()->SetRaycastTarget(false);

@@ -4,7 +4,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/features/special_puzzles/UIShopPuzzlePackProduct.h"
 #include "game/features/special_puzzles/UITopMyPuzzle.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/HomeUiKit.h"
+#include "game/shell/controls/SortPriority.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIRewardButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -72,6 +74,14 @@ UITopMyPuzzle* SpecialPuzzlesBuilder::Create(engine::Transform* canvas) {
     auto* content = engine::GameObject::CreateWith<engine::RectTransform>("VerticalLayoutRoot", view->GetTransform());
     scroll->SetContent(RectOf(content));
     auto* packs = engine::GameObject::CreateWith<engine::RectTransform>("PuzzleRoot", content->GetTransform());
+    // The custom puzzles' card heads the list: the player's own pictures before the events and packs.
+    auto* custom = Button("CustomPuzzleEntry", content->GetTransform(), {0, 0}, {500, 180}, Paper, "");
+    custom->GetGameObject()->AddComponent<SortPriority>()->SetPriority(2);
+    auto* customTitle = Rect("Title", custom->GetTransform(), {250, 120}, {460, 56});
+    Label(customTitle, ShellHooks::Localize("COMMON_CUSTOM_PUZZLE"), FontSize::Title, Ink);
+    auto* customPlay = Card("Make", custom->GetTransform(), {250, 56}, {260, 64}, Orange, Theme::Pill);
+    customPlay->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Label(customPlay, "Your photos", FontSize::Body, Paper);
 
     UITopMyPuzzle::Parts parts;
     parts.Dialog = pageObject->GetComponent<UISimpleDialog>();
@@ -79,6 +89,7 @@ UITopMyPuzzle* SpecialPuzzlesBuilder::Create(engine::Transform* canvas) {
     parts.VerticalLayoutRoot = RectOf(content);
     parts.PuzzleRoot = RectOf(packs);
     parts.CreateCard = [](engine::Transform* parent) { return MakeCard(parent); };
+    parts.CustomPuzzlePlayButton = custom;
     auto* notice = Card("NotEnoughGems", page, {270, 400}, {360, 76}, Ink);
     notice->GetComponent<engine::Image>()->SetRaycastTarget(false);
     Label(notice, "Not enough gems", FontSize::Body, Paper);

@@ -55,6 +55,13 @@ void UITopMyPuzzle::Bind(Parts parts) {
     }
     if (auto* root = _parts.PuzzleRoot) root->GetGameObject()->AddComponent<SortPriority>()->SetPriority(0);
     if (auto* notice = _parts.NotEnoughGemNotice) notice->GetGameObject()->SetActive(false);
+    if (auto* custom = _parts.CustomPuzzlePlayButton)
+        custom->OnTapObservable()
+            .Subscribe([self](const engine::Unit&) {
+                auto* page = self.Get();
+                if (page && page->_result == ResultType::None) page->_result = ResultType::SelectCustomPuzzle;
+            })
+            .AddTo(custom);
 }
 
 engine::ScrollRect* UITopMyPuzzle::Scroll() const { return _parts.ScrollRect; }

@@ -20,6 +20,7 @@ class Transform;
 
 namespace Game {
 
+class UIMyButton;
 class UISimpleDialog;
 class UIShopPuzzlePackProduct;
 
@@ -56,6 +57,8 @@ public:
         // Makes one card under the pack root (the copy of the card template).
         std::function<UIShopPuzzlePackProduct*(engine::Transform*)> CreateCard;
         engine::RectTransform* NotEnoughGemNotice = nullptr;
+        // The way to the player's own custom puzzles: a card in the vertical list.
+        UIMyButton* CustomPuzzlePlayButton = nullptr;
         float BannerHeight = 180;
         float CardHeight = 150;
         float Spacing = 14;

@@ -167,7 +167,7 @@ TEST_F(CustomPuzzleScreenTest, CreateKeepsWhatThePhotoFlowMadeAndNothingWhenItIs
         if (give)
             made = UICustomPuzzle::NewPuzzle{
                 std::make_shared<engine::Texture2D>(engine::DecodeImage(Bytes(Jpeg("Level_003", 800, 1200))), "crop"),
-                "Pieces_24_K"};
+                "Pieces_24_K", ""};
         return engine::Task<std::optional<UICustomPuzzle::NewPuzzle>>::FromResult(std::move(made));
     };
     std::vector<UICustomPuzzle::PreviewRequest> previews;

@@ -1,7 +1,9 @@
-// A photo handed to the game as `puzzle --photo FILE` does it becomes a custom puzzle: the cropper
-// opens over the top page, Use crops it to 800 x 1200, the template dialog previews the cut,
-// Create keeps the picture and its record, the preview shows the puzzle, and Play starts it. Each
-// stage is drawn off screen to a PNG in the build's data folder.
+// A photo becomes a custom puzzle through the custom puzzle screen: reached from the special
+// puzzles page, its add button picks a photo, the cropper crops it to 800 x 1200, the template
+// dialog previews the cut, Create keeps the picture and its record, the preview shows the puzzle,
+// Play starts it, and the screen lists it. A photo handed over as
+// `puzzle --photo FILE` or a drop does opens the same screen and flow. Each stage is drawn off
+// screen to a PNG in the build's data folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/clients/photo/DesktopPhotoPicker.h"
+#include "engine/clients/photo/FakePhotoPicker.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +21,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
+#include "game/custom_puzzle/UICustomPuzzle.h"
 #include "game/custom_puzzle/cropper/PhotoCropper.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzlePreviewDialog.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzleTemplateDialog.h"
@@ -29,10 +33,12 @@
 #include "game/scenes/GameScenes.h"
 #include "game/services/hub/BuildFlags.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/controls/UIMyToggle.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/PlayerMoves.h"
+#include "tools/pictures/PictureGenerator.h"
 
 #ifdef PUZZLE_E2E_SCREENSHOT
 #include "engine/render/Font.h"
@@ -62,6 +68,7 @@ protected:
         _input = engine::ScriptedInputSource::Attach();
         _picker = std::make_shared<engine::DesktopPhotoPicker>();
         engine::PhotoPicker::SetCurrent(_picker);
+        _fakePicker = std::make_shared<engine::FakePhotoPicker>();
 #ifdef PUZZLE_E2E_SCREENSHOT
         _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
         engine::Font::SetDefault(_backend->TextFont());
@@ -92,20 +99,48 @@ protected:
         (void)name;
 #endif
     }
-    void TapOn(UIMyButton* button) {
+    void TapOn(const engine::Component* button) {
         ASSERT_NE(button, nullptr);
         auto rect = static_cast<engine::RectTransform*>(button->GetTransform())->WorldRect();
         _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
         _frames.Step(2);
     }
-    // The button of that name inside the object named `owner`.
+    // The shown button of that name inside the object named `owner`.
     static UIMyButton* ButtonIn(const std::string& owner, const std::string& name) {
         for (auto* button : engine::FindObjectsByType<UIMyButton>()) {
-            if (button->GetGameObject()->Name() != name) continue;
+            if (button->GetGameObject()->Name() != name || !button->GetGameObject()->ActiveInHierarchy()) continue;
             for (auto* up = button->GetTransform()->Parent(); up; up = up->Parent())
                 if (up->GetGameObject()->Name() == owner) return button;
         }
         return nullptr;
+    }
+    static UIMyButton* Shown(const std::string& name) {
+        for (auto* button : engine::FindObjectsByType<UIMyButton>())
+            if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
+        return nullptr;
+    }
+    HomeController* LaunchToTop() {
+        // A player past the first levels starts on the top page.
+        SaveData::PlayerDataSaver::Instance().Data().Level = 5;
+        SaveData::PlayerDataSaver::Instance().Save();
+        GameScenes::Register();
+        engine::SceneManager::LoadScene(GameScenes::StartSceneName);
+        HomeController* home = nullptr;
+        const bool up = StepUntil([&] {
+            home = engine::FindFirstObjectByType<HomeController>();
+            return home && home->CurrentState() == HomeController::State::Top && UITopFooter::Instance() &&
+                   UITopFooter::Instance()->IsTouchEnable();
+        });
+        return up ? home : nullptr;
+    }
+    static bool ScreenShown() {
+        auto* screen = UICustomPuzzle::Instance();
+        return screen && screen->IsShow() && screen->Result() == UICustomPuzzle::ResultType::None;
+    }
+    static bool CropperOpen() { return PhotoCropper::Instance() && PhotoCropper::Instance()->IsOpen(); }
+    static UICustomPuzzleTemplateDialog* TemplatesWithBoard() {
+        auto* templates = UICustomPuzzleTemplateDialog::Instance();
+        return templates && templates->IsShow() && templates->Preview()->PreviewBoard() ? templates : nullptr;
     }
     // Where each piece stands, by piece name (the game orders its list for the appear animation).
     static std::string PiecesByName(const Board* board) {
@@ -114,7 +149,7 @@ protected:
         return engine::JsonWrite(pieces).dump();
     }
     // A landscape photo in four colour quarters with a white disc in the middle.
-    std::string WritePhoto() {
+    static engine::PixelImage Photo() {
         engine::PixelImage image(1200, 800);
         engine::Fill(image, {0, 0, 600, 400}, {220, 60, 60, 255});
         engine::Fill(image, {600, 0, 600, 400}, {60, 170, 90, 255});
@@ -126,14 +161,18 @@ protected:
                     std::uint8_t* p = image.At(x, y);
                     p[0] = p[1] = p[2] = 250;
                 }
+        return image;
+    }
+    std::string WritePhoto() {
         const auto path = (_folder / "holiday.jpg").string();
-        engine::SaveImageFile(path, image, engine::ImageFormat::Jpeg);
+        engine::SaveImageFile(path, Photo(), engine::ImageFormat::Jpeg);
         return path;
     }
 
     std::filesystem::path _folder;
     std::shared_ptr<engine::ScriptedInputSource> _input;
     std::shared_ptr<engine::DesktopPhotoPicker> _picker;
+    std::shared_ptr<engine::FakePhotoPicker> _fakePicker;
 #ifdef PUZZLE_E2E_SCREENSHOT
     std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
 #endif
@@ -141,37 +180,65 @@ protected:
 
 }  // namespace
 
-TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
-    // A player past the first levels starts on the top page.
-    SaveData::PlayerDataSaver::Instance().Data().Level = 5;
-    SaveData::PlayerDataSaver::Instance().Save();
-    GameScenes::Register();
-    engine::SceneManager::LoadScene(GameScenes::StartSceneName);
-    HomeController* home = nullptr;
+TEST_F(CustomPuzzleFromPhotoTest, FromTheSpecialPuzzlesPageAPhotoIsCroppedChosenPreviewedPlayedAndListed) {
+    engine::PhotoPicker::SetCurrent(_fakePicker);
+    HomeController* home = LaunchToTop();
+    ASSERT_NE(home, nullptr) << "start-up did not reach the top page";
+    // The tab bar's custom-puzzle tab never shows; the special puzzles page leads there.
+    for (auto* toggle : engine::FindObjectsByType<UIMyToggle>())
+        if (toggle->GetGameObject()->Name() == "Custom") {
+            EXPECT_FALSE(toggle->GetGameObject()->ActiveInHierarchy());
+        }
+    UIMyToggle* puzzlesTab = nullptr;
+    for (auto* toggle : engine::FindObjectsByType<UIMyToggle>())
+        if (toggle->GetGameObject()->Name() == "Puzzles") puzzlesTab = toggle;
+    TapOn(puzzlesTab);
     ASSERT_TRUE(StepUntil([&] {
-        home = engine::FindFirstObjectByType<HomeController>();
-        return home && home->CurrentState() == HomeController::State::Top && UITopFooter::Instance() &&
-               UITopFooter::Instance()->IsTouchEnable();
-    })) << "start-up did not reach the top page";
+        return home->CurrentState() == HomeController::State::MyPuzzle &&
+               ButtonIn("SpecialPuzzles", "CustomPuzzleEntry");
+    })) << "the special puzzles page did not come up";
+    _frames.Step(10);
+    Screenshot("custom_entry");
+    TapOn(ButtonIn("SpecialPuzzles", "CustomPuzzleEntry"));
+    ASSERT_TRUE(
+        StepUntil([&] { return home->CurrentState() == HomeController::State::CustomPuzzle && ScreenShown(); }));
+    // Its back button returns to the special puzzles page, and the card opens it again.
+    TapOn(ButtonIn("UICustomPuzzle", "CustomPuzzleBack"));
+    ASSERT_TRUE(StepUntil([&] {
+        return home->CurrentState() == HomeController::State::MyPuzzle &&
+               ButtonIn("SpecialPuzzles", "CustomPuzzleEntry");
+    }));
+    EXPECT_FALSE(UICustomPuzzle::Instance()->IsShow());
+    TapOn(ButtonIn("SpecialPuzzles", "CustomPuzzleEntry"));
+    ASSERT_TRUE(
+        StepUntil([&] { return home->CurrentState() == HomeController::State::CustomPuzzle && ScreenShown(); }));
+    auto* screen = UICustomPuzzle::Instance();
+    EXPECT_TRUE(screen->Contents().empty());
+    _frames.Step(10);
+    Screenshot("custom_screen_empty");
+    EXPECT_FALSE(UITopFooter::Instance()->IsShow()) << "the screen has the whole window";
 
-    ASSERT_EQ(_picker->DeliverFile(WritePhoto()), "");
-    ASSERT_TRUE(StepUntil([&] { return PhotoCropper::Instance() && PhotoCropper::Instance()->IsOpen(); }));
-    auto* cropper = PhotoCropper::Instance();
-    EXPECT_EQ(cropper->OriginalImageSize(), engine::Vector2(1200, 800));
+    // The add button asks the picker, which hands over the photo.
+    TapOn(ButtonIn("UICustomPuzzle", "AddButton"));
+    ASSERT_TRUE(StepUntil([&] { return _fakePicker->IsPicking(); }));
+    // A detailed picture: flat colours would leave pieces that look alike, which any slot of
+    // their look accepts.
+    _fakePicker->GivePhoto(picturegen::GeneratePicture("Level_004", 1200, 800), "holiday");
+    ASSERT_TRUE(StepUntil(&CropperOpen));
+    EXPECT_EQ(PhotoCropper::Instance()->OriginalImageSize(), engine::Vector2(1200, 800));
     _frames.Step(10);
     Screenshot("custom_cropper");
     TapOn(ButtonIn("PhotoCropper", "Confirm"));
 
-    auto* templates = UICustomPuzzleTemplateDialog::Instance();
-    ASSERT_TRUE(StepUntil([&] {
-        templates = UICustomPuzzleTemplateDialog::Instance();
-        return templates && templates->IsShow() && templates->Preview()->PreviewBoard();
-    }));
-    EXPECT_FALSE(cropper->IsOpen());
-    _frames.Step(20);
-    Screenshot("custom_template");
+    UICustomPuzzleTemplateDialog* templates = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (templates = TemplatesWithBoard()) != nullptr; }));
+    EXPECT_FALSE(CropperOpen());
+    // The template dialog shuffles by the name the puzzle is kept under.
     const std::string id = templates->PreviewTextureName();
     EXPECT_TRUE(CustomPuzzleTextureFileUtility::CheckValidTextureName(id));
+    const std::string chosen = PiecesByName(templates->Preview()->PreviewBoard());
+    _frames.Step(20);
+    Screenshot("custom_template");
     TapOn(ButtonIn("CustomPuzzleTemplateDialog", "CreateButton"));
 
     // The picture, its thumbnail and the record entry are kept.
@@ -179,7 +246,9 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
     auto kept = CustomPuzzleTextureFileUtility::LoadTexture(folder + id + ".jpg");
     EXPECT_EQ(kept->Width(), 800);
     EXPECT_EQ(kept->Height(), 1200);
-    EXPECT_EQ(CustomPuzzleTextureFileUtility::LoadTexture(folder + id + "_thumb.jpg")->Width(), 171);
+    auto thumbnail = CustomPuzzleTextureFileUtility::LoadTexture(folder + id + "_thumb.jpg");
+    EXPECT_EQ(thumbnail->Width(), 171);
+    EXPECT_EQ(thumbnail->Height(), 256);
     auto* entry = SaveData::CustomPuzzleDataSaver::Instance().Data().GetData(id + ".jpg");
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->IsFromWeb());
@@ -191,6 +260,9 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
     }));
     EXPECT_EQ(preview->Preview()->BoardTemplateName(), entry->TemplateName());
     const std::string previewed = PiecesByName(preview->Preview()->PreviewBoard());
+    EXPECT_EQ(previewed, chosen) << "the preview shuffles as the template dialog did";
+    EXPECT_NE(ButtonIn("CustomPuzzlePreviewDialog", "ShareButton"), nullptr);
+    EXPECT_EQ(ButtonIn("CustomPuzzlePreviewDialog", "ReportButton"), nullptr);
     _frames.Step(20);
     Screenshot("custom_preview");
     TapOn(ButtonIn("CustomPuzzlePreviewDialog", "PlayButton"));
@@ -208,7 +280,34 @@ TEST_F(CustomPuzzleFromPhotoTest, APhotoIsCroppedChosenPreviewedAndPlayed) {
         if (board->GetGameObject()->Name() != "Board_Preview") played = board;
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(PiecesByName(played), previewed);
-    Screenshot("custom_play_start");
     _frames.Step(60);  // the pieces' appear animation
     Screenshot("custom_play");
+
+    // The new puzzle was listed on the screen before its preview's Play was acted on.
+    ASSERT_EQ(screen->Contents().size(), 1u);
+    EXPECT_EQ(screen->Contents()[0]->FileName(), id + ".jpg");
+    EXPECT_FALSE(screen->IsShow());
+}
+
+TEST_F(CustomPuzzleFromPhotoTest, ADroppedPhotoOpensTheScreensCreateFlowAndGivingUpKeepsNothing) {
+    HomeController* home = LaunchToTop();
+    ASSERT_NE(home, nullptr) << "start-up did not reach the top page";
+    ASSERT_EQ(_picker->DeliverFile(WritePhoto()), "");
+    ASSERT_TRUE(StepUntil(&CropperOpen)) << "the dropped photo did not reach the cropper";
+    EXPECT_EQ(home->CurrentState(), HomeController::State::CustomPuzzle);
+    EXPECT_TRUE(ScreenShown());
+    EXPECT_FALSE(_picker->HasOfferedPhoto()) << "the create flow took the photo";
+    TapOn(ButtonIn("PhotoCropper", "Confirm"));
+    ASSERT_TRUE(StepUntil([] { return TemplatesWithBoard() != nullptr; }));
+    const std::string id = UICustomPuzzleTemplateDialog::Instance()->PreviewTextureName();
+    TapOn(ButtonIn("CustomPuzzleTemplateDialog", "CloseButton"));
+    _frames.Step(20);
+    EXPECT_FALSE(UICustomPuzzleTemplateDialog::Instance()->IsShow());
+    EXPECT_FALSE(UICustomPuzzle::Instance()->IsCreating());
+    EXPECT_TRUE(ScreenShown()) << "giving up stays on the screen";
+    EXPECT_TRUE(UICustomPuzzle::Instance()->Contents().empty());
+    EXPECT_TRUE(SaveData::CustomPuzzleDataSaver::Instance().Data().CustomPuzzleDataList.empty());
+    const std::string folder = CustomPuzzleTextureFileUtility::GetSaveDirectoryPath();
+    EXPECT_FALSE(std::filesystem::exists(folder + id + ".jpg"));
+    EXPECT_FALSE(std::filesystem::exists(folder + id + "_thumb.jpg"));
 }

@@ -143,10 +143,13 @@ TEST_F(CustomPuzzleShareTest, MadeAndSharedInOneGameReceivedAndReportedInAnother
     auto* screen = UICustomPuzzle::Instance();
     screen->CreateNewPuzzleAsync = [](engine::CancellationToken) {
         auto photo = picturegen::GeneratePicture("Level_004", 800, 1200);
-        return engine::Task<std::optional<UICustomPuzzle::NewPuzzle>>::FromResult(
-            UICustomPuzzle::NewPuzzle{std::make_shared<engine::Texture2D>(std::move(photo), "crop"), "Pieces_12_C"});
+        return engine::Task<std::optional<UICustomPuzzle::NewPuzzle>>::FromResult(UICustomPuzzle::NewPuzzle{
+            std::make_shared<engine::Texture2D>(std::move(photo), "crop"), "Pieces_12_C", ""});
     };
     TapOn(ButtonNamed("AddButton", "UICustomPuzzle"));
+    // The preview of the new puzzle, closed without a choice: it stays listed.
+    ASSERT_TRUE(StepUntil([] { return ButtonNamed("CloseButton", "CustomPuzzlePreviewDialog") != nullptr; }));
+    TapOn(ButtonNamed("CloseButton", "CustomPuzzlePreviewDialog"));
     ASSERT_TRUE(StepUntil([&] { return screen->Contents().size() == 1; }));
     const std::string fileName = screen->Contents()[0]->FileName();
     const std::string id = Utility::StemOf(fileName);
@@ -155,6 +158,8 @@ TEST_F(CustomPuzzleShareTest, MadeAndSharedInOneGameReceivedAndReportedInAnother
 
     // Play it: the board is cut from the puzzle's own picture.
     TapOn(screen->Contents()[0]);
+    ASSERT_TRUE(StepUntil([] { return ButtonNamed("PlayButton", "CustomPuzzlePreviewDialog") != nullptr; }));
+    TapOn(ButtonNamed("PlayButton", "CustomPuzzlePreviewDialog"));
     GameController* play = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         play = engine::FindFirstObjectByType<GameController>();
