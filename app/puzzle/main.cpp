@@ -25,6 +25,7 @@
 #include "game/scenes/GameScenes.h"
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/SceneLauncher.h"
+#include "game/devtools/checker/Checker.h"
 #endif
 
 namespace {
@@ -104,7 +105,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     dataFolder = std::filesystem::absolute(dataFolder).lexically_normal().string();
-    if (headless && frames == 0) {
+#if PUZZLE_DEVELOPMENT_BUILD
+    // The content checker needs no window: headless without frames it prints its findings and ends.
+    const bool checkContent = headless && frames == 0 && scene == Game::DevTools::CheckerSceneName;
+#else
+    const bool checkContent = false;
+#endif
+    if (headless && frames == 0 && !checkContent) {
         std::cerr << "--headless needs --frames N\n";
         return 2;
     }
@@ -119,6 +126,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         engine::ResetEngineState();
+#if PUZZLE_DEVELOPMENT_BUILD
+        if (checkContent)
+            return Game::DevTools::RunCheckerHeadless(std::cout, Game::DevTools::CheckerFolders::FromApplication());
+#endif
         auto links = std::make_shared<engine::LocalAppLinkSource>(link);
         links->Listen(linkPipe);
         engine::AppLinks::Set(links);

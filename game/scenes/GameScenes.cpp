@@ -8,6 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/scenes/ScenePages.h"
+#if PUZZLE_DEVELOPMENT_BUILD
+#include "game/devtools/checker/Checker.h"
+#endif
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UISimpleDialog.h"
 
@@ -52,6 +55,7 @@ void Register() {
     engine::SceneManager::RegisterScene(GameSceneName, BuildGameScene);
 #if PUZZLE_DEVELOPMENT_BUILD
     engine::SceneManager::RegisterScene(RoomDecoSceneName, BuildRoomDecoScene);
+    engine::SceneManager::RegisterScene(DevTools::CheckerSceneName, DevTools::BuildCheckerScene);
 #endif
 }
 
