@@ -26,6 +26,7 @@
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/SceneLauncher.h"
 #include "game/devtools/checker/Checker.h"
+#include "game/devtools/test_scenes/FPSDisplay.h"
 #endif
 
 namespace {
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     std::string scene = Game::GameScenes::StartSceneName;
 #if PUZZLE_DEVELOPMENT_BUILD
     cli.add_option("--scene", scene, "Open this registered scene in place of the start scene (development builds)");
+    bool showFps = false;
+    cli.add_flag("--fps", showFps, "Show the smoothed frame time and rate over every scene (development builds)");
 #endif
     CLI11_PARSE(cli, argc, argv);
 
@@ -167,6 +170,7 @@ int main(int argc, char** argv) {
         }
 
 #if PUZZLE_DEVELOPMENT_BUILD
+        if (showFps) Game::DevTools::FPSDisplay::Place();
         Game::DevTools::OpenScene(scene);
 #else
         engine::SceneManager::LoadScene(scene);

@@ -10,6 +10,7 @@
 #include "game/scenes/ScenePages.h"
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/checker/Checker.h"
+#include "game/devtools/test_scenes/AdsTest.h"
 #endif
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -56,6 +57,8 @@ void Register() {
 #if PUZZLE_DEVELOPMENT_BUILD
     engine::SceneManager::RegisterScene(RoomDecoSceneName, BuildRoomDecoScene);
     engine::SceneManager::RegisterScene(DevTools::CheckerSceneName, DevTools::BuildCheckerScene);
+    engine::SceneManager::RegisterScene(DevTools::AdsTestSceneName, DevTools::BuildAdsTestScene);
+    engine::SceneManager::RegisterScene(DevTools::SampleSceneName, DevTools::BuildSampleScene);
 #endif
 }
 

@@ -54,7 +54,9 @@ void Checker::Setup(UIMyButton* bundlePictureButton, UIMyButton* pagesPictureBut
     Wire(this, duplicateLevelButton, &Checker::OnDuplicateLevel);
 }
 
-ContentChecker Checker::Make() const { return ContentChecker(_folders ? *_folders : CheckerFolders::FromApplication()); }
+ContentChecker Checker::Make() const {
+    return ContentChecker(_folders ? *_folders : CheckerFolders::FromApplication());
+}
 
 void Checker::OnBundlePictureClick() { LogEach(Make().BundlePicturesNotUsed(), engine::LogLevel::Info); }
 

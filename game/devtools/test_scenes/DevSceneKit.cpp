@@ -38,8 +38,8 @@ std::vector<UIMyButton*> BuildButtonPanel(engine::Canvas* canvas, const std::str
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float x = twoColumns ? (i < perColumn ? 140.0f : 400.0f) : 270.0f;
         const float y = 830.0f - 78.0f * static_cast<float>(i % perColumn);
-        auto* button = Button(buttons[i].Name, panel->GetTransform(), {x, y}, {width, 64}, Theme::Blue,
-                              buttons[i].Name, Theme::FontSize::Small);
+        auto* button = Button(buttons[i].Name, panel->GetTransform(), {x, y}, {width, 64}, Theme::Blue, buttons[i].Name,
+                              Theme::FontSize::Small);
         auto action = buttons[i].Action;
         const std::string name = buttons[i].Name;
         button->OnTapObservable()

@@ -77,8 +77,9 @@ public:
         folders.PagesPictures = (root / "pages").string();
         folders.Templates = (root / "templates").string();
         folders.Models = (root / "models").string();
-        for (auto [folder, names] : {std::pair{folders.ShippedPictures, &shipped}, std::pair{folders.PagesPictures, &pages},
-                                     std::pair{folders.Templates, &templates}, std::pair{folders.Models, &models}}) {
+        for (auto [folder, names] :
+             {std::pair{folders.ShippedPictures, &shipped}, std::pair{folders.PagesPictures, &pages},
+              std::pair{folders.Templates, &templates}, std::pair{folders.Models, &models}}) {
             fs::create_directories(folder);
             for (const auto& name : *names) WriteText(fs::path(folder) / name, "x");
         }
@@ -219,7 +220,8 @@ TEST_F(ShippedContentCheckTest, ABrokenCopyNamesEachFault) {
     for (const auto& row : rows) text += row + "\n";
     WriteText(content / "Levels_0.txt", text);
     fs::remove(data / "StreamingAssets" / "picture" / (picture1 + ".jpg"));
-    fs::copy_file(content / "BoardTemplates" / "Pieces_6_A_LINED.json", content / "BoardTemplates" / "Unused_LINED.json");
+    fs::copy_file(content / "BoardTemplates" / "Pieces_6_A_LINED.json",
+                  content / "BoardTemplates" / "Unused_LINED.json");
     fs::remove(content / "BoardTemplates" / (template2 + "_FLAT.json"));
 
     const ContentChecker checker(ShippedFolders(content, data));
@@ -231,8 +233,8 @@ TEST_F(ShippedContentCheckTest, ABrokenCopyNamesEachFault) {
 
     std::ostringstream printed;
     Game::DevTools::RunCheckerHeadless(printed, CheckerFolders::FromApplication());
-    for (const auto& fault : {picture1 + ".jpg", template2 + "_FLAT", std::string("Unused_LINED.json"),
-                              "Duplicate " + picture2})
+    for (const auto& fault :
+         {picture1 + ".jpg", template2 + "_FLAT", std::string("Unused_LINED.json"), "Duplicate " + picture2})
         EXPECT_NE(printed.str().find("  " + fault + "\n"), std::string::npos) << fault << "\n" << printed.str();
 }
 
