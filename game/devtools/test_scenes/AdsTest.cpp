@@ -46,7 +46,8 @@ void Sample::Start() { engine::Log::Info("Sample"); }
 void BuildAdsTestScene(engine::Scene&) {
     auto* canvas = MakeDevCanvas("AdsTestCanvas", 10);
     const auto buttons = BuildButtonPanel(
-        canvas, "Ads test", {{"Banner", nullptr}, {"Cross promo", nullptr}, {"Interstitial", nullptr}, {"Reward", nullptr}});
+        canvas, "Ads test",
+        {{"Banner", nullptr}, {"Cross promo", nullptr}, {"Interstitial", nullptr}, {"Reward", nullptr}});
     engine::GameObject::Create("AdsTest")->AddComponent<AdsTest>()->Setup(buttons[0], buttons[1], buttons[2],
                                                                           buttons[3]);
     PlaceDebugFramerate(canvas);

@@ -25,10 +25,10 @@ engine::Canvas* MakeDevCanvas(const std::string& name, int order) {
 }
 
 std::vector<UIMyButton*> BuildButtonPanel(engine::Canvas* canvas, const std::string& title,
-                                          const std::vector<DevButton>& buttons) {
+                                          const std::vector<DevButton>& buttons, float top) {
     auto* parent = canvas->GetTransform();
     auto* panel = Box("Panel", parent, {270, 480}, {540, 960}, Theme::Pale);
-    auto* bar = Card("Title", panel->GetTransform(), {270, 910}, {500, 70}, Theme::Blue);
+    auto* bar = Card("Title", panel->GetTransform(), {270, top}, {500, 70}, Theme::Blue);
     Label(bar, title, Theme::FontSize::Title, Theme::Paper);
     // One column up to nine buttons; two narrower columns beyond.
     const bool twoColumns = buttons.size() > 9;
@@ -37,7 +37,7 @@ std::vector<UIMyButton*> BuildButtonPanel(engine::Canvas* canvas, const std::str
     std::vector<UIMyButton*> out;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float x = twoColumns ? (i < perColumn ? 140.0f : 400.0f) : 270.0f;
-        const float y = 830.0f - 78.0f * static_cast<float>(i % perColumn);
+        const float y = top - 80.0f - 78.0f * static_cast<float>(i % perColumn);
         auto* button = Button(buttons[i].Name, panel->GetTransform(), {x, y}, {width, 64}, Theme::Blue, buttons[i].Name,
                               Theme::FontSize::Small);
         auto action = buttons[i].Action;

@@ -67,18 +67,20 @@ TEST_F(TestScenesTest, TheFrameRateOverlayConvergesOnAConstantFrameTime) {
 
 TEST_F(TestScenesTest, TheDeveloperScenesOpenByName) {
     Game::GameScenes::Register();
-    for (const char* name : {Game::DevTools::CheckerSceneName, Game::DevTools::AdsTestSceneName,
-                             Game::DevTools::SampleSceneName}) {
+    for (const char* name :
+         {Game::DevTools::CheckerSceneName, Game::DevTools::AdsTestSceneName, Game::DevTools::SampleSceneName}) {
         SCOPED_TRACE(name);
         log->Clear();
         auto& scene = engine::SceneManager::LoadScene(name);
         _frames.Step(3);
         std::size_t buttons = 0;
-        for (auto* root : scene.GetRootGameObjects()) buttons += root->GetComponentsInChildren<Game::UIMyButton>().size();
-        EXPECT_EQ(buttons, std::string(name) == Game::DevTools::CheckerSceneName ? 6u
+        for (auto* root : scene.GetRootGameObjects())
+            buttons += root->GetComponentsInChildren<Game::UIMyButton>().size();
+        EXPECT_EQ(buttons, std::string(name) == Game::DevTools::CheckerSceneName   ? 6u
                            : std::string(name) == Game::DevTools::AdsTestSceneName ? 4u
-                                                                                 : 0u);
-        EXPECT_EQ(log->Contains(engine::LogLevel::Info, "Sample"), std::string(name) == Game::DevTools::SampleSceneName);
+                                                                                   : 0u);
+        EXPECT_EQ(log->Contains(engine::LogLevel::Info, "Sample"),
+                  std::string(name) == Game::DevTools::SampleSceneName);
         EXPECT_TRUE(log->Lines(engine::LogLevel::Error).empty());
     }
 }
