@@ -191,8 +191,8 @@ const std::vector<std::string>& PreviewButtonNames(const std::string& sceneName)
         {UIDevSceneName, {"Header gems"}},
         {UIDevDailyBonusSceneName, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"}},
         {UIDevDialogSceneName,
-         {"Achieved", "Result", "Result record", "Settings", "Booster shop", "Exit confirm", "Out of moves",
-          "Waiting", "Review", "Offline", "Consent", "Skins", "Challenge", "More lives"}},
+         {"Achieved", "Result", "Result record", "Settings", "Booster shop", "Exit confirm", "Out of moves", "Waiting",
+          "Review", "Offline", "Consent", "Skins", "Challenge", "More lives"}},
     };
     static const std::vector<std::string> none;
     auto it = names.find(sceneName);
@@ -257,9 +257,9 @@ void BuildUIDevDialogScene(engine::Scene&) {
     auto* review = PlayScreenBuilder::CreateReviewDialog(dialogs);
     PlayScreenBuilder::CreateNativeWaiting(Canvas("WaitingCanvas", PlayScreenBuilder::MessageOrder + 1));
     UIDevDialog::Buttons b;
-    UIMyButton** slots[] = {&b.Achieved, &b.Result,  &b.ResultNewRecord, &b.Setting, &b.BoosterShop,
-                            &b.ExitConfirm, &b.OutOfMoves, &b.NativeWaiting, &b.ReviewDialog, &b.Offline,
-                            &b.Gdpr,      &b.Skin,    &b.Challenge,       &b.GetMoreLives};
+    UIMyButton** slots[] = {&b.Achieved,    &b.Result,     &b.ResultNewRecord, &b.Setting,      &b.BoosterShop,
+                            &b.ExitConfirm, &b.OutOfMoves, &b.NativeWaiting,   &b.ReviewDialog, &b.Offline,
+                            &b.Gdpr,        &b.Skin,       &b.Challenge,       &b.GetMoreLives};
     for (std::size_t i = 0; i < std::size(slots); ++i) *slots[i] = buttons[i];
     engine::GameObject::Create("UIDevDialog")->AddComponent<UIDevDialog>()->Setup(b, review);
 }

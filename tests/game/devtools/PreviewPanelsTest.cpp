@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,11 @@
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
 #include "tests/game/devtools/DevtoolsFixture.h"
+#ifdef PUZZLE_DEVTOOLS_SCREENSHOT
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+#endif
 
 namespace {
 
@@ -146,8 +153,8 @@ TEST_F(PreviewPanelsTest, EveryButtonOpensItsScreen) {
 }
 
 TEST_F(PreviewPanelsTest, EveryPanelOpensAndASecondOpenFindsTheServicesUp) {
-    for (const char* name : {UIDevLevelListSceneName, UIDevOldSceneName, UIDevSceneName, UIDevDailyBonusSceneName,
-                             UIDevDialogSceneName}) {
+    for (const char* name :
+         {UIDevLevelListSceneName, UIDevOldSceneName, UIDevSceneName, UIDevDailyBonusSceneName, UIDevDialogSceneName}) {
         SCOPED_TRACE(name);
         auto& scene = Open(name);
         for (const auto& caption : PreviewButtonNames(name)) EXPECT_NE(ButtonNamed(scene, caption), nullptr) << caption;
@@ -157,5 +164,34 @@ TEST_F(PreviewPanelsTest, EveryPanelOpensAndASecondOpenFindsTheServicesUp) {
     Open(UIDevDialogSceneName);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Audio Manager is already initialized"));
 }
+
+#ifdef PUZZLE_DEVTOOLS_SCREENSHOT
+// Each panel drawn off screen into the build's data folder, for a person to look at; the dialog
+// panel also with one of its dialogs open over it.
+TEST_F(PreviewPanelsTest, Screenshots) {
+    auto backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
+    engine::Font::SetDefault(backend->TextFont());
+    engine::Renderer::SetBackend(backend);
+    const std::filesystem::path folder = std::filesystem::path(PUZZLE_DATA_DIR) / "devtools-screenshots";
+    std::filesystem::create_directories(folder);
+    auto save = [&](const std::string& name) {
+        _frames.Step(1);
+        const auto path = folder / (name + ".png");
+        backend->SaveScreenshot(path.string());
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        std::printf("screenshot: %s\n", path.c_str());
+    };
+    for (const char* name :
+         {UIDevLevelListSceneName, UIDevOldSceneName, UIDevSceneName, UIDevDailyBonusSceneName, UIDevDialogSceneName}) {
+        Open(name);
+        save(std::string("preview_") + name);
+    }
+    TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "Settings"));
+    _frames.Step(20);
+    save("preview_UIDevDialog_settings");
+    engine::Renderer::SetBackend(nullptr);
+    engine::Font::SetDefault(nullptr);
+}
+#endif
 
 }  // namespace
