@@ -85,4 +85,23 @@ TEST_F(TestScenesTest, TheDeveloperScenesOpenByName) {
     }
 }
 
+TEST_F(TestScenesTest, TheCheckersButtonsLogTheirFindings) {
+    Game::GameScenes::Register();
+    auto& scene = engine::SceneManager::LoadScene(Game::DevTools::CheckerSceneName);
+    _frames.Step(2);
+    auto tap = [&](const std::string& name) {
+        for (auto* root : scene.GetRootGameObjects())
+            for (auto* b : root->GetComponentsInChildren<Game::UIMyButton>())
+                if (b->GetGameObject()->Name() == name) TapOn(b);
+        _frames.Step(10);  // past the buttons' double-tap guard
+    };
+    tap("Bundle pictures");
+    // The daily challenge's first picture is shipped but no main level uses it.
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "dc_0001.jpg"));
+    tap("Check enough");
+    tap("Duplicate levels");
+    EXPECT_TRUE(log->Lines(engine::LogLevel::Error).empty());
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Info, "Duplicate "));
+}
+
 }  // namespace
