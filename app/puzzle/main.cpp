@@ -36,6 +36,8 @@
 #include "game/devtools/capture/TrailScreenShot.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
+#include "game/devtools/checker/Checker.h"
+#include "game/devtools/test_scenes/FPSDisplay.h"
 #endif
 
 namespace {
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
     std::string sceneConfig;
     cli.add_option("--scene-setting", sceneSettings, "A developer scene's setting, as NAME=VALUE (repeatable)");
     cli.add_option("--scene-config", sceneConfig, "A JSON file of developer scene settings")->check(CLI::ExistingFile);
+    bool showFps = false;
+    cli.add_flag("--fps", showFps, "Show the smoothed frame time and rate over every scene (development builds)");
 #endif
     CLI11_PARSE(cli, argc, argv);
 
@@ -125,7 +129,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     dataFolder = std::filesystem::absolute(dataFolder).lexically_normal().string();
-    if (headless && frames == 0) {
+#if PUZZLE_DEVELOPMENT_BUILD
+    // The content checker needs no window: headless without frames it prints its findings and ends.
+    const bool checkContent = headless && frames == 0 && scene == Game::DevTools::CheckerSceneName;
+#else
+    const bool checkContent = false;
+#endif
+    if (headless && frames == 0 && !checkContent) {
         std::cerr << "--headless needs --frames N\n";
         return 2;
     }
@@ -140,6 +150,10 @@ int main(int argc, char** argv) {
             return 0;
         }
         engine::ResetEngineState();
+#if PUZZLE_DEVELOPMENT_BUILD
+        if (checkContent)
+            return Game::DevTools::RunCheckerHeadless(std::cout, Game::DevTools::CheckerFolders::FromApplication());
+#endif
         auto links = std::make_shared<engine::LocalAppLinkSource>(link);
         links->Listen(linkPipe);
         engine::AppLinks::Set(links);
@@ -224,6 +238,7 @@ int main(int argc, char** argv) {
         }
 
 #if PUZZLE_DEVELOPMENT_BUILD
+        if (showFps) Game::DevTools::FPSDisplay::Place();
         Game::DevTools::OpenScene(scene);
         Game::DevTools::UIDebugOptionsPanel::Create();
 #else

@@ -9,6 +9,11 @@
 #include "engine/ui/Image.h"
 #include "game/scenes/ScenePages.h"
 #include "game/scenes/SceneSounds.h"
+#if PUZZLE_DEVELOPMENT_BUILD
+#include "game/devtools/checker/Checker.h"
+#include "game/devtools/preview/PreviewPanels.h"
+#include "game/devtools/test_scenes/AdsTest.h"
+#endif
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UISimpleDialog.h"
 
@@ -69,6 +74,16 @@ void Register() {
     });
     engine::SceneManager::RegisterScene(DevTools::TrailScreenShot::SceneName,
                                         [](engine::Scene&) { DevTools::BuildTrailScreenShotScene(); });
+    engine::SceneManager::RegisterScene(DevTools::CheckerSceneName, DevTools::BuildCheckerScene);
+    engine::SceneManager::RegisterScene(DevTools::AdsTestSceneName, DevTools::BuildAdsTestScene);
+    engine::SceneManager::RegisterScene(DevTools::SampleSceneName, DevTools::BuildSampleScene);
+    engine::SceneManager::RegisterScene(DevTools::UIDevLevelListSceneName, [](engine::Scene& s) {
+        DevTools::BuildUIDevLevelListScene(s, BuildLevelPages);
+    });
+    engine::SceneManager::RegisterScene(DevTools::UIDevOldSceneName, DevTools::BuildUIDevOldScene);
+    engine::SceneManager::RegisterScene(DevTools::UIDevSceneName, DevTools::BuildUIDevScene);
+    engine::SceneManager::RegisterScene(DevTools::UIDevDailyBonusSceneName, DevTools::BuildUIDevDailyBonusScene);
+    engine::SceneManager::RegisterScene(DevTools::UIDevDialogSceneName, DevTools::BuildUIDevDialogScene);
 #endif
 }
 

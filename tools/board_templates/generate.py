@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Generates the board templates content/BoardTemplates/<stem>_LINED.json.
+"""Generates the board templates content/BoardTemplates/<stem>_LINED.json and <stem>_FLAT.json.
+
+The LINED look carries each piece's outline (the band drawn along its edge); the FLAT look is the
+same board in the plain look, without the outline band.
 
 Every board covers the picture rectangle [-5, 5] x [-7.5, 7.5] (the puzzle camera's 10 x 15
 view) exactly: movable pieces of one swap group share one outline up to translation, and fixed
@@ -545,6 +548,15 @@ def write_template(stem, shape, count, pieces, angles, fixed_names):
     return json.dumps(doc, separators=(",", ":")) + "\n"
 
 
+def flat_variant(lined_text):
+    """The same board in the plain look: its own name, no outline band on any piece."""
+    doc = json.loads(lined_text)
+    doc["name"] = doc["name"][: -len("_LINED")] + "_FLAT"
+    for piece in doc["pieces"]:
+        piece["outline"] = []
+    return json.dumps(doc, separators=(",", ":")) + "\n"
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_out = os.path.normpath(os.path.join(here, "..", "..", "content", "BoardTemplates"))
@@ -555,19 +567,20 @@ def main():
 
     failures = []
     for stem, shape, count in STEMS:
-        text = build(stem, shape, count)
-        path = os.path.join(args.out, stem + "_LINED.json")
-        if args.check:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        failures.append(path + " differs")
-            except OSError as e:
-                failures.append(path + ": " + str(e))
-        else:
-            os.makedirs(args.out, exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
+        lined = build(stem, shape, count)
+        for look, text in (("_LINED", lined), ("_FLAT", flat_variant(lined))):
+            path = os.path.join(args.out, stem + look + ".json")
+            if args.check:
+                try:
+                    with open(path, encoding="utf-8") as f:
+                        if f.read() != text:
+                            failures.append(path + " differs")
+                except OSError as e:
+                    failures.append(path + ": " + str(e))
+            else:
+                os.makedirs(args.out, exist_ok=True)
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text)
     for failure in failures:
         print(failure, file=sys.stderr)
     return 1 if failures else 0
