@@ -34,9 +34,9 @@
 #include "game/devtools/capture/Creative.h"
 #include "game/devtools/capture/Screenshot.h"
 #include "game/devtools/capture/TrailScreenShot.h"
+#include "game/devtools/checker/Checker.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
-#include "game/devtools/checker/Checker.h"
 #include "game/devtools/test_scenes/FPSDisplay.h"
 #endif
 

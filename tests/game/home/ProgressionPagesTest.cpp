@@ -235,6 +235,9 @@ TEST_F(ProgressionPagesTest, ALaunchLinkIsReplayedWhenTheHomeControllerStarts) {
     links->Activate("quorbin://lumadex/9");
     _frames.Step(2);
     EXPECT_EQ(Player().Level, level);
+    // Let the page the way back opened finish loading its pictures, so no load is left half-way.
+    ASSERT_TRUE(StepUntil([&] { return State() == S::Top || State() == S::LevelList; }));
+    _frames.Step(30);
 }
 
 }  // namespace
