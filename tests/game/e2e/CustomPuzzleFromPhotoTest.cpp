@@ -37,6 +37,7 @@
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
 #include "tools/pictures/PictureGenerator.h"
 
@@ -50,60 +51,18 @@ using namespace Game;
 
 namespace {
 
-class CustomPuzzleFromPhotoTest : public enginetest::EngineTest {
+class CustomPuzzleFromPhotoTest : public e2etest::LaunchTest {
 protected:
+    CustomPuzzleFromPhotoTest() : LaunchTest("photo", "e2e_") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-photo-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
+        LaunchTest::SetUp();
         _picker = std::make_shared<engine::DesktopPhotoPicker>();
         engine::PhotoPicker::SetCurrent(_picker);
         _fakePicker = std::make_shared<engine::FakePhotoPicker>();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
-        engine::Font::SetDefault(_backend->TextFont());
-        engine::Renderer::SetBackend(_backend);
-#endif
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
         engine::PhotoPicker::SetCurrent(nullptr);
-#ifdef PUZZLE_E2E_SCREENSHOT
-        engine::Renderer::SetBackend(nullptr);
-        engine::Font::SetDefault(nullptr);
-#endif
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
-    void Screenshot(const std::string& name) {
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _frames.Step(1);
-        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_" + name + ".png");
-        _backend->SaveScreenshot(path.string());
-        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-#else
-        (void)name;
-#endif
-    }
-    void TapOn(const engine::Component* button) {
-        ASSERT_NE(button, nullptr);
-        auto rect = static_cast<engine::RectTransform*>(button->GetTransform())->WorldRect();
-        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
-        _frames.Step(2);
+        LaunchTest::TearDown();
     }
     // The shown button of that name inside the object named `owner`.
     static UIMyButton* ButtonIn(const std::string& owner, const std::string& name) {
@@ -169,13 +128,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
     std::shared_ptr<engine::DesktopPhotoPicker> _picker;
     std::shared_ptr<engine::FakePhotoPicker> _fakePicker;
-#ifdef PUZZLE_E2E_SCREENSHOT
-    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
-#endif
 };
 
 }  // namespace

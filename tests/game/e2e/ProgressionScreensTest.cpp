@@ -48,6 +48,7 @@
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
 #include "tools/picture_server/PictureDeliveryServer.h"
 
@@ -63,22 +64,11 @@ using engine::DateTimeKind;
 
 namespace {
 
-class ProgressionScreensTest : public enginetest::EngineTest {
+class ProgressionScreensTest : public e2etest::LaunchTest {
 protected:
+    ProgressionScreensTest() : LaunchTest("progression", "e2e_progression_") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-progression-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
+        LaunchTest::SetUp();
         engine::Audio::SetBackend(std::make_shared<engine::NullAudioBackend>());
         // The services on fakes: no full-screen ad comes between a level 25 player and the board.
         ServiceClients clients;
@@ -99,50 +89,19 @@ protected:
         if (const char* tz = std::getenv("TZ")) _savedTz = tz;
         setenv("TZ", "Europe/Berlin", 1);
         SetUtc(DateTime(2024, 10, 26, 12, 0, 0, DateTimeKind::Utc));
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
-        engine::Font::SetDefault(_backend->TextFont());
-        engine::Renderer::SetBackend(_backend);
-#endif
     }
     void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        engine::Renderer::SetBackend(nullptr);
-        engine::Font::SetDefault(nullptr);
-#endif
         DateTime::ResetClock();
         if (_savedTz.empty())
             unsetenv("TZ");
         else
             setenv("TZ", _savedTz.c_str(), 1);
-        EngineTest::TearDown();
+        LaunchTest::TearDown();
         _server.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
     }
     void SetUtc(DateTime utc) {
         _now = utc.Ticks();
         DateTime::SetClockForTests([this] { return _now; });
-    }
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
-    void Screenshot(const std::string& name) {
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _frames.Step(1);
-        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_progression_" + name + ".png");
-        _backend->SaveScreenshot(path.string());
-        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-#else
-        (void)name;
-#endif
-    }
-    void TapOn(engine::Component* control) {
-        ASSERT_NE(control, nullptr);
-        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
-        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
-        _frames.Step(2);
     }
     static UIMyButton* ShownButton(const std::string& name) {
         for (auto* button : engine::FindObjectsByType<UIMyButton>())
@@ -160,14 +119,9 @@ protected:
         return reached ? home : nullptr;
     }
 
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
     std::unique_ptr<picturedelivery::PictureDeliveryServer> _server;
     std::int64_t _now = 0;
     std::string _savedTz;
-#ifdef PUZZLE_E2E_SCREENSHOT
-    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
-#endif
 };
 
 }  // namespace
