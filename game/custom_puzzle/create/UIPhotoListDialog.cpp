@@ -74,9 +74,9 @@ void UIPhotoListDialog::Show(Source source) {
     }
     if (auto* scroll = _scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
     if (_source.Files.empty())
-        SetMessage(_source.Folder.empty() ? "No pictures folder was found."
-                                          : "No JPEG or PNG files in " + _source.Folder,
-                   false);
+        SetMessage(
+            _source.Folder.empty() ? "No pictures folder was found." : "No JPEG or PNG files in " + _source.Folder,
+            false);
     else
         SetMessage("", false);
     if (auto* dialog = _dialog.Get()) dialog->Show();

@@ -49,7 +49,7 @@ public:
     static constexpr float RowHeight = 60;
     static constexpr float RowGap = 8;
     // Longer names are shortened in the middle, keeping the extension in view.
-    static constexpr std::size_t MaxShownName = 34;
+    static constexpr std::size_t MaxShownName = 30;
 
     void Bind(const Parts& parts);
 
