@@ -9,6 +9,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
 #include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
+#include "game/custom_puzzle/create/UIPhotoListDialog.h"
 #include "game/foundation/theme/Theme.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -163,9 +164,42 @@ UICustomPuzzleLevelDialog* CreateLevelDialog(engine::Transform* canvas) {
     return dialog;
 }
 
+UIPhotoListDialog* CreatePhotoListDialog(engine::Transform* canvas) {
+    auto f = DialogFrame("UIPhotoListDialog", canvas, {500, 780}, "Choose a photo");
+    UIPhotoListDialog::Parts p;
+    p.Dialog = f.Dialog;
+    // Room for three lines: a long folder path or a decoder's reason.
+    auto* message = Rect("Message", f.Card, {250, 640}, {460, 96});
+    p.Message = Label(message, "", Font::Small, Theme::Ink);
+    auto* view = Card("Files", f.Card, {250, 375}, {460, 410}, Theme::Pale);
+    view->AddComponent<engine::RectMask2D>();
+    p.Scroll = view->AddComponent<engine::ScrollRect>();
+    p.Scroll->SetHorizontal(false);
+    auto* content = engine::GameObject::CreateWith<engine::RectTransform>("Content", view->GetTransform());
+    p.ListRoot = RectOf(content);
+    p.ListRoot->SetAnchors({0, 1}, {1, 1});
+    p.ListRoot->SetPivot({0.5f, 1});
+    p.ListRoot->SetSizeDelta({0, 0});
+    p.Scroll->SetContent(p.ListRoot);
+    p.MakeRow = [](engine::Transform* parent) {
+        UIPhotoListDialog::Row row;
+        row.Button = Button("PhotoFile", parent, {0, 0}, {430, UIPhotoListDialog::RowHeight}, Theme::Paper, "",
+                            Font::Small, Theme::Ink);
+        row.Name = Label(row.Button->GetGameObject(), "", Font::Small, Theme::Ink);
+        return row;
+    };
+    auto* hint = Rect("DropHint", f.Card, {250, 135}, {460, 50});
+    Label(hint, "You can also drop a photo on the window.", Font::Caption, Theme::Ink);
+    p.CancelButton = Button("PhotoListCancel", f.Card, {250, 64}, {220, 72}, Theme::Grey, "Cancel");
+    auto* dialog = f.Root->AddComponent<UIPhotoListDialog>();
+    dialog->Bind(p);
+    return dialog;
+}
+
 void CreateAll(engine::Transform* canvas) {
     CreateReceiveDialog(canvas);
     CreateLevelDialog(canvas);
+    CreatePhotoListDialog(canvas);
     CreateFindDialog(canvas);
     CreateReportDialog(canvas);
 }

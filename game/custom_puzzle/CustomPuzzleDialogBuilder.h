@@ -12,6 +12,7 @@ class UICustomPuzzleReceiveDialog;
 class UIReportDialog;
 class UIFindCustomPuzzleDialog;
 class UICustomPuzzleLevelDialog;
+class UIPhotoListDialog;
 
 namespace CustomPuzzleDialogBuilder {
 
@@ -19,6 +20,7 @@ UICustomPuzzleReceiveDialog* CreateReceiveDialog(engine::Transform* canvas);
 UIReportDialog* CreateReportDialog(engine::Transform* canvas);
 UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas);
 UICustomPuzzleLevelDialog* CreateLevelDialog(engine::Transform* canvas);
+UIPhotoListDialog* CreatePhotoListDialog(engine::Transform* canvas);
 // All of them, the report dialog over the receive dialog it opens from.
 void CreateAll(engine::Transform* canvas);
 

@@ -1,7 +1,10 @@
 #include "game/custom_puzzle/create/CustomPuzzlePhotoFlow.h"
 
+#include <algorithm>
+
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Log.h"
+#include "engine/clients/photo/DesktopPhotoPicker.h"
 #include "engine/clients/photo/PhotoPicker.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -44,7 +47,41 @@ void ShowMessageOnly(const std::string& message) {
         engine::Log::Info(message);
 }
 
+CustomPuzzlePhotoFlow::PhotoListSource& ListSource() {
+    static CustomPuzzlePhotoFlow::PhotoListSource source;
+    return source;
+}
+
+// Closes the list however the pick ends, a cancelled token included.
+struct ListCloser {
+    engine::Ref<UIPhotoListDialog> List;
+    ~ListCloser() {
+        if (auto* list = List.Get()) list->Hide();
+    }
+};
+
 }  // namespace
+
+void CustomPuzzlePhotoFlow::SetPhotoListSource(PhotoListSource source) { ListSource() = std::move(source); }
+
+std::optional<UIPhotoListDialog::Source> CustomPuzzlePhotoFlow::PhotoList() {
+    if (ListSource()) return ListSource()();
+    auto desktop = std::dynamic_pointer_cast<engine::DesktopPhotoPicker>(engine::PhotoPicker::Current());
+    if (!desktop) return std::nullopt;
+    UIPhotoListDialog::Source source;
+    source.Folder = engine::DesktopPhotoPicker::PicturesFolder();
+    source.Files = desktop->ListPictureFiles();
+    std::sort(source.Files.begin(), source.Files.end());
+    std::weak_ptr<engine::DesktopPhotoPicker> weak = desktop;
+    source.Deliver = [weak](const std::string& path) {
+        auto picker = weak.lock();
+        return picker ? picker->DeliverFile(path) : std::string("the photo picker is gone");
+    };
+    source.Cancel = [weak] {
+        if (auto picker = weak.lock()) picker->CancelPick();
+    };
+    return source;
+}
 
 void CustomPuzzlePhotoFlow::SetHomeController(HomeController* controller) {
     _home = engine::Ref<HomeController>(controller);
@@ -101,8 +138,30 @@ void CustomPuzzlePhotoFlow::Update() {
 
 engine::Task<std::optional<UICustomPuzzle::NewPuzzle>> CustomPuzzlePhotoFlow::CreateNewPuzzleAsync(
     engine::CancellationToken ct) {
-    auto picking = engine::PhotoPicker::Current()->PickAsync(engine::PhotoSource::Library, ct);
-    engine::PhotoPickResult picked = co_await picking;
+    auto picker = engine::PhotoPicker::Current();
+    // A photo already offered is taken at once; otherwise the list shows while the pick waits.
+    ListCloser closer;
+    if (!picker->HasOfferedPhoto()) {
+        if (auto files = PhotoList()) {
+            if (auto* list = UIPhotoListDialog::Instance()) {
+                list->Show(std::move(*files));
+                closer.List = engine::Ref<UIPhotoListDialog>(list);
+            }
+        }
+    }
+    engine::PhotoPickResult picked;
+    for (;;) {
+        auto picking = picker->PickAsync(engine::PhotoSource::Library, ct);
+        picked = co_await picking;
+        auto* list = closer.List.Get();
+        if (picked.Succeeded() || !list || !list->IsShow() ||
+            picked.Error == engine::PhotoPickResult::Cancelled().Error || ct.IsCancellationRequested())
+            break;
+        // A file that is no photo leaves the list up for another choice.
+        list->ShowPickError(picked.Error);
+    }
+    if (auto* list = closer.List.Get()) list->Hide();
+    closer.List = {};
     if (!picked.Succeeded()) {
         engine::Log::Info("No photo for a custom puzzle: " + picked.Error);
         co_return std::nullopt;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/custom_puzzle/UICustomPuzzle.h"
+#include "game/custom_puzzle/create/UIPhotoListDialog.h"
 
 namespace Game {
 
@@ -29,6 +33,12 @@ public:
     static engine::Task<std::optional<UICustomPuzzle::NewPuzzle>> CreateNewPuzzleAsync(engine::CancellationToken ct);
     static engine::Task<UICustomPuzzle::PreviewChoice> ShowPreviewAsync(UICustomPuzzle::PreviewRequest request,
                                                                         engine::CancellationToken ct);
+
+    // Whether a pick shows the list of picture files, and which: none on a device whose picker
+    // has its own screen. Unset, a desktop picker's pictures folder is listed.
+    using PhotoListSource = std::function<std::optional<UIPhotoListDialog::Source>()>;
+    static void SetPhotoListSource(PhotoListSource source);
+    static std::optional<UIPhotoListDialog::Source> PhotoList();
 
 protected:
     void Update() override;

@@ -6,8 +6,10 @@
 // screen to a PNG in the build's data folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 #include "engine/clients/photo/DesktopPhotoPicker.h"
@@ -21,7 +23,9 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/custom_puzzle/UICustomPuzzle.h"
+#include "game/custom_puzzle/create/UIPhotoListDialog.h"
 #include "game/custom_puzzle/cropper/PhotoCropper.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzlePreviewDialog.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzleTemplateDialog.h"
@@ -264,4 +268,127 @@ TEST_F(CustomPuzzleFromPhotoTest, ADroppedPhotoOpensTheScreensCreateFlowAndGivin
     const std::string folder = CustomPuzzleTextureFileUtility::GetSaveDirectoryPath();
     EXPECT_FALSE(std::filesystem::exists(folder + id + ".jpg"));
     EXPECT_FALSE(std::filesystem::exists(folder + id + "_thumb.jpg"));
+}
+
+namespace {
+
+// A pictures folder of the player's own, named by a user-dirs file as the desktop names it.
+class CustomPuzzlePhotoListTest : public CustomPuzzleFromPhotoTest {
+protected:
+    void SetUp() override {
+        CustomPuzzleFromPhotoTest::SetUp();
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        _oldConfig = config ? std::optional<std::string>(config) : std::nullopt;
+        std::filesystem::create_directories(_folder / "config");
+        _pictures = _folder / "My Pictures";
+        std::filesystem::create_directories(_pictures);
+        std::ofstream((_folder / "config" / "user-dirs.dirs"))
+            << "# written by the desktop\nXDG_PICTURES_DIR=\"" << _pictures.string() << "\"\n";
+        ::setenv("XDG_CONFIG_HOME", (_folder / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        if (_oldConfig)
+            ::setenv("XDG_CONFIG_HOME", _oldConfig->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        CustomPuzzleFromPhotoTest::TearDown();
+    }
+    void FillPictures() {
+        engine::SaveImageFile((_pictures / "holiday.jpg").string(), Photo(), engine::ImageFormat::Jpeg);
+        std::ofstream(_pictures / "broken.png") << "not a picture at all";
+        std::ofstream(_pictures / "notes.txt") << "not listed";
+    }
+    // The custom puzzle screen, from the top page.
+    HomeController* OpenScreen() {
+        HomeController* home = LaunchToTop();
+        if (!home) return nullptr;
+        home->ChangeStateToCustomPuzzle(std::nullopt);
+        const bool shown =
+            StepUntil([&] { return home->CurrentState() == HomeController::State::CustomPuzzle && ScreenShown(); });
+        _frames.Step(10);
+        return shown ? home : nullptr;
+    }
+    static UIPhotoListDialog* ListShown() {
+        auto* list = UIPhotoListDialog::Instance();
+        return list && list->IsShow() ? list : nullptr;
+    }
+    void ExpectGaveUpKeepingNothing() {
+        EXPECT_TRUE(StepUntil([] { return !ListShown() && !UICustomPuzzle::Instance()->IsCreating(); }));
+        EXPECT_FALSE(_picker->IsPicking());
+        EXPECT_FALSE(CropperOpen());
+        EXPECT_TRUE(ScreenShown()) << "giving up stays on the screen";
+        EXPECT_TRUE(SaveData::CustomPuzzleDataSaver::Instance().Data().CustomPuzzleDataList.empty());
+    }
+
+    std::filesystem::path _pictures;
+    std::optional<std::string> _oldConfig;
+};
+
+}  // namespace
+
+TEST_F(CustomPuzzlePhotoListTest, TheAddButtonListsThePicturesFolderABrokenFileSaysWhyAndAPhotoIsCropped) {
+    FillPictures();
+    ASSERT_NE(OpenScreen(), nullptr);
+    TapOn(ButtonIn("UICustomPuzzle", "AddButton"));
+    UIPhotoListDialog* list = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (list = ListShown()) != nullptr; })) << "the add button showed no list";
+    EXPECT_TRUE(_picker->IsPicking());
+    ASSERT_EQ(list->Files().size(), 2u) << "only JPEG and PNG files are listed";
+    EXPECT_EQ(list->Files()[0], (_pictures / "broken.png").string());
+    EXPECT_EQ(list->Files()[1], (_pictures / "holiday.jpg").string());
+    EXPECT_EQ(list->MessageText(), "");
+    auto shownName = [&](std::size_t row) {
+        return list->RowButton(row)->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText();
+    };
+    EXPECT_EQ(shownName(1), "holiday.jpg");
+    // A name too long for a row keeps its start and its extension.
+    const std::string longName = UIPhotoListDialog::ShownName("/p/" + std::string(50, 'a') + "_summer_2026.jpeg");
+    EXPECT_LE(longName.size(), UIPhotoListDialog::MaxShownName + 2);
+    EXPECT_TRUE(longName.starts_with("aaaa")) << longName;
+    EXPECT_TRUE(longName.ends_with("er_2026.jpeg")) << longName;
+
+    TapOn(list->RowButton(0));
+    _frames.Step(5);
+    EXPECT_NE(ListShown(), nullptr) << "a broken file leaves the list up";
+    EXPECT_TRUE(list->MessageText().starts_with("broken.png: not a picture")) << list->MessageText();
+    EXPECT_TRUE(_picker->IsPicking()) << "the pick still waits for a photo";
+    EXPECT_FALSE(CropperOpen());
+    _frames.Step(20);
+    Screenshot("custom_photo_list");
+
+    TapOn(list->RowButton(1));
+    ASSERT_TRUE(StepUntil(&CropperOpen)) << "the listed photo did not reach the cropper";
+    EXPECT_EQ(PhotoCropper::Instance()->OriginalImageSize(), engine::Vector2(1200, 800));
+    EXPECT_EQ(ListShown(), nullptr);
+    TapOn(ButtonIn("PhotoCropper", "Cancel"));
+    ExpectGaveUpKeepingNothing();
+}
+
+TEST_F(CustomPuzzlePhotoListTest, CancelAndTheBackKeyEndThePickAndADropClosesTheList) {
+    ASSERT_NE(OpenScreen(), nullptr);
+    TapOn(ButtonIn("UICustomPuzzle", "AddButton"));
+    UIPhotoListDialog* list = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (list = ListShown()) != nullptr; }));
+    EXPECT_TRUE(list->Files().empty());
+    EXPECT_EQ(list->MessageText(), "No JPEG or PNG files in " + _pictures.string());
+    _frames.Step(20);
+    Screenshot("custom_photo_list_empty");
+    TapOn(ButtonIn("UIPhotoListDialog", "PhotoListCancel"));
+    ExpectGaveUpKeepingNothing();
+
+    FillPictures();
+    TapOn(ButtonIn("UICustomPuzzle", "AddButton"));
+    ASSERT_TRUE(StepUntil([&] { return (list = ListShown()) != nullptr; }));
+    EXPECT_EQ(list->Files().size(), 2u) << "the folder is read again for each pick";
+    _frames.Step(20);
+    _input->KeyPress(engine::KeyCode::Escape);
+    _frames.Step(2);
+    ExpectGaveUpKeepingNothing();
+
+    // A file dropped while the list shows is the pick's photo.
+    TapOn(ButtonIn("UICustomPuzzle", "AddButton"));
+    ASSERT_TRUE(StepUntil([&] { return ListShown() != nullptr; }));
+    EXPECT_EQ(_picker->DeliverFile(WritePhoto()), "");
+    ASSERT_TRUE(StepUntil(&CropperOpen));
+    EXPECT_EQ(ListShown(), nullptr);
 }
