@@ -98,6 +98,8 @@ engine::Task<void> GameController::EnterSkin(engine::CancellationToken) {
     auto skins = CreateSkinObjects();
     co_await skins;
     screens->HeaderSetSkinNotification(screens->SkinCanUnlockAny());
+    // The skin screen spends and earns gems: the header shows what is left.
+    screens->HeaderSetGemNum(PlayerDataSaver::Instance().Data().GemNum, false);
     if (_bInterruptCustomPuzzle) {
         screens->SkinHide();
         Reserve(State::TransitionCustomPuzzle);

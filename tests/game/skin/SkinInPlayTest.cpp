@@ -5,6 +5,7 @@
 
 #include "engine/core/UniformRandom.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/features/skin/UISkin.h"
 #include "game/features/skin/UISkinContent.h"
 #include "game/features/skin/UISkinPage.h"
@@ -12,6 +13,7 @@
 #include "game/play/presentation/SkinFrame.h"
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/shell/controls/UIMyButton.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UITopHeaderV2.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -62,6 +64,8 @@ TEST_F(SkinInPlayTest, TheInPlaySkinButtonOpensTheScreenAndTheChosenFrameIsOnThe
     _frames.Step(1);
     TapOn(owned);
     ASSERT_EQ(Player().SkinData.GetSelectedFrame(), SkinKey::Frame09);
+    // As a random unlock would, the screen leaves fewer gems than the in-play header showed.
+    Player().GemNum = 123;
     UIMyButton* close = nullptr;
     for (auto* button : UITopHeaderV2::Instance()->GetGameObject()->GetComponentsInChildren<UIMyButton>())
         if (button->GetGameObject()->Name() == "CloseButton") close = button;
@@ -73,6 +77,11 @@ TEST_F(SkinInPlayTest, TheInPlaySkinButtonOpensTheScreenAndTheChosenFrameIsOnThe
     auto* frames = engine::FindFirstObjectByType<SkinFrameController>();
     ASSERT_TRUE(StepUntilReal([&] { return frames->CurrentFrame() && !frames->IsCreatingFrame(); }, 600));
     EXPECT_EQ(frames->CurrentFrame()->GetSkinKey(), SkinKey::Frame09);
+    bool headerShowsGems = false;
+    for (auto* text :
+         engine::FindFirstObjectByType<UIHeader>()->GetGameObject()->GetComponentsInChildren<engine::Text>())
+        headerShowsGems = headerShowsGems || text->GetText() == "123";
+    EXPECT_TRUE(headerShowsGems) << "the in-play header shows the gems the skin screen left";
 }
 
 }  // namespace
