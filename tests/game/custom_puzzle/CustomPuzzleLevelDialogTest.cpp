@@ -146,6 +146,7 @@ TEST_F(CustomPuzzleLevelDialogTest, AFlickSnapsToTheNearestItemOnceSlowAndTicksO
     EXPECT_EQ(stops, 0) << "no stop while it runs fast";
     const long handTicks = Ticks();
     EXPECT_GT(handTicks, 0) << "items passed under the finger tick";
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "sound"), handTicks) << "and click, once each";
     ASSERT_GT(_frames.StepUntil([&] { return stops > 0; }, 200), 0);
     const long ticksAtStop = Ticks();
     Settle();
