@@ -88,7 +88,7 @@ void UIDevOld::Setup(UIMyButton* rewardButton, UIMyButton* interButton, UIMyButt
     OnTap(bannerButton, [] { AdManager::Instance().ShowBanner(); });
 }
 
-void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation) {
+void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation, UIFooter* footer) {
     StartServices(GetCancellationTokenOnDestroy()).Forget();
     engine::Ref<UIMyButton> button(headerGemAnimationButton);
     engine::Ref<UIHeaderGemAnimation> animation(headerGemAnimation);
@@ -100,18 +100,22 @@ void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* he
         effect->PlayClaimAnimation(10, 10, {at.x, at.y});
     });
     // Assignments: whatever the footer and the settings handler had before is replaced.
-    if (auto* footer = UIFooter::Instance()) {
+    _footer = engine::Ref<UIFooter>(footer);
+    if (footer) {
         footer->OnSettingClick.RemoveAllListeners();
         footer->OnSettingClick.AddListener([] {
             if (auto* settings = Screen<UISettingDialogHandler>("settings dialog")) settings->Show(false, false);
         });
         footer->OnBoosterDetailClick.RemoveAllListeners();
-        footer->OnBoosterDetailClick.AddListener([](BoosterType type) {
-            auto* f = UIFooter::Instance();
+        engine::Ref<UIFooter> footerRef(footer);
+        footer->OnBoosterDetailClick.AddListener([footerRef](BoosterType type) {
+            auto* f = footerRef.Get();
             if (!f) return;
             if (type == BoosterType::Shuffle) f->OpenShuffleDetail();
             if (type == BoosterType::Hammer) f->OpenHammerDetail();
         });
+    } else {
+        engine::Log::Warning("The preview scene has no footer.");
     }
     if (auto* settings = UISettingDialogHandler::Instance()) {
         settings->OnGiveUp = [] {
@@ -125,7 +129,7 @@ void UIDev::Start() {
         header->Setup(GameMode::Level, Difficulty::Normal, 99999, 99999, 99999, true);
         header->Show();
     }
-    if (auto* footer = UIFooter::Instance()) {
+    if (auto* footer = _footer.Get()) {
         footer->Setup(999, 999);
         footer->Show();
     }
@@ -231,11 +235,11 @@ void BuildUIDevScene(engine::Scene&) {
     const auto buttons = Panel(UIDevSceneName, "Header and footer", 720);
     auto* screens = Canvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder);
     auto* header = PlayScreenBuilder::CreateHeader(screens);
-    LegacyScreenBuilder::CreateAll(Canvas("LegacyCanvas", LegacyScreenBuilder::FooterOrder));
+    const auto legacy = LegacyScreenBuilder::CreateAll(Canvas("LegacyCanvas", LegacyScreenBuilder::FooterOrder));
     auto* gems = PlayScreenBuilder::CreateHeaderGemAnimation(Canvas("EffectCanvas", PlayScreenBuilder::EffectOrder),
                                                              header->GetTransform());
     PlayScreenBuilder::CreateSettingDialog(Canvas("DialogCanvas", PlayScreenBuilder::DialogOrder));
-    engine::GameObject::Create("UIDev")->AddComponent<UIDev>()->Setup(buttons[0], gems);
+    engine::GameObject::Create("UIDev")->AddComponent<UIDev>()->Setup(buttons[0], gems, legacy.Footer);
 }
 
 void BuildUIDevDailyBonusScene(engine::Scene&) {

@@ -10,6 +10,7 @@
 #include "engine/clients/ads/FakeAdMediationClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/devtools/legacy/UIAchieved.h"
 #include "game/devtools/legacy/UIBonus.h"
 #include "game/devtools/legacy/UIBoosterShop.h"
@@ -28,6 +29,7 @@
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
 #include "game/shell/effects/UIHeaderGemAnimation.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
 #include "tests/game/devtools/DevtoolsFixture.h"
@@ -163,6 +165,43 @@ TEST_F(PreviewPanelsTest, EveryPanelOpensAndASecondOpenFindsTheServicesUp) {
     log->Clear();
     Open(UIDevDialogSceneName);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Audio Manager is already initialized"));
+}
+
+// The header and footer panel sets both up with its sample counts on its first frame.
+TEST_F(PreviewPanelsTest, TheHeaderPanelShowsTheHeaderAndTheOlderFooterWithSampleCounts) {
+    Open(UIDevSceneName);
+    auto* footer = Game::UIFooter::Instance();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(footer->HammerNum(), 999);
+    EXPECT_EQ(footer->ShuffleNum(), 999);
+    EXPECT_EQ(footer->ActiveBoosterType, Game::BoosterType::None);
+    int countsShown = 0;
+    for (auto* text : footer->GetGameObject()->GetComponentsInChildren<engine::Text>())
+        countsShown += text->GetText() == "999";
+    EXPECT_EQ(countsShown, 2);
+    auto* header = Game::UIHeader::Instance();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(header->ViewGemCount(), 99999);
+
+    // Its buttons reach what the panel wired: a booster with a count opens its detail, the
+    // settings button the in-play settings.
+    auto footerButton = [footer](const std::string& name) -> Game::UIMyButton* {
+        for (auto* b : footer->GetGameObject()->GetComponentsInChildren<Game::UIMyButton>())
+            if (b->GetGameObject()->Name() == name) return b;
+        return nullptr;
+    };
+    _frames.Step(10);  // the footer's slide up
+    ASSERT_NE(footerButton("Hammer"), nullptr);
+    TapOn(footerButton("Hammer"));
+    _frames.Step(2);
+    EXPECT_EQ(footer->ActiveBoosterType, Game::BoosterType::Hammer);
+    footer->CloseBoosterDetail();
+    ASSERT_NE(footerButton("Setting"), nullptr);
+    TapOn(footerButton("Setting"));
+    _frames.Step(10);
+    EXPECT_EQ(ActiveUnder(Game::UISettingDialogHandler::Instance()), 1);
 }
 
 #ifdef PUZZLE_DEVTOOLS_SCREENSHOT
