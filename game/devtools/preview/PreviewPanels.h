@@ -80,9 +80,16 @@ public:
         UIMyButton* Skin = nullptr;
         UIMyButton* Challenge = nullptr;
         UIMyButton* GetMoreLives = nullptr;
+        UIMyButton* LimitedLevel = nullptr;
+        UIMyButton* NewTemplate = nullptr;
     };
     void Setup(const Buttons& buttons, Ostrinel::ReviewDialog::ReviewDialogWithTapViewController* reviewDialog);
 };
+
+// What the dialog panel's last two buttons show: the first limited level's picture in the
+// limited-level offer, and the board templates in table order, one more each tap.
+std::string LimitedLevelPreviewPicture();
+std::string NewTemplatePreviewName(int tap);
 
 // The buttons of each panel by caption, in the panel's order.
 const std::vector<std::string>& PreviewButtonNames(const std::string& sceneName);

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/custom_puzzle/template_choice/UIGetNewTemplate.h"
 #include "game/devtools/legacy/UIAchieved.h"
 #include "game/devtools/legacy/UIBonus.h"
 #include "game/devtools/legacy/UIBoosterShop.h"
@@ -20,7 +21,9 @@
 #include "game/devtools/legacy/UISmallDialogs.h"
 #include "game/devtools/lives/UIGetMoreLives.h"
 #include "game/devtools/preview/PreviewPanels.h"
+#include "game/features/anniversary/UILimitedLevel.h"
 #include "game/features/skin/UISkin.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -141,6 +144,17 @@ TEST_F(PreviewPanelsTest, EveryButtonOpensItsScreen) {
         {UIDevDialogSceneName, "Skins", [](auto&) { return ActiveUnder(Game::UISkin::Instance()); }},
         {UIDevDialogSceneName, "Challenge", [](auto&) { return ActiveUnder(Game::UIChallenge::Instance()); }},
         {UIDevDialogSceneName, "More lives", [](auto&) { return ActiveUnder(Game::UIGetMoreLives::Instance()); }},
+        {UIDevDialogSceneName, "Limited level",
+         [](auto&) {
+             // Open with the first limited level's picture on its stage.
+             auto* offer = Game::UILimitedLevel::Instance();
+             return ActiveUnder(offer) == 1 && offer->LevelSprite() ? 1 : 0;
+         }},
+        {UIDevDialogSceneName, "New template",
+         [](auto&) {
+             auto* notice = Game::UIGetNewTemplate::Instance();
+             return ActiveUnder(notice) == 1 && notice->ShownTemplate() ? 1 : 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Scene) + " / " + c.Button);
@@ -204,6 +218,14 @@ TEST_F(PreviewPanelsTest, TheHeaderPanelShowsTheHeaderAndTheOlderFooterWithSampl
     EXPECT_EQ(ActiveUnder(Game::UISettingDialogHandler::Instance()), 1);
 }
 
+TEST_F(PreviewPanelsTest, TheTemplateButtonWalksTheTemplateTable) {
+    EXPECT_EQ(NewTemplatePreviewName(0), Game::BoardTemplateDefinition::Rows().front().TemplateName);
+    EXPECT_EQ(NewTemplatePreviewName(static_cast<int>(Game::BoardTemplateDefinition::Rows().size())),
+              NewTemplatePreviewName(0));
+    EXPECT_NE(NewTemplatePreviewName(1), NewTemplatePreviewName(0));
+    EXPECT_EQ(LimitedLevelPreviewPicture(), "an_0001");
+}
+
 #ifdef PUZZLE_DEVTOOLS_SCREENSHOT
 // Each panel drawn off screen into the build's data folder, for a person to look at; the dialog
 // panel also with one of its dialogs open over it.
@@ -228,6 +250,18 @@ TEST_F(PreviewPanelsTest, Screenshots) {
     TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "Settings"));
     _frames.Step(20);
     save("preview_UIDevDialog_settings");
+    Open(UIDevDialogSceneName);
+    TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "Limited level"));
+    StepSeconds(3);
+    save("preview_UIDevDialog_limited_level");
+    Open(UIDevDialogSceneName);
+    TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "New template"));
+    StepSeconds(1);
+    save("preview_UIDevDialog_new_template");
+    // A larger cut in its place.
+    Game::UIGetNewTemplate::Instance()->Show("Pieces_24_I").Forget();
+    StepSeconds(1);
+    save("preview_UIDevDialog_new_template_24");
     engine::Renderer::SetBackend(nullptr);
     engine::Font::SetDefault(nullptr);
 }
