@@ -96,8 +96,8 @@ engine::Task<void> UILimitedLevel::RequestRewardAsync(Self self) {
     if (!dialog) co_return;
     dialog->_requesting = true;
     if (auto* reward = dialog->_rewardButton.Get()) reward->SetInteractable(false);
-    auto showing = AdManager::Instance().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level,
-                                                         RewardPlacement);
+    auto showing =
+        AdManager::Instance().ShowRewardAsync(SaveData::PlayerDataSaver::Instance().Data().Level, RewardPlacement);
     bool rewarded = false;
     try {
         const bool watched = co_await showing;

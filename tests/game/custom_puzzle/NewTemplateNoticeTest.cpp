@@ -88,8 +88,8 @@ TEST_F(NewTemplateNoticeTest, ANameWithNoTemplateIsAnErrorAndPlacesNothing) {
         SCOPED_TRACE(name);
         _log->Clear();
         ShowAndWait(name);
-        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error,
-                                   std::string("LinedBoardTemplatePrefab ") + name + " not found"));
+        EXPECT_TRUE(
+            _log->Contains(engine::LogLevel::Error, std::string("LinedBoardTemplatePrefab ") + name + " not found"));
         EXPECT_EQ(notice->ShownTemplate(), nullptr);
         EXPECT_EQ(TemplatesUnderParent(), 0);
     }

@@ -216,6 +216,12 @@ TEST_F(PreviewPanelsTest, TheHeaderPanelShowsTheHeaderAndTheOlderFooterWithSampl
     TapOn(footerButton("Setting"));
     _frames.Step(10);
     EXPECT_EQ(ActiveUnder(Game::UISettingDialogHandler::Instance()), 1);
+    // Giving up from those settings asks to quit.
+    auto* settings = Game::UISettingDialogHandler::Instance();
+    ASSERT_TRUE(settings->OnGiveUp);
+    settings->OnGiveUp();
+    _frames.Step(10);
+    EXPECT_EQ(ActiveUnder(Game::UIExitConfirm::Instance()), 1);
 }
 
 TEST_F(PreviewPanelsTest, TheTemplateButtonWalksTheTemplateTable) {
