@@ -95,8 +95,9 @@ TEST_F(CustomPuzzleLevelDialogTest, StartsOnTheSavedChoiceAndTabsGlideToTheirFew
         const long ticksAfterTap = Ticks();  // the tab's own tap feedback
         Settle();
         EXPECT_EQ(Ticks(), ticksAfterTap) << "no tick for a glide the game made";
+        const auto rows = Game::PiecePattern::GetPieceShapeInfoListAllDifficulty();
         const Game::PieceShapeInfo* fewest = nullptr;
-        for (const auto& row : Game::PiecePattern::GetPieceShapeInfoListAllDifficulty())
+        for (const auto& row : rows)
             if (row.Difficulty == c.Level && (!fewest || row.Count < fewest->Count)) fewest = &row;
         ASSERT_NE(fewest, nullptr);
         ExpectCentred(fewest->ShapeType, fewest->Count);
