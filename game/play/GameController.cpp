@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/ui/events/BackKeyDispatcher.h"
 #include "game/foundation/core/DeviceUtilities.h"
 #include "game/foundation/core/GameUtils.h"
 #include "game/foundation/feedback/AudioManager.h"
@@ -401,7 +402,8 @@ void GameController::UpdateInGame(float dt) {
         Reserve(State::Result);
     } else if (_bInterruptCustomPuzzle) {
         Reserve(State::TransitionCustomPuzzle);
-    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::BackKeyDispatcher::ConsumedThisFrame()) {
+        // A press a dialog took (the leave question closing) is not a new request to leave.
         Reserve(State::ExitConfirm);
     } else if (board->IsAnyPiecesBusy()) {
         _menuClickType = MenuClickType::None;
