@@ -189,15 +189,22 @@ void Text::Emit(DrawList& list, const GraphicContext& context) const {
 }
 
 std::optional<Vector2> Text::PreferredSize() const {
+    // Measured as Layout lays the lines out: at the pixel size they are drawn at, then brought back
+    // to the rect's units. A font's metrics do not scale in proportion (a TrueType face rounds to
+    // whole pixels), so a height measured at the unscaled size can be a few pixels short of the
+    // drawn lines, and the last lines were cut.
     auto fontHandle = ActiveFont();
     const Font& font = *fontHandle;
-    Vector2 extent = font.Extent(_plain, _fontSize);
     const RectTransform* rect = GetRectTransform();
-    float width = rect ? rect->Size().x : 0;
-    auto lines = font.WrapLines(_plain, _fontSize, _horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0);
-    float lineHeight = font.LineHeight(_fontSize);
+    float scale = rect ? std::fabs(rect->LossyScale().y) : 1.0f;
+    if (!(scale > 0)) scale = 1.0f;
+    const float size = _fontSize * scale;
+    const float width = rect ? rect->WorldRect().width : 0;
+    Vector2 extent = font.Extent(_plain, size);
+    auto lines = font.WrapLines(_plain, size, _horizontalOverflow == HorizontalWrapMode::Wrap ? width : 0);
+    float lineHeight = font.LineHeight(size);
     float height = lines.empty() ? 0 : static_cast<float>(lines.size() - 1) * lineHeight * _lineSpacing + lineHeight;
-    return Vector2{extent.x, height};
+    return Vector2{extent.x / scale, height / scale};
 }
 
 }  // namespace engine

@@ -61,9 +61,15 @@ UIDebugOptionsPanel* UIDebugOptionsPanel::Create() {
     auto* panel = root->AddComponent<UIDebugOptionsPanel>();
     auto* parent = root->GetTransform();
 
-    // A small corner button for touch, clear of the headers' buttons.
-    panel->_corner = engine::Ref<UIMyButton>(
-        Button("DebugCorner", parent, {516, 700}, {44, 44}, Theme::Grey, "D", Font::Caption, Theme::Ink));
+    // A tab for touch on the right edge, half of it past the edge: it stays in the pages' side
+    // margin, under the headers and above the tab bar, so it covers nothing a player taps.
+    auto* corner = Button("DebugCorner", parent, {0, 0}, {2 * CornerTabReach, CornerTabHeight}, Theme::Grey, "");
+    auto* cornerRect = RectOf(corner->GetGameObject());
+    cornerRect->SetAnchors({1, 1}, {1, 1});
+    cornerRect->SetAnchoredPosition({0, -CornerTabTop - CornerTabHeight / 2});
+    Label(Rect("Mark", cornerRect, {CornerTabReach / 2, CornerTabHeight / 2}, {CornerTabReach, CornerTabHeight}), "D",
+          Font::Caption, Theme::Ink);
+    panel->_corner = engine::Ref<UIMyButton>(corner);
 
     auto* page = Fill("DebugOptionsPage", parent);
     Box("Scrim", page->GetTransform(), {270, 480}, {540, 960}, Theme::Scrim);

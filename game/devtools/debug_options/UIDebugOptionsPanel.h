@@ -1,5 +1,5 @@
 #pragma once
-// The developer options as an overlay over every scene: F12 or the corner button opens it; one
+// The developer options as an overlay over every scene: F12 or the tab on the right edge opens it; one
 // category a page, the arrows turn the pages; a row's tap runs its action, turns its toggle or
 // steps its choice, and numbers have - and + beside them. Text rows show their value (they are
 // set with --debug-option).
@@ -19,6 +19,11 @@ class UIDebugOptionsPanel : public engine::Component {
 public:
     static constexpr int RowCount = 12;
     static constexpr int SortingOrder = 900;
+    // The corner tab: how far it reaches in from the right edge, how tall it is, and how far its
+    // top is below the top edge (canvas units).
+    static constexpr float CornerTabReach = 18;
+    static constexpr float CornerTabHeight = 56;
+    static constexpr float CornerTabTop = 186;
 
     struct Row {
         engine::GameObject* Root = nullptr;

@@ -147,11 +147,14 @@ engine::Task<void> BoardInputController::EnterPressAsync(engine::CancellationTok
     if (IsNotifying()) EndNoticeKeepingTimer();
     Selection();
     PlaySound(&AudioMap::Tap);
+    _lastPosition = GetWorldMousePosition();
+    _grabOffset = {};
     if (auto* piece = _piece.Get()) {
         piece->PlayPress();
         SetTrail(piece, true);
+        const engine::Vector3 at = piece->GetTransform()->Position();
+        _grabOffset = {at.x - _lastPosition.x, 0.0f, at.z - _lastPosition.z};
     }
-    _lastPosition = GetWorldMousePosition();
     return engine::CompletedTask();
 }
 
@@ -170,10 +173,7 @@ void BoardInputController::UpdatePress(float) {
     }
     const engine::Vector3 p = GetWorldMousePosition();
     const float dx = p.x - _lastPosition.x, dz = p.z - _lastPosition.z;
-    if (dx * dx + dz * dz >= DragJudgmentDistance * DragJudgmentDistance) {
-        _lastPosition = p;
-        Change(State::Drag);
-    }
+    if (dx * dx + dz * dz >= DragJudgmentDistance * DragJudgmentDistance) Change(State::Drag);
 }
 
 // Drag ------------------------------------------------------------------------------------------
@@ -208,9 +208,11 @@ void BoardInputController::UpdateDrag(float) {
         Change(State::None);
         return;
     }
+    // The piece keeps the place under the pointer where it was pressed, the way from the press to
+    // the drag's start included.
     const engine::Vector3 p = GetWorldMousePosition();
-    const engine::Vector3 at = piece->Position();
-    piece->SetPosition({at.x + (p.x - _lastPosition.x), at.y, at.z + (p.z - _lastPosition.z)});
+    engine::Transform* held = piece->GetTransform();
+    held->SetPosition({p.x + _grabOffset.x, held->Position().y, p.z + _grabOffset.z});
     _lastPosition = p;
 }
 

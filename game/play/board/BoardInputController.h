@@ -67,6 +67,8 @@ private:
     engine::Ref<Piece> _pieceDraggingTarget;
     engine::Ref<Piece> _pieceTappingTarget;
     engine::Vector3 _lastPosition{};
+    // From the pointer to the held piece's origin on the board plane, taken at the press.
+    engine::Vector3 _grabOffset{};
     bool _bRotationMode = false;
     engine::Tween _rotationTweener;
     std::shared_ptr<SimpleStateMachineAsync<State>> _sm;

@@ -5,6 +5,9 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -178,6 +181,35 @@ TEST_F(SdlRenderBackendTest, ALongLineIsDrawnWhole) {
         EXPECT_LT(lastInk, width - 1) << size;
         EXPECT_GE(lastInk, width - 1 - static_cast<int>(size / 4)) << size;
     }
+}
+
+TEST_F(SdlRenderBackendTest, TextAsHighAsItsPreferredHeightShowsEveryLineOnAScaledCanvas) {
+    // The TrueType face rounds to whole pixels, so a text measured at its unscaled size came out
+    // shorter than its lines drawn on a canvas scaled to a window a little smaller than the
+    // reference: a two-line message showed only its first line.
+    const auto before = Font::Default();
+    Font::SetDefault(_backend->TextFont());
+    const std::string message = "Leave this puzzle? Your progress on it will be lost.";
+    for (float scale : {0.95f, 0.9f, 1.0f, 1.2f}) {
+        SCOPED_TRACE(scale);
+        auto* root = GameObject::CreateWith<RectTransform>("Canvas");
+        auto* canvas = root->AddComponent<Canvas>();
+        canvas->SetScaleMode(CanvasScaleMode::ConstantPixelSize);
+        canvas->SetScaleFactor(scale);
+        canvas->UpdateRootRect();
+        auto* object = GameObject::CreateWith<RectTransform>("Message", root->GetTransform());
+        auto* rect = dynamic_cast<RectTransform*>(object->GetTransform());
+        auto* text = object->AddComponent<Text>();
+        text->SetFontSize(26);
+        text->SetText(message);
+        rect->SetSizeDelta({400, 10});
+        rect->SetSizeDelta({400, text->PreferredSize()->y});
+        const auto wrapped = _backend->TextFont()->WrapLines(message, 26 * scale, rect->WorldRect().width);
+        EXPECT_GE(wrapped.size(), 2u);
+        EXPECT_EQ(text->LayoutScreenLines().size(), wrapped.size());
+        Object::DestroyImmediate(root);
+    }
+    Font::SetDefault(before);
 }
 
 TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {

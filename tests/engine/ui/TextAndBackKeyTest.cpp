@@ -4,11 +4,31 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/events/BackKeyDispatcher.h"
 #include "engine/ui/events/BackKeyReceiver.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using namespace engine;
 
 namespace {
+
+// Metrics in whole pixels, as a TrueType face gives them: the size is rounded to a pixel size and
+// line heights and advances are whole pixels, so they do not scale in proportion.
+class WholePixelFont : public Font {
+public:
+    std::string FamilyName() const override { return "WholePixel"; }
+    float LineHeight(float size) const override { return std::floor(Px(size) * 1.164f) + 1; }
+    float Ascent(float size) const override { return std::floor(Px(size) * 0.93f); }
+    std::vector<float> Advances(std::string_view utf8, float size) const override {
+        std::vector<float> out;
+        for (char c : utf8) out.push_back(c == '\n' ? 0.0f : std::round(Px(size) * 0.55f));
+        return out;
+    }
+
+private:
+    static float Px(float size) { return std::max(1.0f, std::round(size)); }
+};
 
 class TextAndBackKeyTest : public uitest::UiTest {
 protected:
@@ -63,6 +83,44 @@ TEST_F(TextAndBackKeyTest, LinkMarkupIsHiddenAndHitByItsId) {
     text->SetRichText(false);
     EXPECT_TRUE(text->Links().empty());
     EXPECT_EQ(text->FindLinkAt({70 + 55, 550}), std::nullopt);
+}
+
+TEST_F(TextAndBackKeyTest, AColumnSizedToItsTextShowsEveryLineAtAnyCanvasScale) {
+    // A message card: a column that takes its text's preferred height, on a canvas scaled to the
+    // window. Measured at the unscaled size, the height fell short of the scaled lines and only the
+    // first line showed.
+    Font::SetDefault(std::make_shared<WholePixelFont>());
+    const std::string message = "Leave this puzzle? Your progress on it will be lost.";
+    for (float scale : {0.95f, 0.9f, 1.0f, 1.1f, 1.5f}) {
+        for (float fontSize : {22.0f, 26.0f}) {
+            SCOPED_TRACE(std::to_string(scale) + " / " + std::to_string(fontSize));
+            _canvas->SetScaleMode(CanvasScaleMode::ConstantPixelSize);
+            _canvas->SetScaleFactor(scale);
+            _canvas->UpdateRootRect();
+            auto* card = MakeRect("Card", _canvas->GetTransform(), {50, 300, 440, 10});
+            auto* column = card->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+            column->SetChildControlHeight(true);
+            card->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+                ContentSizeFitter::FitMode::PreferredSize);
+            auto* text = MakeRect("Message", card, {20, 0, 400, 10})->GetGameObject()->AddComponent<Text>();
+            text->SetFontSize(fontSize);
+            text->SetAlignment(TextAnchor::MiddleCenter);
+            text->SetText(message);
+            LayoutRebuilder::ForceRebuildLayoutImmediate(card);
+
+            const float drawnSize = fontSize * scale;
+            const auto wrapped = Font::Default()->WrapLines(message, drawnSize, 400 * scale);
+            ASSERT_GE(wrapped.size(), 2u);
+            const auto lines = text->LayoutScreenLines();
+            ASSERT_EQ(lines.size(), wrapped.size());
+            EXPECT_EQ(lines.back().Text, wrapped.back());
+            const Rect box = card->WorldRect();
+            EXPECT_GE(lines.back().Box.YMin(), box.YMin() - 0.01f);
+            EXPECT_LE(lines.front().Box.YMax(), box.YMax() + 0.01f);
+            Object::DestroyImmediate(card->GetGameObject());
+            _frames.Step();
+        }
+    }
 }
 
 TEST_F(TextAndBackKeyTest, BackKeyReachesOnlyTheTopmostOpenReceiver) {

@@ -171,6 +171,33 @@ TEST_F(BoardInputTest, ExactlyTheDragDistanceStartsADrag) {
     Settle();
 }
 
+TEST_F(BoardInputTest, AHeldPieceStaysUnderThePointerWhereItWasPressed) {
+    // Pressed off its centre, carried on with a first step just past the drag distance, a long
+    // one, or a very long one: the piece keeps the same place under the pointer all the way. It
+    // used to lose the first step and trail the pointer by it.
+    for (float first : {0.11f, 0.6f, 2.0f}) {
+        SCOPED_TRACE(first);
+        auto* board = Make(false);
+        Piece* a = board->GetPiece("Piece.001");
+        const engine::Vector3 centre = a->GetTransform()->Position();
+        const engine::Vector3 grab{centre.x + 1.0f, 0.0f, centre.z + 0.8f};
+        _input->Press(ScreenOf(grab));
+        _frames.Step(2);
+        for (float travel : {first, first + 0.5f, first + 1.5f, first + 3.0f}) {
+            _input->Move(ScreenOf(engine::Vector3{grab.x + travel, 0.0f, grab.z + travel * 0.5f}));
+            _frames.Step(2);
+            ASSERT_EQ(Input(board)->HeldPiece(), a);
+            const engine::Vector3 held = a->GetTransform()->Position();
+            EXPECT_NEAR(held.x, centre.x + travel, 1e-3f) << travel;
+            EXPECT_NEAR(held.z, centre.z + travel * 0.5f, 1e-3f) << travel;
+        }
+        _input->Release();
+        Settle();
+        engine::Object::DestroyImmediate(board->GetGameObject());
+        _frames.Step(1);
+    }
+}
+
 TEST_F(BoardInputTest, RotationModeTurnsOnTapChainsTapsAndSwapsOnlyByDrag) {
     auto* board = Make(true);
     int rotations = 0;

@@ -74,6 +74,16 @@ TEST_F(PlayExitTest, TheInPlayQuitAsksToLeaveThePuzzleNotTheGameAndLeadsToItsLev
     EXPECT_TRUE(Has(shown, "Leave puzzle"));
     EXPECT_FALSE(Has(shown, text.Get("COMMON_QUIT_MESSAGE"))) << "the top page's words for closing the game";
 
+    // The back key closes the question and play goes on: the press the dialog took does not ask
+    // again. A later press asks again.
+    _input->KeyPress(engine::KeyCode::Escape);
+    _frames.Step(10);
+    EXPECT_FALSE(message->IsShow());
+    EXPECT_EQ(_play->CurrentState(), P::InGame);
+    _input->KeyPress(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntilReal([&] { return message->IsShow(); }));
+    _frames.Step(10);
+
     TapOn(ButtonReading(message, "Leave"));
     ASSERT_TRUE(StepUntilReal([&] { return State() == S::LevelList; }));
     EXPECT_TRUE(UILevelList::Instance()->IsShow());

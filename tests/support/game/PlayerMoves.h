@@ -28,47 +28,20 @@ inline engine::Vector2 ScreenOf(Game::Piece* piece) {
     return {p.x, p.y};
 }
 
-// Press, move past the drag threshold, carry the piece in a straight line, release.
+// Press, move past the drag threshold, carry the piece in a straight line, release. The held piece
+// stays under the pointer, so it ends where the pointer does.
 inline void Drag(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, engine::Vector2 from,
                  engine::Vector2 to) {
     const float dx = to.x - from.x, dy = to.y - from.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     const float nudge = 0.2f * Game::CameraController::MainCamera()->PixelsPerUnit();
-    const engine::Vector2 step{dx / length * nudge, dy / length * nudge};
     input.Press(from);
     frames.Step(1);
-    input.Move({from.x + step.x, from.y + step.y});
+    input.Move({from.x + dx / length * nudge, from.y + dy / length * nudge});
     frames.Step(2);
     for (int k = 1; k <= 6; ++k) {
         const float t = static_cast<float>(k) / 6.0f;
-        input.Move({from.x + dx * t + step.x, from.y + dy * t + step.y});
-        frames.Step(1);
-    }
-    frames.Step(2);
-    input.Release();
-    frames.Step(20);
-}
-
-// Press, move past the drag threshold, carry the piece over `target`, release. The board moves the
-// piece by the pointer's motion from the moment the drag is recognised, so the piece trails the
-// pointer by what it moved before: the pointer is steered by where the piece is, as a player's eye
-// steers the finger.
-inline void DragOnto(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, Game::Piece* piece,
-                     Game::Piece* target) {
-    const engine::Vector2 from = ScreenOf(piece), to = ScreenOf(target);
-    const float dx = to.x - from.x, dy = to.y - from.y;
-    const float length = std::sqrt(dx * dx + dy * dy);
-    const float nudge = 0.2f * Game::CameraController::MainCamera()->PixelsPerUnit();
-    engine::Vector2 pointer{from.x + dx / length * nudge, from.y + dy / length * nudge};
-    input.Press(from);
-    frames.Step(1);
-    input.Move(pointer);
-    frames.Step(2);
-    for (int k = 0; k < 10; ++k) {
-        const engine::Vector2 held = ScreenOf(piece);
-        const float share = k < 6 ? 0.5f : 1.0f;
-        pointer = {pointer.x + (to.x - held.x) * share, pointer.y + (to.y - held.y) * share};
-        input.Move(pointer);
+        input.Move({from.x + dx * t, from.y + dy * t});
         frames.Step(1);
     }
     frames.Step(2);
@@ -77,7 +50,8 @@ inline void DragOnto(enginetest::FrameDriver& frames, engine::ScriptedInputSourc
 }
 
 // Each unmatched piece dragged onto whatever lies in its home slot, until the board is solved.
-// False when a board still unsolved offers no such move, or is not solved after many drags.
+// False when a board still unsolved offers no such move, a drag does not move its piece, or the
+// board is not solved after many drags.
 inline bool Solve(enginetest::FrameDriver& frames, engine::ScriptedInputSource& input, Game::GameController* play) {
     for (int i = 0; i < 200; ++i) {
         auto* board = play->CurrentBoard();
@@ -95,11 +69,11 @@ inline bool Solve(enginetest::FrameDriver& frames, engine::ScriptedInputSource& 
             if (piece) break;
         }
         if (!piece) return false;
-        // A straight drag first; where the piece fell short of the slot (it trails the pointer by
-        // more than a small piece's half), the steered one.
+        // A drag from the piece's centre to the slot's takes it there; one that does not is a
+        // board that no longer follows the player.
         const auto before = piece->CurrentTemplateInfo();
         Drag(frames, input, ScreenOf(piece), ScreenOf(target));
-        if (piece->CurrentTemplateInfo() == before) DragOnto(frames, input, piece, target);
+        if (piece->CurrentTemplateInfo() == before) return false;
     }
     auto* board = play->CurrentBoard();
     return !board || board->IsAllMatch();
