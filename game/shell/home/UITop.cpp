@@ -200,6 +200,7 @@ engine::Task<void> UITop::ShowCore(engine::Ref<UITop> self, bool immediately, en
         auto* card = top ? top->_homePuzzle.Get() : nullptr;
         if (top && layer && card && card->PlayButton()) {
             top->_tutorial = engine::CancellationTokenSource::CreateLinkedTokenSource(ct);
+            top->_tapPlayTutorialShown = true;
             auto* target = static_cast<engine::RectTransform*>(card->PlayButton()->GetTransform());
             auto highlighting = layer->StartHighlightAsync(target, true, static_cast<float>(TutorialDelaySeconds),
                                                            {15, 15}, top->_tutorial.Token());
@@ -435,6 +436,9 @@ void UITop::SetTouchGuard(bool on) {
 }
 
 void UITop::HideImmediately() {
+    // The play button's highlight belongs to this page: a page that goes by another way than Play
+    // (a link, a photo opened from outside) takes it along, or it would darken what comes next.
+    if (_tapPlayTutorialShown) StopTapPlayTutorial();
     if (auto* root = _homePuzzleRoot.Get()) root->SetActive(false);
     if (auto* flick = _flick.Get()) flick->SetEnabled(false);
     if (auto* dialog = _dialog.Get()) dialog->HideImmediately();
@@ -449,6 +453,7 @@ void UITop::RefreshDifficulty(Difficulty difficulty) {
 }
 
 void UITop::StopTapPlayTutorial() {
+    _tapPlayTutorialShown = false;
     _tutorial.Cancel();
     if (auto* layer = UIHighlightLayer::Instance()) layer->StopHighlight();
 }

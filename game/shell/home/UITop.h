@@ -131,6 +131,7 @@ private:
     engine::Ref<FlickInputController> _flick;
     engine::CompositeDisposable _subscriptions;
     engine::CancellationTokenSource _tutorial;
+    bool _tapPlayTutorialShown = false;
     ResultType _result = ResultType::None;
     int _latestLevel = -1;
     int _selectedGroupNo = -1;

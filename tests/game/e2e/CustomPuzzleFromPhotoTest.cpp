@@ -42,6 +42,7 @@
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
 #include "game/shell/dialogs/UIResult.h"
+#include "game/shell/effects/UIHighlightLayer.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
@@ -86,9 +87,9 @@ protected:
             if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
         return nullptr;
     }
-    HomeController* LaunchToTop() {
+    HomeController* LaunchToTop(int level = 5) {
         // A player past the first levels starts on the top page.
-        SaveData::PlayerDataSaver::Instance().Data().Level = 5;
+        SaveData::PlayerDataSaver::Instance().Data().Level = level;
         SaveData::PlayerDataSaver::Instance().Save();
         GameScenes::Register();
         engine::SceneManager::LoadScene(GameScenes::StartSceneName);
@@ -324,6 +325,20 @@ TEST_F(CustomPuzzleFromPhotoTest, ADroppedPhotoOpensTheScreensCreateFlowAndGivin
     const std::string folder = CustomPuzzleTextureFileUtility::GetSaveDirectoryPath();
     EXPECT_FALSE(std::filesystem::exists(folder + id + ".jpg"));
     EXPECT_FALSE(std::filesystem::exists(folder + id + "_thumb.jpg"));
+}
+
+TEST_F(CustomPuzzleFromPhotoTest, APhotoDroppedDuringTheTapPlayHighlightTakesTheHighlightAlong) {
+    // On level 2 the top page frames its play button and darkens the rest.
+    HomeController* home = LaunchToTop(2);
+    ASSERT_NE(home, nullptr) << "start-up did not reach the top page";
+    auto* layer = UIHighlightLayer::Instance();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return layer->IsBlocking(); }));
+    ASSERT_EQ(_picker->DeliverFile(WritePhoto()), "");
+    ASSERT_TRUE(StepUntil(&CropperOpen));
+    EXPECT_EQ(home->CurrentState(), HomeController::State::CustomPuzzle);
+    _frames.Step(5);
+    EXPECT_FALSE(layer->IsBlocking()) << "the top page's highlight stayed over the custom puzzle screen";
 }
 
 namespace {
