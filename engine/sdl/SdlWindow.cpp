@@ -30,7 +30,58 @@ void FitToDisplay(int& width, int& height) {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitWindowSize(width, height, usable.w, usable.h);
 }
 
+// Vsync'd and accelerated where there is a display, else (or when that fails) the software
+// renderer; headless always the software one.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool headless) {
+    SDL_Renderer* renderer = headless ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
 }  // namespace
+
+void SetStartHints(bool headless) {
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
+    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
+    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::string FramebufferAccelerationHint() {
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return hint ? hint : "";
+}
+
+BareSdlStart::BareSdlStart(const SdlWindowOptions& options) {
+    SetStartHints(options.Headless);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw Exception(std::string("SDL could not start: ") + SDL_GetError());
+    Uint32 flags = options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
+    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    auto* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.Width, options.Height, flags);
+    auto* renderer = window ? CreateGameRenderer(window, options.Headless) : nullptr;
+    if (!renderer) {
+        std::string error = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        throw Exception("SDL window failed: " + error);
+    }
+    _window = window;
+    _renderer = renderer;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) _rendererName = info.name;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+BareSdlStart::~BareSdlStart() {
+    SDL_DestroyRenderer(static_cast<SDL_Renderer*>(_renderer));
+    SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    SDL_Quit();
+}
 
 struct SdlWindow::Impl {
     SDL_Window* Window = nullptr;
@@ -45,11 +96,7 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     _impl->OnFileDropped = options.OnFileDropped;
-    if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
-    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
-    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SetStartHints(options.Headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
         throw NoDisplayException(std::string("No display for the game window: ") + SDL_GetError());
@@ -77,8 +124,7 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         SDL_Quit();
         throw Exception("SDL window failed: " + error);
     }
-    if (!options.Headless) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!_impl->Renderer) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
+    _impl->Renderer = CreateGameRenderer(_impl->Window, options.Headless);
     if (!_impl->Renderer) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->Window);
@@ -170,6 +216,12 @@ void SdlWindow::RotateScreen() {
 }
 
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_impl->Renderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
 
 const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
 
