@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     s_self = std::filesystem::canonical("/proc/self/exe").string();
-    s_data = (std::filesystem::temp_directory_path() / ("puzzle-bench-cold-start-" + std::to_string(::getpid())))
-                 .string();
+    s_data =
+        (std::filesystem::temp_directory_path() / ("puzzle-bench-cold-start-" + std::to_string(::getpid()))).string();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
