@@ -90,6 +90,10 @@ struct SdlWindow::Impl {
     std::shared_ptr<SdlInputSource> InputSource = std::make_shared<SdlInputSource>();
     Uint64 LastCounter = 0;
     bool Headless = false;
+    // A renderer made with vsync waits for the display in every present; unpaced frames turn that
+    // off until the application paces again.
+    bool VSyncCapable = false;
+    bool VSyncOn = false;
     std::function<void(const std::string&)> OnFileDropped;
 };
 
@@ -125,6 +129,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         throw Exception("SDL window failed: " + error);
     }
     _impl->Renderer = CreateGameRenderer(_impl->Window, options.Headless);
+    if (SDL_RendererInfo info; _impl->Renderer && SDL_GetRendererInfo(_impl->Renderer, &info) == 0)
+        _impl->VSyncCapable = _impl->VSyncOn = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (!_impl->Renderer) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->Window);
@@ -179,10 +185,13 @@ float SdlWindow::NextFrameDelta() {
     int fps = Application::TargetFrameRate();
     if (fps <= 0) fps = 30;
     if (_impl->Headless) return 1.0f / static_cast<float>(fps);
+    const bool paced = Application::FramePacing();
+    if (_impl->VSyncCapable && paced != _impl->VSyncOn && SDL_RenderSetVSync(_impl->Renderer, paced ? 1 : 0) == 0)
+        _impl->VSyncOn = paced;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
-    if (elapsed < target && Application::FramePacing()) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    if (elapsed < target && paced) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - _impl->LastCounter) / frequency;
     _impl->LastCounter = now;
