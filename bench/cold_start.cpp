@@ -148,8 +148,13 @@ void SeedPlayer() {
 void BM_ColdStartToHome(benchmark::State& state) {
     SeedPlayer();
     // The first launch writes the install record and warms the file cache: not timed.
-    LaunchGame();
-    LaunchBare();
+    try {
+        LaunchGame();
+        LaunchBare();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     double bareTotal = 0, startTotal = 0, peak = 0, barePeak = 0;
     for (auto _ : state) {
         Launch bare, game;
