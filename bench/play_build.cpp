@@ -1,7 +1,8 @@
 // Building the largest board of each shape family from its level list row, picture and template,
 // beside the bare decode of the same picture in the same run. A build may cost at most 1.5 times
 // the decode ("build/decode" <= 1.5), and no frame of it more than a 60 fps frame
-// ("max_frame_ms" <= 16.7): the picture decodes off the main thread.
+// ("max_frame_ms" <= 16.7): the picture decodes off the main thread, and the board is built
+// while it does.
 
 #include <benchmark/benchmark.h>
 

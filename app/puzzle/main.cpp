@@ -1,10 +1,13 @@
 // The desktop game: a window for players, or --headless for tests and tools.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/Milestones.h"
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "engine/base/EnumNames.h"
 #include "engine/base/Exceptions.h"
@@ -94,6 +98,14 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window (for tests and tools)");
     cli.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
         ->check(CLI::NonNegativeNumber);
+    std::string until;
+    double timeoutSeconds = 60;
+    cli.add_option("--until", until,
+                   "Stop after the first frame drawn once the game reaches this state (" + Game::Milestones::Names() +
+                       "); exit 3 when it is not reached");
+    auto* timeoutOption = cli.add_option("--timeout", timeoutSeconds,
+                                         "Stop after this many seconds of wall time (with --until: not reached)")
+                              ->check(CLI::PositiveNumber);
     cli.add_option("--data", dataFolder, "Folder for saves and downloaded pictures");
     cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
     std::string photo;
@@ -135,12 +147,22 @@ int main(int argc, char** argv) {
 #else
     const bool checkContent = false;
 #endif
-    if (headless && frames == 0 && !checkContent) {
-        std::cerr << "--headless needs --frames N\n";
+    std::optional<Game::Milestones::Milestone> milestone;
+    if (!until.empty()) {
+        milestone = Game::Milestones::Parse(until);
+        if (!milestone) {
+            std::cerr << "--until takes one of " << Game::Milestones::Names() << ", not '" << until << "'\n";
+            return 2;
+        }
+    }
+    const bool timed = milestone || timeoutOption->count() > 0;
+    if (headless && frames == 0 && !timed && !checkContent) {
+        std::cerr << "--headless needs --frames N, --until STATE or --timeout SECONDS\n";
         return 2;
     }
 
     engine::Log::AddSink(std::make_shared<engine::StderrLogSink>());
+    int exitCode = 0;
     try {
         ConfigureApplication(dataFolder);
         // A second launch with a link hands it to the game running on this data folder and ends.
@@ -252,12 +274,21 @@ int main(int argc, char** argv) {
 
         if (!photo.empty()) photoPicker->DeliverFile(photo);
 
-        for (int i = 0; (frames == 0 || i < frames) && window.PumpEvents(); ++i) {
+        // With --until the run ends on the frame drawn after the state is first seen; the frame
+        // count (when given) and the wall-time cap both end it as not reached. --timeout alone
+        // runs until the window closes or the time is up.
+        const auto started = std::chrono::steady_clock::now();
+        const auto deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<double>(timeoutSeconds));
+        bool reached = false;
+        int frame = 0;
+        for (; (frames == 0 || frame < frames) && window.PumpEvents(); ++frame) {
+            const bool seen = milestone && Game::Milestones::IsReached(*milestone);
             engine::PlayerLoop::Tick(window.NextFrameDelta());
             FollowOrientation(window);
 #if PUZZLE_DEVELOPMENT_BUILD
             // After the first frame, once the scene has started: options first, then actions.
-            if (i == 0) {
+            if (frame == 0) {
                 auto& registry = engine::DebugOptionRegistry::Instance();
                 for (const auto& assignment : debugOptions) {
                     std::string error;
@@ -270,8 +301,24 @@ int main(int argc, char** argv) {
                 for (const auto& name : debugActions) registry.Invoke(name);
             }
 #endif
+            if (seen) {
+                reached = true;
+                ++frame;
+                break;
+            }
+            if (timed && std::chrono::steady_clock::now() >= deadline) break;
         }
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
+        if (milestone) {
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (reached) {
+                std::cout << "Reached " << until << " at frame " << frame << std::endl;
+            } else {
+                std::cerr << "The game did not reach " << until << " within " << frame << " frames and " << std::fixed
+                          << std::setprecision(1) << seconds << " s\n";
+                exitCode = 3;
+            }
+        }
         engine::SceneManager::Reset();
         engine::Audio::SetBackend(nullptr);
         engine::DesktopDeviceBridge::SetLinkOpener(nullptr);
@@ -284,5 +331,5 @@ int main(int argc, char** argv) {
         engine::Log::Exception(e);
         return 1;
     }
-    return 0;
+    return exitCode;
 }

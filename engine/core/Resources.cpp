@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/async/MainThreadDispatcher.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/image/BackgroundDecode.h"
 
 namespace engine {
 
@@ -15,6 +18,7 @@ struct LoaderEntry {
     std::type_index Type;
     std::vector<std::string> Extensions;
     Resources::Loader Load;
+    Resources::BackgroundLoader Background;
 };
 
 struct ResourcesState {
@@ -35,7 +39,7 @@ std::shared_ptr<Object> LoadTextFile(const std::string& file, const std::string&
 ResourcesState& S() {
     static ResourcesState state = [] {
         ResourcesState s;
-        s.Loaders.push_back({typeid(TextAsset), {".txt", ".json", ".csv", ".tsv", ".bytes", ".xml"}, LoadTextFile});
+        s.Loaders.push_back({typeid(TextAsset), {".txt", ".json", ".csv", ".tsv", ".bytes", ".xml"}, LoadTextFile, {}});
         return s;
     }();
     return state;
@@ -52,27 +56,64 @@ std::string TextAsset::Text() const {
     return _bytes;
 }
 
-void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader) {
-    S().Loaders.push_back({type, std::move(extensions), std::move(loader)});
+void Resources::RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                               BackgroundLoader background) {
+    S().Loaders.push_back({type, std::move(extensions), std::move(loader), std::move(background)});
 }
 
 void Resources::Add(const std::string& path, std::shared_ptr<Object> asset) { S().Added[path] = std::move(asset); }
 
+namespace {
+
+// One file can serve several asset types (a picture as a texture and as a sprite).
+std::string CacheKey(const std::string& path, std::type_index type) { return path + '\x1f' + type.name(); }
+
+// Loaders of the asked-for type first, so "Foo" finds Foo.png before Foo.txt for a picture.
+std::vector<const LoaderEntry*> LoaderOrder(std::type_index type) {
+    std::vector<const LoaderEntry*> order;
+    for (auto& entry : S().Loaders)
+        if (entry.Type == type) order.push_back(&entry);
+    for (auto& entry : S().Loaders)
+        if (entry.Type != type) order.push_back(&entry);
+    return order;
+}
+
+// The content folder first, so a shipped file stands in for a generated one of the same name.
+std::vector<std::filesystem::path> Roots() { return {Application::ContentPath(), Application::GeneratedContentPath()}; }
+
+struct BackgroundWork {
+    std::string File;
+    Resources::BackgroundLoader Background;
+};
+
+// The file the first loader in line would read, when that loader is of the asked-for type and has
+// a background part; nothing when the asset is already at hand or the main thread must load it.
+std::optional<BackgroundWork> BackgroundWorkFor(const std::string& path, std::type_index type) {
+    auto& s = S();
+    if (s.Added.contains(path) || s.Cache.contains(CacheKey(path, type))) return std::nullopt;
+    for (const auto& root : Roots()) {
+        for (const LoaderEntry* entry : LoaderOrder(type)) {
+            for (const auto& ext : entry->Extensions) {
+                auto file = root / (path + ext);
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(file, ec)) continue;
+                if (entry->Type != type || !entry->Background) return std::nullopt;
+                return BackgroundWork{file.string(), entry->Background};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_index type) {
     auto& s = S();
     if (auto it = s.Added.find(path); it != s.Added.end()) return it->second;
-    // One file can serve several asset types (a picture as a texture and as a sprite).
-    const std::string key = path + '\x1f' + type.name();
+    const std::string key = CacheKey(path, type);
     if (auto it = s.Cache.find(key); it != s.Cache.end()) return it->second;
-    // Loaders of the asked-for type first, so "Foo" finds Foo.png before Foo.txt for a picture.
-    std::vector<const LoaderEntry*> order;
-    for (auto& entry : s.Loaders)
-        if (entry.Type == type) order.push_back(&entry);
-    for (auto& entry : s.Loaders)
-        if (entry.Type != type) order.push_back(&entry);
-    // The content folder first, so a shipped file stands in for a generated one of the same name.
-    const std::filesystem::path roots[] = {Application::ContentPath(), Application::GeneratedContentPath()};
-    for (const auto& root : roots) {
+    const auto order = LoaderOrder(type);
+    for (const auto& root : Roots()) {
         for (const LoaderEntry* entry : order) {
             for (const auto& ext : entry->Extensions) {
                 auto file = root / (path + ext);
@@ -88,6 +129,34 @@ std::shared_ptr<Object> Resources::LoadAny(const std::string& path, std::type_in
         }
     }
     return nullptr;
+}
+
+Task<std::shared_ptr<Object>> Resources::LoadAnyAsync(std::string path, std::type_index type, CancellationToken token) {
+    co_await NextFrame(token);
+    auto work = BackgroundWorkFor(path, type);
+    if (!work) co_return LoadAny(path, type);
+    using Finish = std::function<std::shared_ptr<Object>()>;
+    TaskCompletionSource<Finish> prepared;
+    RunOnWorkerThread([work = std::move(*work), path, prepared] {
+        Finish finish;
+        try {
+            finish = work.Background(work.File, path);
+        } catch (...) {
+            // The loader on the main thread meets the same fault and says what it is.
+        }
+        MainThreadDispatcher::Post(
+            [prepared, finish = std::move(finish)]() mutable { prepared.TrySetResult(std::move(finish)); });
+    });
+    auto waiting = prepared.GetTask();
+    auto finish = co_await waiting;
+    token.ThrowIfCancellationRequested();
+    // A load of the same asset that ended meanwhile already made it: one asset per path and type.
+    const std::string key = CacheKey(path, type);
+    if (auto it = S().Cache.find(key); it != S().Cache.end()) co_return it->second;
+    auto asset = finish ? finish() : nullptr;
+    if (!asset) co_return LoadAny(path, type);
+    S().Cache[key] = asset;
+    co_return asset;
 }
 
 bool Resources::Exists(const std::string& path) { return LoadAny(path, typeid(Object)) != nullptr; }

@@ -39,11 +39,19 @@ public:
     static std::shared_ptr<T> Load(const std::string& path) {
         return std::dynamic_pointer_cast<T>(LoadAny(path, typeid(T)));
     }
-    // Resumes on the next frame with what Load would give.
+    // What Load would give, never inside the call: at the earliest on the next frame. A file
+    // whose loader has a background part is read and decoded on the engine's worker thread and
+    // made into its asset on the main thread some frames later.
     template <class T>
     static Task<std::shared_ptr<T>> LoadAsync(std::string path, CancellationToken token = {});
 
-    static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader);
+    // The heavy part of a loader, for LoadAsync: reads and decodes `file` on the worker thread
+    // (touching nothing the main thread owns) and returns the step that makes the asset on the
+    // main thread. A throw or a null asset sends the load back to the loader itself.
+    using BackgroundLoader =
+        std::function<std::function<std::shared_ptr<Object>()>(const std::string& file, const std::string& path)>;
+    static void RegisterLoader(std::type_index type, std::vector<std::string> extensions, Loader loader,
+                               BackgroundLoader background = {});
     // An asset that exists only in memory (generated content, tests).
     static void Add(const std::string& path, std::shared_ptr<Object> asset);
     static bool Exists(const std::string& path);
@@ -62,6 +70,7 @@ public:
 
 private:
     static std::shared_ptr<Object> LoadAny(const std::string& path, std::type_index type);
+    static Task<std::shared_ptr<Object>> LoadAnyAsync(std::string path, std::type_index type, CancellationToken token);
 };
 
 }  // namespace engine
@@ -70,6 +79,7 @@ private:
 
 template <class T>
 engine::Task<std::shared_ptr<T>> engine::Resources::LoadAsync(std::string path, CancellationToken token) {
-    co_await NextFrame(token);
-    co_return Load<T>(path);
+    auto loading = LoadAnyAsync(std::move(path), typeid(T), token);
+    auto asset = co_await loading;
+    co_return std::dynamic_pointer_cast<T>(asset);
 }

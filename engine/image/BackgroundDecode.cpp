@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 
 #include "engine/async/MainThreadDispatcher.h"
@@ -64,21 +63,26 @@ private:
 
 }  // namespace
 
-Task<PixelImage> DecodeImageInBackground(std::string bytes, ImageLimits limits) {
-    TaskCompletionSource<PixelImage> done;
+void RunOnWorkerThread(std::function<void()> job) { Worker::Instance().Run(std::move(job)); }
+
+Task<std::shared_ptr<PixelImage>> DecodeImageInBackground(std::string bytes, ImageLimits limits) {
+    TaskCompletionSource<std::shared_ptr<PixelImage>> done;
     Worker::Instance().Run([bytes = std::move(bytes), limits, done]() mutable {
-        std::optional<PixelImage> image;
+        std::shared_ptr<PixelImage> image;
         std::exception_ptr error;
         try {
-            image = DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, limits);
+            image = std::make_shared<PixelImage>(
+                DecodeImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, limits));
         } catch (...) {
             error = std::current_exception();
         }
+        // The bytes go here, on the worker, not in the main thread's frame.
+        std::string().swap(bytes);
         MainThreadDispatcher::Post([done, image = std::move(image), error]() mutable {
             if (error)
                 done.TrySetException(error);
             else
-                done.TrySetResult(std::move(*image));
+                done.TrySetResult(std::move(image));
         });
     });
     return done.GetTask();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
@@ -19,9 +20,11 @@ std::uint64_t NextTextureId() {
     return next++;
 }
 
+std::string TextureName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 std::shared_ptr<Texture2D> LoadTextureFile(const std::string& file, const std::string& path) {
     try {
-        return std::make_shared<Texture2D>(LoadImageFile(file), std::filesystem::path(path).filename().string());
+        return std::make_shared<Texture2D>(LoadImageFile(file), TextureName(path));
     } catch (const Exception& e) {
         // A broken picture is a missing one to the caller; the log says why.
         Log::Warning("Picture " + file + " could not be loaded: " + e.what());
@@ -80,15 +83,28 @@ void Texture2D::Install() {
     static bool installed = false;  // registrations outlive engine resets
     if (installed) return;
     installed = true;
-    Resources::RegisterLoader(typeid(Texture2D), {".png", ".jpg", ".jpeg"},
-                              [](const std::string& file, const std::string& path) -> std::shared_ptr<Object> {
-                                  return LoadTextureFile(file, path);
-                              });
-    Resources::RegisterLoader(typeid(Sprite), {".png", ".jpg", ".jpeg"},
-                              [](const std::string& file, const std::string& path) -> std::shared_ptr<Object> {
-                                  auto texture = LoadTextureFile(file, path);
-                                  return texture ? Sprite::Create(texture) : nullptr;
-                              });
+    Resources::RegisterLoader(
+        typeid(Texture2D), {".png", ".jpg", ".jpeg"},
+        [](const std::string& file, const std::string& path) -> std::shared_ptr<Object> {
+            return LoadTextureFile(file, path);
+        },
+        [](const std::string& file, const std::string& path) {
+            auto image = std::make_shared<PixelImage>(LoadImageFile(file));
+            return std::function<std::shared_ptr<Object>()>(
+                [image, name = TextureName(path)] { return std::make_shared<Texture2D>(std::move(*image), name); });
+        });
+    Resources::RegisterLoader(
+        typeid(Sprite), {".png", ".jpg", ".jpeg"},
+        [](const std::string& file, const std::string& path) -> std::shared_ptr<Object> {
+            auto texture = LoadTextureFile(file, path);
+            return texture ? Sprite::Create(texture) : nullptr;
+        },
+        [](const std::string& file, const std::string& path) {
+            auto image = std::make_shared<PixelImage>(LoadImageFile(file));
+            return std::function<std::shared_ptr<Object>()>([image, name = TextureName(path)] {
+                return Sprite::Create(std::make_shared<Texture2D>(std::move(*image), name));
+            });
+        });
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)
 }
 
 SdlTtfFont::~SdlTtfFont() {
+    for (auto& [key, glyph] : _glyphs)
+        if (glyph.Picture) SDL_FreeSurface(glyph.Picture);
     for (auto& [key, face] : _faces) TTF_CloseFont(face);
     TTF_Quit();
 }
@@ -70,6 +72,23 @@ std::size_t SdlTtfFont::FileFor(char32_t codePoint, int pixelSize) const {
     return 0;
 }
 
+const SdlTtfFont::Glyph& SdlTtfFont::GlyphOf(char32_t codePoint, int pixelSize) const {
+    const auto key = std::make_pair(pixelSize, codePoint);
+    if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
+    Glyph glyph;
+    glyph.Face = Face(FileFor(codePoint, pixelSize), pixelSize);
+    int miny = 0, maxy = 0;
+    glyph.Known =
+        TTF_GlyphMetrics32(glyph.Face, codePoint, &glyph.MinX, &glyph.MaxX, &miny, &maxy, &glyph.Advance) == 0;
+    if (!glyph.Known) glyph.MinX = glyph.MaxX = glyph.Advance = 0;
+    if (glyph.Known && glyph.MaxX > glyph.MinX) {
+        const std::string one = Utf32ToUtf8(std::u32string(1, codePoint));
+        glyph.Picture = TTF_RenderUTF8_Blended(glyph.Face, one.c_str(), SDL_Color{255, 255, 255, 255});
+        if (glyph.Picture) SDL_SetSurfaceBlendMode(glyph.Picture, SDL_BLENDMODE_BLEND);
+    }
+    return _glyphs.emplace(key, glyph).first->second;
+}
+
 std::string SdlTtfFont::FamilyName() const {
     const char* name = TTF_FontFaceFamilyName(Face(0, 16));
     return name ? name : "";
@@ -89,9 +108,7 @@ std::vector<float> SdlTtfFont::Advances(std::string_view utf8, float size) const
             out.push_back(0);
             continue;
         }
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(Face(FileFor(c, px), px), c, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
-        out.push_back(static_cast<float>(advance));
+        out.push_back(static_cast<float>(GlyphOf(c, px).Advance));
     }
     return out;
 }
@@ -118,22 +135,13 @@ SDL_Surface* SdlTtfFont::RenderLine(std::string_view utf8, float size) const {
     SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
     float pen = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
-        TTF_Font* face = Face(FileFor(c, px), px);
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        const bool known = TTF_GlyphMetrics32(face, c, &minx, &maxx, &miny, &maxy, &advance) == 0;
-        if (known && maxx > minx) {
-            const std::string one = Utf32ToUtf8(std::u32string(1, c));
-            SDL_Surface* glyph = TTF_RenderUTF8_Blended(face, one.c_str(), SDL_Color{255, 255, 255, 255});
-            if (glyph) {
-                SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
-                // A glyph reaching left of its origin is drawn that far into its own picture.
-                const int lead = std::max(0, -minx);
-                SDL_Rect at{static_cast<int>(std::lround(pen)) - lead, baseline - TTF_FontAscent(face), glyph->w,
-                            glyph->h};
-                SDL_BlitSurface(glyph, nullptr, line, &at);
-                SDL_FreeSurface(glyph);
-            }
+        const Glyph& glyph = GlyphOf(chars[i], px);
+        if (glyph.Picture) {
+            // A glyph reaching left of its origin is drawn that far into its own picture.
+            const int lead = std::max(0, -glyph.MinX);
+            SDL_Rect at{static_cast<int>(std::lround(pen)) - lead, baseline - TTF_FontAscent(glyph.Face),
+                        glyph.Picture->w, glyph.Picture->h};
+            SDL_BlitSurface(glyph.Picture, nullptr, line, &at);
         }
         pen += advances[i];
     }

@@ -46,8 +46,21 @@ private:
     // The file that draws `codePoint` at this size (the first one when none has it).
     std::size_t FileFor(char32_t codePoint, int pixelSize) const;
 
+    // A character at one size, measured and drawn once: text is laid out and drawn a line at a
+    // time, and the same characters come back in every line.
+    struct Glyph {
+        TTF_Font* Face = nullptr;
+        bool Known = false;
+        int MinX = 0;
+        int MaxX = 0;
+        int Advance = 0;
+        SDL_Surface* Picture = nullptr;  // white, coverage as alpha; nullptr for one that draws nothing
+    };
+    const Glyph& GlyphOf(char32_t codePoint, int pixelSize) const;
+
     std::vector<std::string> _files;
     mutable std::map<std::pair<std::size_t, int>, TTF_Font*> _faces;
+    mutable std::map<std::pair<int, char32_t>, Glyph> _glyphs;
 };
 
 }  // namespace engine::sdl

@@ -30,7 +30,58 @@ void FitToDisplay(int& width, int& height) {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitWindowSize(width, height, usable.w, usable.h);
 }
 
+// Vsync'd and accelerated where there is a display, else (or when that fails) the software
+// renderer; headless always the software one.
+SDL_Renderer* CreateGameRenderer(SDL_Window* window, bool headless) {
+    SDL_Renderer* renderer = headless ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
+
 }  // namespace
+
+void SetStartHints(bool headless) {
+    if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
+    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
+    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+std::string FramebufferAccelerationHint() {
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return hint ? hint : "";
+}
+
+BareSdlStart::BareSdlStart(const SdlWindowOptions& options) {
+    SetStartHints(options.Headless);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw Exception(std::string("SDL could not start: ") + SDL_GetError());
+    Uint32 flags = options.Resizable ? SDL_WINDOW_RESIZABLE : 0;
+    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    auto* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.Width, options.Height, flags);
+    auto* renderer = window ? CreateGameRenderer(window, options.Headless) : nullptr;
+    if (!renderer) {
+        std::string error = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        throw Exception("SDL window failed: " + error);
+    }
+    _window = window;
+    _renderer = renderer;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name) _rendererName = info.name;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+}
+
+BareSdlStart::~BareSdlStart() {
+    SDL_DestroyRenderer(static_cast<SDL_Renderer*>(_renderer));
+    SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+    SDL_Quit();
+}
 
 struct SdlWindow::Impl {
     SDL_Window* Window = nullptr;
@@ -39,17 +90,17 @@ struct SdlWindow::Impl {
     std::shared_ptr<SdlInputSource> InputSource = std::make_shared<SdlInputSource>();
     Uint64 LastCounter = 0;
     bool Headless = false;
+    // A renderer made with vsync waits for the display in every present; unpaced frames turn that
+    // off until the application paces again.
+    bool VSyncCapable = false;
+    bool VSyncOn = false;
     std::function<void(const std::string&)> OnFileDropped;
 };
 
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     _impl->OnFileDropped = options.OnFileDropped;
-    if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // The software renderer draws into the window's surface. Left to itself SDL backs that surface
-    // with a texture of a GL renderer and uploads it every frame: slower to start, several times
-    // the memory, and a second full copy per frame. Accelerated renderers never use the surface.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SetStartHints(options.Headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
         throw NoDisplayException(std::string("No display for the game window: ") + SDL_GetError());
@@ -77,8 +128,9 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         SDL_Quit();
         throw Exception("SDL window failed: " + error);
     }
-    if (!options.Headless) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!_impl->Renderer) _impl->Renderer = SDL_CreateRenderer(_impl->Window, -1, SDL_RENDERER_SOFTWARE);
+    _impl->Renderer = CreateGameRenderer(_impl->Window, options.Headless);
+    if (SDL_RendererInfo info; _impl->Renderer && SDL_GetRendererInfo(_impl->Renderer, &info) == 0)
+        _impl->VSyncCapable = _impl->VSyncOn = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (!_impl->Renderer) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(_impl->Window);
@@ -133,10 +185,13 @@ float SdlWindow::NextFrameDelta() {
     int fps = Application::TargetFrameRate();
     if (fps <= 0) fps = 30;
     if (_impl->Headless) return 1.0f / static_cast<float>(fps);
+    const bool paced = Application::FramePacing();
+    if (_impl->VSyncCapable && paced != _impl->VSyncOn && SDL_RenderSetVSync(_impl->Renderer, paced ? 1 : 0) == 0)
+        _impl->VSyncOn = paced;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
-    if (elapsed < target && Application::FramePacing()) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    if (elapsed < target && paced) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - _impl->LastCounter) / frequency;
     _impl->LastCounter = now;
@@ -170,6 +225,12 @@ void SdlWindow::RotateScreen() {
 }
 
 bool SdlWindow::IsHeadless() const { return _impl->Headless; }
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_impl->Renderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
 
 const std::shared_ptr<SdlRenderBackend>& SdlWindow::Backend() const { return _impl->Backend; }
 

@@ -28,6 +28,30 @@ struct SdlWindowOptions {
     std::function<void(const std::string&)> OnFileDropped;
 };
 
+// The hints SDL needs before it starts, as the game window sets them: the offscreen driver when
+// headless, and no GPU texture behind the software renderer's window surface.
+void SetStartHints(bool headless);
+// SDL's framebuffer-acceleration hint as it stands ("0" once the window has set it).
+std::string FramebufferAccelerationHint();
+
+// SDL's own start-up as the game window makes it (the same hints, window and renderer choice,
+// and one presented frame) without anything of the engine: what the game's start is measured
+// against. SDL quits again on destruction.
+class BareSdlStart {
+public:
+    explicit BareSdlStart(const SdlWindowOptions& options = {});
+    ~BareSdlStart();
+    BareSdlStart(const BareSdlStart&) = delete;
+    BareSdlStart& operator=(const BareSdlStart&) = delete;
+    // "software", "opengl", ...
+    const std::string& RendererName() const { return _rendererName; }
+
+private:
+    void* _window = nullptr;
+    void* _renderer = nullptr;
+    std::string _rendererName;
+};
+
 // The game window: owns SDL's video subsystem and the window's renderer, keeps Screen's size in
 // step with the window, and paces frames to the target frame rate.
 // The size a window of `width` x `height` gets on a desktop that leaves `usableWidth` x
@@ -44,8 +68,9 @@ public:
     // Handles pending events; false once the player closed the window or the game quit.
     bool PumpEvents();
     // Seconds since the previous call, clamped so a stall doesn't jump the game ahead; it waits
-    // to the target frame rate while the application paces frames. A headless window doesn't
-    // wait: it reports one frame at the target rate.
+    // to the target frame rate while the application paces frames, and unpaced frames don't wait
+    // for the display's vsync either. A headless window doesn't wait: it reports one frame at the
+    // target rate.
     float NextFrameDelta();
 
     int Width() const;
@@ -54,6 +79,8 @@ public:
     // Turns the emulated device: swaps the window's width and height.
     void RotateScreen();
     bool IsHeadless() const;
+    // The renderer SDL gave the window: "software" headless and where no accelerated one starts.
+    std::string RendererName() const;
 
     // Draws the frames of the window; installed as the engine's render backend by the constructor
     // and removed by the destructor.

@@ -28,7 +28,9 @@ if(refused EQUAL -1)
 endif()
 run(FALSE --frames 3 --debug-action NoSuchAction)
 
-run(TRUE --frames 120 --scene Screenshot --capture-folder "${DATA}/shots" --scene-setting levelEnabled=true
+# The recorder builds its boards from pictures decoded on a worker: the run lasts until it has
+# written them all, not a number of frames.
+run(TRUE --until recorded --timeout 120 --scene Screenshot --capture-folder "${DATA}/shots" --scene-setting levelEnabled=true
     --scene-setting levelEnd=2)
 foreach(name level_1_0 level_2_0)
   if(NOT EXISTS "${DATA}/shots/Screenshot/${name}.png")

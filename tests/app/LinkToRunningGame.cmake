@@ -5,9 +5,10 @@
 file(REMOVE_RECURSE "${DATA}")
 file(MAKE_DIRECTORY "${DATA}")
 set(log "${DATA}/running.log")
-# The running game, in the background; the shell waits for its pipe, then launches the second one.
+# The running game, in the background, for at most a minute of wall time; the shell waits for its
+# pipe, launches the second one, waits for the running game's log line and ends it.
 set(script "
-\"${PUZZLE}\" --headless --frames 4000 --data \"${DATA}\" >\"${log}\" 2>&1 &
+\"${PUZZLE}\" --headless --timeout 60 --data \"${DATA}\" >\"${log}\" 2>&1 &
 game=$!
 i=0
 while [ ! -p \"${DATA}/app-link.fifo\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done

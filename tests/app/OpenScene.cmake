@@ -2,7 +2,8 @@
 # name no scene has is refused with the registered names and a non-zero exit.
 # ctest passes -DPUZZLE=<game> -DDATA=<folder>.
 file(REMOVE_RECURSE "${DATA}")
-execute_process(COMMAND "${PUZZLE}" --headless --frames 60 --scene Game --data "${DATA}"
+# A fresh folder plays level 1 at once: the run lasts until its board is in play.
+execute_process(COMMAND "${PUZZLE}" --headless --until level --timeout 120 --scene Game --data "${DATA}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT result EQUAL 0)

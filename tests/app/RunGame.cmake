@@ -3,11 +3,11 @@
 # only once the board is built; a missing picture or template shows an error dialog instead and
 # logs an error), and that nothing was logged as an error.
 #
-# ctest passes -DPUZZLE=<game> -DDATA=<folder> -DLEVEL=<n> [-DFRAMES=<n>] [-DSEED=<board_in_play>]
+# The game runs until the level's board is in play (--until level), however many frames that takes
+# on a loaded machine; the wall-time cap only ends a hang.
+#
+# ctest passes -DPUZZLE=<game> -DDATA=<folder> -DLEVEL=<n> [-DSEED=<board_in_play>]
 # With SEED the folder first gets a board in play, which the game must resume and keep.
-if(NOT FRAMES)
-  set(FRAMES 300)
-endif()
 file(REMOVE_RECURSE "${DATA}")
 if(SEED)
   execute_process(COMMAND "${SEED}" seed "${DATA}" RESULT_VARIABLE result)
@@ -16,7 +16,7 @@ if(SEED)
   endif()
 endif()
 
-execute_process(COMMAND "${PUZZLE}" --headless --frames ${FRAMES} --data "${DATA}"
+execute_process(COMMAND "${PUZZLE}" --headless --until level --timeout 120 --data "${DATA}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(log "${out}${err}")
 if(NOT result EQUAL 0)
@@ -40,7 +40,7 @@ endif()
 file(READ "${events}" recorded)
 string(FIND "${recorded}" "[\"level\",\"${LEVEL}\"],[\"difficulty\",\"Normal\"],[\"status\",\"start\"]" started)
 if(started EQUAL -1)
-  message(FATAL_ERROR "level ${LEVEL} did not start within ${FRAMES} frames:\n${log}\n${recorded}")
+  message(FATAL_ERROR "level ${LEVEL} did not start:\n${log}\n${recorded}")
 endif()
 
 if(SEED)

@@ -69,7 +69,9 @@ int Seed() {
 
     auto building =
         Game::LevelBuilder::CreateLevel(PlayedLevel, Difficulty::Normal, false, false, nullptr, std::nullopt);
-    for (int i = 0; i < 2000 && !building.IsCompleted(); ++i) {
+    // The picture decodes on the worker: bounded by wall time, not by a number of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!building.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
         engine::PlayerLoop::Tick(0.05);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

@@ -242,6 +242,12 @@ engine::Vector2 Board::CalcSize() const {
 
 std::string Board::GetTextureName() const { return _texture ? _texture->Name() : std::string(); }
 
+void Board::SetPicture(std::shared_ptr<engine::Texture2D> texture) {
+    _texture = std::move(texture);
+    for (auto& ref : _pieces)
+        if (auto* piece = ref.Get()) piece->SetPicture(_texture);
+}
+
 void Board::RecreateTrailSkin() {
     for (Piece* p : Pieces()) p->RecreateTrailSkin();
 }

@@ -83,6 +83,8 @@ public:
     void SortPieces();
     engine::Vector2 CalcSize() const;
     std::string GetTextureName() const;
+    // The picture of the board and every piece: for a board built while its picture decoded.
+    void SetPicture(std::shared_ptr<engine::Texture2D> texture);
     void RecreateTrailSkin();
     void SwapImmediately(Piece* piece1, Piece* piece2);
     void ShufflePieces(bool bRotate);

@@ -208,14 +208,6 @@ void BoardTemplateLoader::Build(engine::GameObject& root, const std::string& res
     BuildFromShape(root, CachedShape(resourceName));
 }
 
-void BoardTemplateLoader::Prefetch(const std::string& resourceName) {
-    try {
-        CachedShape(resourceName);
-    } catch (const std::exception&) {
-        // Left for the build, which reports it where the level is made.
-    }
-}
-
 void BoardTemplateLoader::RegisterTemplates() {
     for (const auto& row : BoardTemplateDefinition::Rows()) {
         std::string name = ResourceName(row.TemplateName);

@@ -19,9 +19,6 @@ public:
     // file is missing or malformed.
     static void Build(engine::GameObject& root, const std::string& resourceName);
     static void BuildFromText(engine::GameObject& root, const std::string& resourceName, const std::string& text);
-    // Reads and parses the file now if this run has not yet (the largest take several
-    // milliseconds), so the frame that builds the board does not; a bad file is left for Build.
-    static void Prefetch(const std::string& resourceName);
 
     static std::string ResourceName(const std::string& templateName) {
         return "BoardTemplates/" + templateName + "_LINED";

@@ -125,6 +125,11 @@ void Piece::Setup(PieceTemplate* pieceTemplate, std::shared_ptr<engine::Texture2
     GetGameObject()->SetName(pieceTemplate->GetGameObject()->Name());
 }
 
+void Piece::SetPicture(std::shared_ptr<engine::Texture2D> texture) {
+    if (_linedMaterial) _linedMaterial->SetTexture(texture);
+    if (_flatMaterial) _flatMaterial->SetTexture(std::move(texture));
+}
+
 void Piece::Terminate(Piece* piece) {
     if (piece) engine::Object::Destroy(piece->GetGameObject());
 }

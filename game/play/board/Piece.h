@@ -59,6 +59,10 @@ public:
     void UpdateMatch();
     bool CalcMatch(const Piece& piece) const;
 
+    // The picture both looks show (the mesh UVs pick the part); a board built before its picture
+    // had decoded gets it here.
+    void SetPicture(std::shared_ptr<engine::Texture2D> texture);
+
     // Animation requests; the look they give is the presentation's business.
     void PlayIdle() { SetAnimationState(0); }
     void PlaySelect() { SetAnimationState(1); }

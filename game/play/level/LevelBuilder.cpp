@@ -226,22 +226,47 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Create(int lv, std::optional<
         templateName = levelData->ExpertTemplateName;
     else
         templateName = levelData->NormalTemplateName;
-    if (!texture) {
-        // The picture decodes off the main thread over the next frames; the template is read
-        // meanwhile, not in the frame the board is built.
-        BoardTemplateLoader::RegisterTemplates();
-        const std::string resourceName = BoardTemplateLoader::ResourceName(templateName);
-        auto loading = GetPictureLoader().Load(levelData->TextureName);
-        if (engine::Resources::HasTemplate(resourceName)) BoardTemplateLoader::Prefetch(resourceName);
-        auto loaded = co_await loading;
-        texture = std::move(loaded);
-        if (!texture) co_return BoardRef();
+    const std::string objectName = engine::Format("Board_Lv{0}", lv);
+    if (texture) {
+        auto building =
+            Instantiate(objectName, templateName, texture, randomSeed, bTutorial, bGrayscaleMode, bRotateMode,
+                        customBoardTemplateName, customBoardTextureFileName, "Piece", true, true);
+        auto board = co_await building;
+        co_return board;
     }
 
-    auto building =
-        Instantiate(engine::Format("Board_Lv{0}", lv), templateName, texture, randomSeed, bTutorial, bGrayscaleMode,
-                    bRotateMode, customBoardTemplateName, customBoardTextureFileName, "Piece", true, true);
-    auto board = co_await building;
+    // The picture decodes off the main thread over the next frames. The board is built meanwhile
+    // (its picture's bytes are read first in the next frame, then its template), switched off
+    // until the picture is on it, so the frame the picture arrives in only puts it there.
+    auto loading = GetPictureLoader().Load(levelData->TextureName);
+    auto building = Instantiate(objectName, templateName, nullptr, randomSeed, bTutorial, bGrayscaleMode, bRotateMode,
+                                customBoardTemplateName, customBoardTextureFileName, "Piece", true, true, true);
+    std::exception_ptr pictureFailure;
+    try {
+        auto loaded = co_await loading;
+        texture = std::move(loaded);
+    } catch (...) {
+        pictureFailure = std::current_exception();
+    }
+    BoardRef board;
+    std::exception_ptr buildFailure;
+    try {
+        auto built = co_await building;
+        board = built;
+    } catch (...) {
+        buildFailure = std::current_exception();
+    }
+    // A picture that cannot be had is the level's failure, whatever the template did.
+    if (pictureFailure || !texture) {
+        Terminate(board.Get());
+        if (pictureFailure) std::rethrow_exception(pictureFailure);
+        co_return BoardRef();
+    }
+    if (buildFailure) std::rethrow_exception(buildFailure);
+    auto* made = board.Get();
+    if (!made) co_return BoardRef();
+    made->SetPicture(texture);
+    made->GetGameObject()->SetActive(true);
     co_return board;
 }
 
@@ -261,7 +286,7 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Instantiate(std::string objec
                                                                std::optional<std::string> customBoardTemplateName,
                                                                std::optional<std::string> customBoardTextureFileName,
                                                                std::string pieceLayerName, bool bPiecePlayBeforeAppear,
-                                                               bool bPieceUseTrail) {
+                                                               bool bPieceUseTrail, bool bOffUntilPicture) {
     BoardTemplateLoader::RegisterTemplates();
     const std::string resourceName = BoardTemplateLoader::ResourceName(templateName);
     if (!engine::Resources::HasTemplate(resourceName))
@@ -289,6 +314,8 @@ engine::Task<LevelBuilder::BoardRef> LevelBuilder::Instantiate(std::string objec
         throw;
     }
     engine::Object::DestroyImmediate(instance);
+    // Off before any frame draws or updates it: its picture comes later.
+    if (bOffUntilPicture) board->GetGameObject()->SetActive(false);
     co_return BoardRef(board);
 }
 

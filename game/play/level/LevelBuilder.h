@@ -116,7 +116,7 @@ private:
                                               bool bRotateMode, std::optional<std::string> customBoardTemplateName,
                                               std::optional<std::string> customBoardTextureFileName,
                                               std::string pieceLayerName, bool bPiecePlayBeforeAppear,
-                                              bool bPieceUseTrail);
+                                              bool bPieceUseTrail, bool bOffUntilPicture = false);
     static const std::vector<LevelData>& MainLevels();
     static const std::vector<LevelData>& DailyChallengeLevels();
     static const std::vector<LevelData>& PuzzlePackLevels(PuzzlePackKey puzzlePackKey);

@@ -163,7 +163,7 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::strin
     if (bytes) {
         // Decoded off the main thread: a large picture would take a frame's whole budget.
         auto decoding = engine::DecodeImageInBackground(std::move(*bytes));
-        std::optional<engine::PixelImage> image;
+        std::shared_ptr<engine::PixelImage> image;
         try {
             auto decoded = co_await decoding;
             image = std::move(decoded);
@@ -227,7 +227,7 @@ engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromLocal(std::string
     auto bytes = engine::FileSystem::ReadFile(path);
     if (!bytes) co_return nullptr;
     auto decoding = engine::DecodeImageInBackground(std::move(*bytes));
-    std::optional<engine::PixelImage> image;
+    std::shared_ptr<engine::PixelImage> image;
     try {
         auto decoded = co_await decoding;
         image = std::move(decoded);

@@ -27,6 +27,17 @@ TEST(SdlWindowTest, AWindowForPlayersNeedsARealDisplayAndAHeadlessOneDoesNot) {
     unsetenv("SDL_VIDEODRIVER");
 }
 
+// Headless the game draws with SDL's software renderer onto the window's own surface: the
+// framebuffer hint keeps SDL from putting a GPU texture behind it (slower start, more memory, a
+// second copy of every frame).
+TEST(SdlWindowTest, TheSoftwareRendererDrawsWithoutFramebufferAcceleration) {
+    SdlWindowOptions options;
+    options.Headless = true;
+    SdlWindow window(options);
+    EXPECT_EQ(window.RendererName(), "software");
+    EXPECT_EQ(engine::sdl::FramebufferAccelerationHint(), "0");
+}
+
 // A window bigger than the desktop would hide part of the game: it shrinks, keeping its shape.
 TEST(SdlWindowTest, AWindowIsFittedToTheDesktopKeepingItsShape) {
     struct Case {

@@ -32,7 +32,9 @@ protected:
     // With `answerMessages`, a message the flow waits on is read into _messages and closed.
     Outcome Receive(const std::string& link, bool keep = true, bool answerMessages = false) {
         auto receiving = CustomPuzzleReceive::ReceiveAsync({}, link, {});
-        for (int i = 0; i < 2000 && !receiving.IsCompleted(); ++i) {
+        // The picture comes over a socket: bounded by wall time, not by a number of frames.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!receiving.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
             if (answerMessages && MessageUp()) {
                 for (auto* label : engine::FindObjectsByType<engine::Text>())
                     if (label->GetGameObject()->ActiveInHierarchy()) _messages.push_back(label->GetText());

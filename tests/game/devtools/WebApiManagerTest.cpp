@@ -36,16 +36,15 @@ public:
         WebApiManager::Instance().SetSettings({server->Base(), timeout, maxBytes});
     }
     using Answer = engine::Task<std::optional<std::string>>;
-    // Sockets need real time: each frame sleeps a little.
+    // Sockets need real time: each frame sleeps a little, and the wait is bounded by wall time,
+    // not by a number of frames.
     void Await(const Answer& task) {
-        const int frames = _frames.StepUntil(
-            [&] {
-                if (task.IsCompleted()) return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return false;
-            },
-            5000);
-        ASSERT_GE(frames, 0) << "the request never ended";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            _frames.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(task.IsCompleted()) << "the request never ended";
     }
     std::optional<std::string> Send(const std::string& endpoint, WebForm form = {}) {
         auto sending = WebApiManager::Instance().SendRequest(endpoint, std::move(form));

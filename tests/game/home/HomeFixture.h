@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -141,8 +142,11 @@ protected:
         _input->KeyPress(engine::KeyCode::Escape);
         _frames.Step(1);
     }
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        return _frames.StepUntil(done, maxFrames) >= 0;
+    // Without a frame count the wait is bounded by wall time: the home pictures decode on the
+    // worker thread. With one, `done` must hold within that many frames.
+    bool StepUntil(const std::function<bool()>& done, std::optional<int> maxFrames = std::nullopt) {
+        if (!maxFrames) return _frames.StepUntilReal(done) >= 0;
+        return _frames.StepUntil(done, *maxFrames) >= 0;
     }
 
     std::filesystem::path _folder;

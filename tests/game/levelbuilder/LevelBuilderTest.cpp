@@ -8,12 +8,14 @@
 #include "engine/base/Format.h"
 #include "engine/base/Utf.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/board/Board.h"
 #include "game/play/board/BoardTemplate.h"
 #include "game/play/board/BoardTemplateLoader.h"
+#include "game/play/board/Piece.h"
 #include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/pictures/CustomPuzzleTextureFileUtility.h"
@@ -211,11 +213,46 @@ TEST_F(LevelBuilderTest, EveryModeBuildsItsRowsBoardFromItsPicture) {
     EXPECT_EQ(engine::FindFirstObjectByType<Game::BoardTemplate>(), nullptr);
 }
 
+// The board is built while its picture decodes on the worker, switched off so no frame shows or
+// updates it without its picture; it is on, with the picture on every piece, once the build ends.
+TEST_F(LevelBuilderTest, TheBoardIsBuiltWhileItsPictureDecodesAndIsOffUntilThePictureIsOnIt) {
+    auto task = LevelBuilder::CreateLevel(3, Difficulty::Normal, false, false, nullptr, std::nullopt);
+    std::vector<Game::Board*> boards;
+    ASSERT_GE(_frames.StepUntilReal([&] {
+        boards = engine::FindObjectsByType<Game::Board>(true);
+        return !boards.empty() || task.IsCompleted();
+    }),
+              0);
+    ASSERT_EQ(boards.size(), 1u);
+    if (!task.IsCompleted()) {
+        EXPECT_FALSE(boards[0]->GetGameObject()->ActiveSelf()) << "shown before its picture came";
+        EXPECT_EQ(boards[0]->GetTextureName(), "");
+    }
+    RunUntilDone(task);
+    auto* board = task.GetResult().Get();
+    ASSERT_EQ(board, boards[0]);
+    EXPECT_TRUE(board->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(board->GetTextureName(), "pic_0003");
+    const auto pieces = engine::FindObjectsByType<Game::Piece>();
+    ASSERT_FALSE(pieces.empty());
+    for (auto* piece : pieces) {
+        int showing = 0;
+        for (auto* renderer : piece->GetGameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            const auto& material = renderer->GetMaterial();
+            if (material && material->Texture() && material->Texture()->Name() == "pic_0003") ++showing;
+        }
+        EXPECT_EQ(showing, 2) << piece->GetGameObject()->Name() << ": both looks show the picture";
+    }
+}
+
+// A picture that cannot be had leaves no board behind, not even a switched-off one.
 TEST_F(LevelBuilderTest, NoPictureMeansNoBoard) {
     Server();  // nothing served
     auto* board = Build(LevelBuilder::CreatePuzzlePackLevel(1, Difficulty::Normal, Game::PuzzlePackKey::Cats, false,
                                                             false, nullptr, std::nullopt));
     EXPECT_EQ(board, nullptr);
+    _frames.Step(1);
+    EXPECT_TRUE(engine::FindObjectsByType<Game::Board>(true).empty());
 }
 
 TEST_F(LevelBuilderTest, ATemplateWithoutAMovablePieceFailsAndLeavesNothingBehind) {

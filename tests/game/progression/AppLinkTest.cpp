@@ -130,10 +130,8 @@ TEST_F(AppLinkTest, ASecondLaunchHandsItsLinkToTheRunningGameThroughThePipe) {
         ASSERT_TRUE(running.Listen(pipe));
         ASSERT_TRUE(engine::LocalAppLinkSource::SendToRunning(pipe, "quorbin://lumadex/2"));
         ASSERT_TRUE(engine::LocalAppLinkSource::SendToRunning(pipe, "quorbin://custom/a\nquorbin://lumadex/9"));
-        for (int i = 0; i < 400 && received.size() < 2; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            _frames.Step(1);
-        }
+        // The pipe is read on a thread of its own: wait for both links, bounded by wall time.
+        _frames.StepUntilReal([&] { return received.size() >= 2; });
         EXPECT_EQ(received, (std::vector<std::string>{"quorbin://lumadex/2", "quorbin://custom/a quorbin://lumadex/9"}))
             << "one link a line; a line break inside a link cannot make two";
     }

@@ -24,14 +24,8 @@ using P = GameController::State;
 
 class SkinInPlayTest : public hometest::HomeTest {
 protected:
-    bool StepUntilReal(const std::function<bool()>& done, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            _frames.Step(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
+    // Boards and frames come from pictures decoded on the worker: bounded by wall time.
+    bool StepUntilReal(const std::function<bool()>& done) { return _frames.StepUntilReal(done) >= 0; }
     static UIMyButton* ButtonNamed(const std::string& name) {
         for (auto* button : engine::FindObjectsByType<UIMyButton>(true))
             if (button->GetGameObject()->Name() == name && button->GetGameObject()->ActiveInHierarchy()) return button;
@@ -54,7 +48,7 @@ TEST_F(SkinInPlayTest, TheInPlaySkinButtonOpensTheScreenAndTheChosenFrameIsOnThe
     ASSERT_TRUE(StepUntilReal([&] { return play->CurrentState() == P::InGame; }));
     _frames.Step(20);
     TapOn(ButtonNamed("Skin"));
-    ASSERT_TRUE(StepUntilReal([&] { return play->CurrentState() == P::Skin; }, 20));
+    ASSERT_TRUE(StepUntil([&] { return play->CurrentState() == P::Skin; }, 20));
     auto* skin = UISkin::Instance();
     ASSERT_TRUE(skin->IsShow());
     // Chooses an owned frame, then closes with the header's close button.
@@ -73,9 +67,9 @@ TEST_F(SkinInPlayTest, TheInPlaySkinButtonOpensTheScreenAndTheChosenFrameIsOnThe
     TapOn(close);
     EXPECT_FALSE(skin->IsShow());
     EXPECT_FALSE(UITopHeaderV2::Instance()->IsVisible());
-    ASSERT_TRUE(StepUntilReal([&] { return play->CurrentState() == P::InGame; }, 600));
+    ASSERT_TRUE(StepUntilReal([&] { return play->CurrentState() == P::InGame; }));
     auto* frames = engine::FindFirstObjectByType<SkinFrameController>();
-    ASSERT_TRUE(StepUntilReal([&] { return frames->CurrentFrame() && !frames->IsCreatingFrame(); }, 600));
+    ASSERT_TRUE(StepUntilReal([&] { return frames->CurrentFrame() && !frames->IsCreatingFrame(); }));
     EXPECT_EQ(frames->CurrentFrame()->GetSkinKey(), SkinKey::Frame09);
     bool headerShowsGems = false;
     for (auto* text :

@@ -113,8 +113,10 @@ TEST_F(SpecialPuzzlesTest, ANewPlayerSeesEighteenCardsAndOwnsTheSixFreePacks) {
     EXPECT_EQ(gem, 9);
     EXPECT_EQ(ad, 3);
     EXPECT_EQ(StoredPacks().LevelDataMap.size(), 6u);
-    _frames.Step(3);
-    EXPECT_TRUE(Page()->CardOf(PuzzlePackKey::Cats)->ThumbnailImage()->GetSprite());
+    // The thumbnails decode on the worker thread.
+    EXPECT_GE(_frames.StepUntilReal(
+                  [&] { return Page()->CardOf(PuzzlePackKey::Cats)->ThumbnailImage()->GetSprite() != nullptr; }),
+              0);
     EXPECT_FALSE(_log->Contains(engine::LogLevel::Error, "sprite not found."));
 }
 
@@ -289,8 +291,8 @@ class PackThumbnailTest : public hometest::HomeTest {};
 TEST_F(PackThumbnailTest, APacksThumbnailLoadsByItsNameAndAMissingOneFailsNamingIt) {
     auto cats = Game::PuzzlePackThumbnailLoader::LoadThumbnailsSpriteAsync(Game::PuzzlePackKey::Lirvane, {});
     auto none = Game::PuzzlePackThumbnailLoader::LoadThumbnailsSpriteAsync(Game::PuzzlePackKey::None, {});
-    _frames.Step(2);
-    ASSERT_TRUE(cats.IsCompleted() && none.IsCompleted());
+    // The picture decodes on the worker thread.
+    ASSERT_GE(_frames.StepUntilReal([&] { return cats.IsCompleted() && none.IsCompleted(); }), 0);
     EXPECT_EQ(Game::PuzzlePackThumbnailLoader::ResourceName(Game::PuzzlePackKey::Lirvane),
               "PuzzlePackThumbnails/PuzzlePack_Lirvane");
     EXPECT_TRUE(cats.GetResult());
