@@ -102,9 +102,8 @@ TEST_F(DebugCornerTest, TheCornerTabCoversNoControlOnAnyPageAndATapOnItOpensTheO
     // The tab bar shows on the tab pages only.
     auto settle = [&](S state) {
         const bool tabPage = state != S::LevelGroupList && state != S::LevelList;
-        ASSERT_TRUE(StepUntil([&] {
-            return home->CurrentState() == state && (!tabPage || UITopFooter::Instance()->IsTouchEnable());
-        }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return home->CurrentState() == state && (!tabPage || UITopFooter::Instance()->IsTouchEnable()); }));
         _frames.Step(30);
     };
     auto expectClear = [&](const std::string& where) {
