@@ -56,27 +56,35 @@ bool SdlCopiesAsRectangle(const std::vector<SDL_Vertex>& vertices, int shared1, 
 
 void SeparateFalseRectangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
     const std::size_t n = indices.size() - indices.size() % 3;
-    const std::size_t count = vertices.size();
+    const auto valid = [&vertices](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
+    };
+    const auto in = [](const int* triangle, int index) {
+        return triangle[0] == index || triangle[1] == index || triangle[2] == index;
+    };
     for (std::size_t t = 3; t < n; t += 3) {
         const int* prev = &indices[t - 3];
         int* cur = &indices[t];
-        bool bad = false;
-        for (int k = 0; k < 3; ++k) bad = bad || cur[k] < 0 || static_cast<std::size_t>(cur[k]) >= count;
-        for (int k = 0; k < 3; ++k) bad = bad || prev[k] < 0 || static_cast<std::size_t>(prev[k]) >= vertices.size();
-        if (bad) continue;
-        int shared[3], sharedCount = 0, own = -1, prevOwn = -1;
+        if (!valid(prev[0]) || !valid(prev[1]) || !valid(prev[2]) || !valid(cur[0]) || !valid(cur[1]) || !valid(cur[2]))
+            continue;
+        // Counted as SDL counts them: the corners of the one before that this one names too.
+        int shared[3], sharedCount = 0, prevOwn = -1, own = -1;
         for (int k = 0; k < 3; ++k) {
-            if (cur[k] == prev[0] || cur[k] == prev[1] || cur[k] == prev[2])
-                shared[sharedCount++] = k;
+            if (in(cur, prev[k]))
+                shared[sharedCount++] = prev[k];
             else
-                own = cur[k];
+                prevOwn = prev[k];
         }
         if (sharedCount != 2) continue;
         for (int k = 0; k < 3; ++k)
-            if (prev[k] != cur[shared[0]] && prev[k] != cur[shared[1]]) prevOwn = prev[k];
-        if (SdlCopiesAsRectangle(vertices, cur[shared[0]], cur[shared[1]], own, prevOwn)) continue;
-        vertices.push_back(vertices[static_cast<std::size_t>(cur[shared[0]])]);
-        cur[shared[0]] = static_cast<int>(vertices.size() - 1);
+            if (!in(prev, cur[k])) own = cur[k];
+        if (own >= 0 && prevOwn >= 0 && shared[0] != shared[1] &&
+            SdlCopiesAsRectangle(vertices, shared[0], shared[1], own, prevOwn))
+            continue;
+        const int copy = static_cast<int>(vertices.size());
+        vertices.push_back(vertices[static_cast<std::size_t>(shared[0])]);
+        for (int k = 0; k < 3; ++k)
+            if (cur[k] == shared[0]) cur[k] = copy;
     }
 }
 
