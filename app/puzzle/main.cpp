@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
         try {
             // The settings go to the scene being opened.
             const bool recorder = scene == Game::DevTools::Screenshot::SceneName;
+            const bool creative = scene == Game::DevTools::Creative::SceneName;
             auto set = [&](const std::string& name, const std::string& value) {
                 if (scene == Game::DevTools::TrailScreenShot::SceneName) {
                     if (name == "command" &&
@@ -189,15 +190,19 @@ int main(int argc, char** argv) {
                             name);
                 } else if (recorder)
                     Game::DevTools::ScreenshotSettings::Scene().Set(name, value);
-                else
+                else if (creative)
                     Game::DevTools::CreativeSettings::Scene().Set(name, value);
+                else
+                    throw engine::ArgumentException("The scene " + scene + " takes no settings");
             };
             if (!sceneConfig.empty()) {
                 const std::string text = engine::FileSystem::ReadAllBytes(sceneConfig);
                 if (recorder)
                     Game::DevTools::ScreenshotSettings::Scene().SetFromJsonText(text);
-                else
+                else if (creative)
                     Game::DevTools::CreativeSettings::Scene().SetFromJsonText(text);
+                else
+                    throw engine::ArgumentException("The scene " + scene + " takes no scene config");
             }
             for (const auto& setting : sceneSettings) {
                 const auto equals = setting.find('=');

@@ -1,6 +1,5 @@
 #include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
 
-#include "engine/base/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -10,6 +9,7 @@
 #include "game/custom_puzzle/CustomPuzzleDialogs.h"
 #include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
 #include "game/custom_puzzle/create/UIPhotoListDialog.h"
+#include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
 #include "game/foundation/theme/Theme.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -95,12 +95,6 @@ UIFindCustomPuzzleDialog* CreateFindDialog(engine::Transform* canvas) {
 
 namespace {
 
-engine::Color DifficultyColour(Difficulty difficulty) {
-    if (difficulty == Difficulty::Hard) return Theme::Hard;
-    if (difficulty == Difficulty::Expert) return Theme::Expert;
-    return Theme::Green;
-}
-
 // A choice that shows its face colour while on.
 UIMyToggle* Choice(const std::string& name, engine::Transform* parent, engine::Vector2 center, engine::Vector2 size,
                    const std::string& caption, engine::Color onColour, engine::ToggleGroup* group, float fontSize) {
@@ -130,23 +124,10 @@ UICustomPuzzleLevelDialog* CreateLevelDialog(engine::Transform* canvas) {
         Choice("HardTab", tabs->GetTransform(), {230, 28}, {148, 52}, "Hard", Theme::Hard, tabGroup, Font::Small);
     p.ExpertTabToggle =
         Choice("ExpertTab", tabs->GetTransform(), {384, 28}, {148, 52}, "Expert", Theme::Expert, tabGroup, Font::Small);
-    auto* view = Rect("Shapes", f.Card, {250, 330}, {460, 140});
-    view->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
-    view->AddComponent<engine::RectMask2D>();
-    p.ShapeScroll = view->AddComponent<engine::ScrollRect>();
-    p.ShapeScroll->SetVertical(false);
-    auto* content = engine::GameObject::CreateWith<engine::RectTransform>("Content", view->GetTransform());
-    p.ShapeListRoot = RectOf(content);
-    p.ShapeListRoot->SetAnchors({0, 0}, {0, 1});
-    p.ShapeListRoot->SetPivot({0, 0.5f});
-    p.ShapeListRoot->SetSizeDelta({460, 0});
-    p.ShapeScroll->SetContent(p.ShapeListRoot);
-    auto* shapeGroup = content->AddComponent<engine::ToggleGroup>();
-    p.MakeShapeToggle = [shapeGroup](engine::Transform* parent, PieceShapeType shape, int count,
-                                     Difficulty difficulty) {
-        return Choice("Shape", parent, {0, 0}, {104, 120}, engine::EnumName(shape) + "\n\u00D7" + std::to_string(count),
-                      DifficultyColour(difficulty), shapeGroup, Font::Caption);
-    };
+    // The piece-shape carousel the template dialog has: it snaps to the item nearest its centre.
+    auto carousel = TemplateChoiceBuilder::CreateCarousel(f.Card, {250, 330}, {460, 140});
+    p.PieceShapeScroll = carousel.Scroll;
+    p.ShapeToggleTemplate = carousel.MakeItem;
     auto* reward = Card("Reward", f.Card, {250, 215}, {200, 56}, Theme::Pale, Theme::Pill);
     Icon("Gem", reward->GetTransform(), {40, 28}, 32, Theme::Icons::Gem);
     p.RewardText = Label(Rect("Amount", reward->GetTransform(), {120, 28}, {120, 56}), "", Font::Button, Theme::Gem);

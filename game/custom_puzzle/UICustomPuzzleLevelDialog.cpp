@@ -1,14 +1,12 @@
 #include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
 
-#include <algorithm>
-
+#include "engine/async/FrameWaits.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Exceptions.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/foundation/catalogue/Global.h"
+#include "game/foundation/core/Logging.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/level/PiecePattern.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -19,69 +17,53 @@ namespace Game {
 
 namespace {
 
-constexpr float ItemWidth = 104;
-constexpr float ItemGap = 8;
-
 SaveData::CustomPuzzleDataSaver& Saver() { return SaveData::CustomPuzzleDataSaver::Instance(); }
 
-bool IsOn(const engine::Ref<UIMyToggle>& toggle) {
-    auto* t = toggle.Get();
-    return t && t->Toggle() && t->Toggle()->IsOn();
-}
+bool IsOn(UIMyToggle* toggle) { return toggle && toggle->Toggle() && toggle->Toggle()->IsOn(); }
 
 }  // namespace
 
 void UICustomPuzzleLevelDialog::Bind(const Parts& parts) {
-    _dialog = engine::Ref<UISimpleDialog>(parts.Dialog);
-    _scroll = engine::Ref<engine::ScrollRect>(parts.ShapeScroll);
-    _root = engine::Ref<engine::RectTransform>(parts.ShapeListRoot);
-    _makeShapeToggle = parts.MakeShapeToggle;
-    _rewardText = engine::Ref<engine::Text>(parts.RewardText);
-    _normalTab = engine::Ref<UIMyToggle>(parts.NormalTabToggle);
-    _hardTab = engine::Ref<UIMyToggle>(parts.HardTabToggle);
-    _expertTab = engine::Ref<UIMyToggle>(parts.ExpertTabToggle);
-    _rotation = engine::Ref<UIMyToggle>(parts.RotationToggle);
-    _grayScale = engine::Ref<UIMyToggle>(parts.GrayScaleToggle);
-    engine::Ref<UICustomPuzzleLevelDialog> self(this);
-    auto onTap = [this, self](auto* control, std::function<void(UICustomPuzzleLevelDialog&)> action) {
+    _parts = parts;
+    Self self(this);
+    _choice.Setup(
+        parts.PieceShapeScroll, parts.ShapeToggleTemplate,
+        [self](PieceShapeType shape, int count) {
+            if (auto* dialog = self.Get()) dialog->OnTappedShapeToggle(shape, count);
+        },
+        [self](PieceShapeType shape, int count, Difficulty difficulty) {
+            if (auto* dialog = self.Get()) dialog->OnSelectedShapeToggle(shape, count, difficulty);
+        });
+    auto onTap = [this](auto* control, std::function<void(UICustomPuzzleLevelDialog&)> action) {
         if (!control) return;
-        _subscriptions.Add(control->OnTapObservable().Subscribe([self, action](const engine::Unit&) {
-            if (auto* d = self.Get()) action(*d);
-        }));
+        Self owner(this);
+        control->OnTapObservable()
+            .Subscribe([owner, action](const engine::Unit&) {
+                if (auto* dialog = owner.Get()) action(*dialog);
+            })
+            .AddTo(this);
     };
+    // Every play button plays the carousel's difficulty, whichever was tapped.
     for (auto* play : {parts.NormalPlayButton, parts.HardPlayButton, parts.ExpertPlayButton})
         onTap(play, [](UICustomPuzzleLevelDialog& d) { d.OnPlayButton(); });
-    onTap(parts.NormalTabToggle, [](UICustomPuzzleLevelDialog& d) { d.OnTapDifficultyTab(Difficulty::Normal); });
-    onTap(parts.HardTabToggle, [](UICustomPuzzleLevelDialog& d) { d.OnTapDifficultyTab(Difficulty::Hard); });
-    onTap(parts.ExpertTabToggle, [](UICustomPuzzleLevelDialog& d) { d.OnTapDifficultyTab(Difficulty::Expert); });
-    onTap(parts.RotationToggle, [](UICustomPuzzleLevelDialog& d) { d.OnTappedRotationToggle(IsOn(d._rotation)); });
-    onTap(parts.GrayScaleToggle, [](UICustomPuzzleLevelDialog& d) { d.OnTappedGrayScaleToggle(IsOn(d._grayScale)); });
-}
-
-void UICustomPuzzleLevelDialog::BuildItems() {
-    auto rows = PiecePattern::GetPieceShapeInfoListAllDifficulty();
-    // Left to right by piece count; equal counts keep the rows' order.
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const PieceShapeInfo& a, const PieceShapeInfo& b) { return a.Count < b.Count; });
-    auto* root = _root.Get();
-    if (_items.empty() && root && _makeShapeToggle) {
-        engine::Ref<UICustomPuzzleLevelDialog> self(this);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& row = rows[i];
-            auto* toggle = _makeShapeToggle(root, row.ShapeType, row.Count, row.Difficulty);
-            if (!toggle) continue;
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(toggle->GetTransform())) {
-                rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-                rect->SetAnchoredPosition({ItemGap + ItemWidth / 2 + static_cast<float>(i) * (ItemWidth + ItemGap), 0});
-            }
-            const auto shape = row.ShapeType;
-            const int count = row.Count;
-            _subscriptions.Add(toggle->OnTapObservable().Subscribe([self, shape, count](const engine::Unit&) {
-                if (auto* d = self.Get()) d->OnTappedShapeToggle(shape, count);
-            }));
-            _items.push_back({engine::Ref<UIMyToggle>(toggle), row.ShapeType, row.Count, row.Difficulty});
-        }
-        root->SetSizeDelta({ItemGap + static_cast<float>(_items.size()) * (ItemWidth + ItemGap), root->SizeDelta().y});
+    const std::pair<UIMyToggle*, Difficulty> tabs[] = {{parts.NormalTabToggle, Difficulty::Normal},
+                                                       {parts.HardTabToggle, Difficulty::Hard},
+                                                       {parts.ExpertTabToggle, Difficulty::Expert}};
+    for (const auto& [tab, difficulty] : tabs)
+        onTap(tab, [d = difficulty](UICustomPuzzleLevelDialog& dialog) { dialog.OnTapDifficultyTab(d); });
+    onTap(parts.RotationToggle,
+          [](UICustomPuzzleLevelDialog& d) { d.OnTappedRotationToggle(IsOn(d._parts.RotationToggle)); });
+    onTap(parts.GrayScaleToggle,
+          [](UICustomPuzzleLevelDialog& d) { d.OnTappedGrayScaleToggle(IsOn(d._parts.GrayScaleToggle)); });
+    if (parts.PieceShapeScroll)
+        parts.PieceShapeScroll->OnStop().AddListener([self] {
+            if (auto* dialog = self.Get()) dialog->_choice.OnStop();
+        });
+    if (parts.Dialog) {
+        parts.Dialog->SetIsClosingCallHideMethod(false);
+        parts.Dialog->OnClose = [self] {
+            if (auto* dialog = self.Get()) dialog->Hide();
+        };
     }
 }
 
@@ -96,70 +78,62 @@ void UICustomPuzzleLevelDialog::Show() {
     // The switches start off and hidden; what they were last time is not restored.
     _isRotationMode = false;
     _isGrayScaleMode = false;
-    for (auto* toggle : {_rotation.Get(), _grayScale.Get()})
+    for (auto* toggle : {_parts.RotationToggle, _parts.GrayScaleToggle})
         if (toggle) {
             if (toggle->Toggle()) toggle->Toggle()->SetIsOnWithoutNotify(false);
             toggle->GetGameObject()->SetActive(false);
         }
-    BuildItems();
-    bool found = false;
-    for (const auto& item : _items)
-        if (item.Shape == _selectedShape && item.Count == _selectedCount) {
-            Select(item);
-            found = true;
-            break;
-        }
-    if (!found && !_items.empty()) Select(_items.front());
-    if (auto* dialog = _dialog.Get()) dialog->Show();
+    _choice.ForgetNearest();
+    _choice.Build(PiecePattern::GetPieceShapeInfoListAllDifficulty());
+    // A saved pair no item matches leaves the first item on; the first check then chooses the
+    // item in the centre.
+    if (auto* saved = _choice.Find(_selectedShape, _selectedCount)) {
+        _choice.SetWaitingTarget(saved);
+        saved->TurnOn();
+        ScrollNextFrameAsync(Self(this), engine::Ref<UIPieceShapeToggle>(saved)).Forget();
+    }
+    if (_parts.Dialog) _parts.Dialog->Show();
+}
+
+engine::Task<void> UICustomPuzzleLevelDialog::ScrollNextFrameAsync(Self self, engine::Ref<UIPieceShapeToggle> item) {
+    auto waiting = engine::NextFrame();
+    co_await waiting;
+    auto* dialog = self.Get();
+    if (!dialog || !item.Get()) co_return;
+    dialog->_choice.ScrollTo(item.Get());
 }
 
 void UICustomPuzzleLevelDialog::Hide() {
-    if (auto* dialog = _dialog.Get()) dialog->Hide();
+    if (_parts.Dialog) _parts.Dialog->Hide();
 }
 
-bool UICustomPuzzleLevelDialog::IsShow() const {
-    auto* dialog = _dialog.Get();
-    return dialog && dialog->IsShow();
-}
+bool UICustomPuzzleLevelDialog::IsShow() const { return _parts.Dialog && _parts.Dialog->IsShow(); }
 
 void UICustomPuzzleLevelDialog::OnPlayButton() {
     _result = ResultType::Play;
     Hide();
 }
 
-void UICustomPuzzleLevelDialog::CentreOn(const Item& item) {
-    auto* scroll = _scroll.Get();
-    auto* root = _root.Get();
-    auto* rect = item.Toggle.Get() ? dynamic_cast<engine::RectTransform*>(item.Toggle->GetTransform()) : nullptr;
-    auto* view = scroll ? dynamic_cast<engine::RectTransform*>(scroll->GetTransform()) : nullptr;
-    if (!scroll || !root || !rect || !view) return;
-    const float room = root->SizeDelta().x - view->Size().x;
-    if (room <= 0) return;
-    const float x = std::clamp((rect->AnchoredPosition().x - view->Size().x / 2) / room, 0.0f, 1.0f);
-    scroll->SetNormalizedPosition({x, scroll->NormalizedPosition().y});
-}
-
-void UICustomPuzzleLevelDialog::Select(const Item& item) {
-    CentreOn(item);
-    if (auto* toggle = item.Toggle.Get()) toggle->TurnOn();
-    OnSelectedShapeToggle(item.Shape, item.Count, item.Difficulty);
-}
-
 void UICustomPuzzleLevelDialog::ScrollToShapeToggle(PieceShapeType shapeType, int count) {
-    for (const auto& item : _items)
-        if (item.Shape == shapeType && item.Count == count) {
-            Select(item);
-            return;
-        }
+    _choice.OnTapped(shapeType, count);
 }
 
 void UICustomPuzzleLevelDialog::ScrollToRecommendShapeToggle(Difficulty difficulty) {
-    // No choice is marked recommended here, so the first of the difficulty (the fewest pieces).
-    for (const auto& item : _items)
-        if (item.Difficulty == difficulty) {
-            Select(item);
-            return;
+    UIPieceShapeToggle* first = nullptr;
+    for (auto* item : _choice.Items()) {
+        if (!item->IsMatchDifficulty(difficulty)) continue;
+        if (item->IsRecommended()) {
+            first = item;
+            break;
         }
+        if (!first) first = item;
+    }
+    // The shape lists hold items of every difficulty; should one lack them, the tab stays put.
+    if (!first) {
+        Logging::Warning("No carousel item of difficulty " + engine::EnumName(difficulty));
+        return;
+    }
+    _choice.ScrollTo(first);
 }
 
 void UICustomPuzzleLevelDialog::OnSelectedShapeToggle(PieceShapeType shapeType, int count, Difficulty) {
@@ -175,26 +149,25 @@ void UICustomPuzzleLevelDialog::OnSelectedShapeToggle(PieceShapeType shapeType, 
 }
 
 void UICustomPuzzleLevelDialog::RefreshDifficultyTab(Difficulty difficulty) {
-    engine::Ref<UIMyToggle>* tab = nullptr;
+    UIMyToggle* tab = nullptr;
     switch (difficulty) {
-        case Difficulty::Normal: tab = &_normalTab; break;
-        case Difficulty::Hard: tab = &_hardTab; break;
-        case Difficulty::Expert: tab = &_expertTab; break;
+        case Difficulty::Normal: tab = _parts.NormalTabToggle; break;
+        case Difficulty::Hard: tab = _parts.HardTabToggle; break;
+        case Difficulty::Expert: tab = _parts.ExpertTabToggle; break;
         default: throw engine::ArgumentOutOfRangeException("difficulty");
     }
-    if (auto* t = tab->Get()) t->TurnOn();
+    if (tab) tab->TurnOn();
 }
 
 void UICustomPuzzleLevelDialog::RefreshRewardText(Difficulty difficulty) {
     int reward = Global::NormalReward;
     if (difficulty == Difficulty::Hard) reward = Global::HardReward;
     if (difficulty == Difficulty::Expert) reward = Global::ExpertReward;
-    if (auto* text = _rewardText.Get()) text->SetText(std::to_string(reward));
+    if (_parts.RewardText) _parts.RewardText->SetText(std::to_string(reward));
 }
 
 std::string UICustomPuzzleLevelDialog::RewardText() const {
-    auto* text = _rewardText.Get();
-    return text ? text->GetText() : std::string();
+    return _parts.RewardText ? _parts.RewardText->GetText() : std::string();
 }
 
 void UICustomPuzzleLevelDialog::OnTappedRotationToggle(bool on) {
@@ -207,6 +180,11 @@ void UICustomPuzzleLevelDialog::OnTappedGrayScaleToggle(bool on) {
     _isGrayScaleMode = on;
     Saver().Data().IsGrayscaleModeInDialog = on;
     Saver().Save();
+}
+
+void UICustomPuzzleLevelDialog::Update() {
+    // A choice made by hand ticks and clicks; one reached by a glide does not.
+    if (IsShow()) _choice.Tick(true);
 }
 
 }  // namespace Game

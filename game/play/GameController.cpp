@@ -403,7 +403,8 @@ void GameController::UpdateInGame(float dt) {
     } else if (_bInterruptCustomPuzzle) {
         Reserve(State::TransitionCustomPuzzle);
     } else if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !engine::BackKeyDispatcher::ConsumedThisFrame()) {
-        // A press a dialog took (the leave question closing) is not a new request to leave.
+        // A press that a dialog over the board took (the leave question among them) closes only
+        // that dialog; it is not a new request to leave.
         Reserve(State::ExitConfirm);
     } else if (board->IsAnyPiecesBusy()) {
         _menuClickType = MenuClickType::None;

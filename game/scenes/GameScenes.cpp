@@ -19,6 +19,7 @@
 
 #if PUZZLE_DEVELOPMENT_BUILD
 #include "game/devtools/capture/Creative.h"
+#include "game/devtools/capture/HomePuzzleTest.h"
 #include "game/devtools/capture/Screenshot.h"
 #include "game/devtools/capture/TrailScreenShot.h"
 #endif
@@ -74,6 +75,7 @@ void Register() {
     });
     engine::SceneManager::RegisterScene(DevTools::TrailScreenShot::SceneName,
                                         [](engine::Scene&) { DevTools::BuildTrailScreenShotScene(); });
+    engine::SceneManager::RegisterScene(DevTools::HomePuzzleTest::SceneName, BuildHomePuzzleTestScene);
     engine::SceneManager::RegisterScene(DevTools::CheckerSceneName, DevTools::BuildCheckerScene);
     engine::SceneManager::RegisterScene(DevTools::AdsTestSceneName, DevTools::BuildAdsTestScene);
     engine::SceneManager::RegisterScene(DevTools::SampleSceneName, DevTools::BuildSampleScene);

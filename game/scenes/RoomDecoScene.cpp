@@ -59,7 +59,8 @@ private:
     RoomDecoScreens _screens;
 };
 
-// Small buttons along the top for the room model's developer operations.
+// Small buttons above the bottom bar for the room model's developer operations, clear of the room
+// list's cards and the decorate button.
 void BuildDeveloperControls(engine::Transform* canvas, DevTools::MetaGameDebugController* debug, UIHomeMeta* meta) {
     engine::Ref<DevTools::MetaGameDebugController> debugRef(debug);
     engine::Ref<UIHomeMeta> metaRef(meta);
@@ -88,7 +89,7 @@ void BuildDeveloperControls(engine::Transform* canvas, DevTools::MetaGameDebugCo
              refresh();
          }},
     };
-    auto* strip = Rect("DeveloperControls", canvas, {270, 815}, {540, 56});
+    auto* strip = Rect("DeveloperControls", canvas, {270, 215}, {540, 56});
     for (const auto& c : controls) {
         auto* button = Button(c.Name, strip->GetTransform(), {c.X, 28}, {160, 48}, Muted, c.Name, FontSize::Small);
         auto action = c.Action;

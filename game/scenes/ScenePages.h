@@ -51,5 +51,7 @@ void BuildStartScene(engine::Scene& scene);
 void BuildGameScene(engine::Scene& scene);
 // Development builds only: the room decoration game on its own.
 void BuildRoomDecoScene(engine::Scene& scene);
+// Development builds only: the top page, its backdrop and the tab bar, opened by HomePuzzleTest.
+void BuildHomePuzzleTestScene(engine::Scene& scene);
 
 }  // namespace Game::GameScenes

@@ -1,5 +1,7 @@
 #include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
 
+#include "engine/core/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -158,6 +160,50 @@ UICustomPuzzlePreviewDialog* CreatePreviewDialog(engine::Transform* parent) {
     dialog->SetCloseButtons(close->Button(), nullptr);
     auto* component = dialog->GetGameObject()->AddComponent<UICustomPuzzlePreviewDialog>();
     component->Bind(parts);
+    return component;
+}
+
+UIGetNewTemplate* CreateNewTemplateNotice(engine::Transform* parent) {
+    UISimpleDialog* dialog = nullptr;
+    auto* card = DialogCard("GetNewTemplate", parent, {460, 640}, &dialog);
+    dialog->SetBackKeyPriority(20);
+    Title(card, "New board template", Theme::Gold);
+    UIGetNewTemplate::Parts parts;
+    parts.Dialog = dialog;
+    const float side = UIGetNewTemplate::ImageSize;
+    auto* frame = Kit::Card("ModelFrame", card->GetTransform(), {230, 340}, {side + 12, side + 12}, Theme::Line);
+    frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* view = Kit::Rect("ModelImage", frame->GetTransform(), {(side + 12) / 2, (side + 12) / 2}, {side, side});
+    auto* image = view->AddComponent<engine::RawImage>();
+    image->SetRaycastTarget(false);
+    auto* caption = Kit::Rect("Caption", card->GetTransform(), {230, 112}, {400, 36});
+    parts.Caption = Kit::Label(caption, "", Theme::FontSize::Body, Theme::Muted);
+    auto* ok = Kit::Button("CloseButton", card->GetTransform(), {230, 56}, {220, 64}, Theme::Blue, "OK",
+                           Theme::FontSize::Body);
+    dialog->SetCloseButtons(ok->Button(), nullptr);
+
+    // The 3-D view: a slanted perspective camera over the template parent, drawing only them.
+    auto* root = engine::GameObject::Create("NewTemplate3DModelRoot");
+    root->GetTransform()->SetPosition({UIGetNewTemplate::ModelOriginX, 0, 0});
+    auto* templateParent = engine::GameObject::Create("TemplateParent", root->GetTransform());
+    auto* cameraObject = engine::GameObject::Create("NewTemplateCamera", root->GetTransform());
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetProjection(engine::CameraProjection::Perspective);
+    camera->SetFieldOfView(30);
+    camera->SetClipPlanes(0.1f, 200);
+    camera->SetBackgroundColor(Theme::Pale);
+    camera->SetCullingMask(1u << engine::LayerMask::NameToLayer(UIGetNewTemplate::ModelLayer));
+    auto target = std::make_shared<engine::Texture2D>(UIGetNewTemplate::ImageSize, UIGetNewTemplate::ImageSize);
+    camera->SetTargetTexture(target);
+    image->SetTexture(target);
+    parts.ModelRoot = root;
+    parts.TemplateParent = templateParent->GetTransform();
+    parts.Camera = camera;
+    // Unlit: the face keeps its outlines dark and the walls their shade, tinted alike.
+    parts.TemplateMaterial = std::make_shared<engine::Material>(nullptr, Theme::Gold);
+
+    auto* component = dialog->GetGameObject()->AddComponent<UIGetNewTemplate>();
+    component->Setup(parts);
     return component;
 }
 

@@ -3,17 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
@@ -22,7 +26,10 @@
 #include "game/foundation/feedback/AudioMap.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/board/Board.h"
+#include "game/play/board/BoardTemplate.h"
+#include "game/play/board/BoardTemplateLoader.h"
 #include "game/play/board/Piece.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/play/level/LevelBuilder.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/ObjectTemplateMap.h"
@@ -63,6 +70,35 @@ int ParseInt(const std::string& name, const std::string& value) {
     return parsed;
 }
 
+// A picture file the scene will show: read now, so a wrong path or a broken file is refused
+// where it is given. Empty clears the picture.
+std::string CheckPictureFile(const std::string& name, const std::string& value) {
+    if (value.empty()) return {};
+    const auto path = std::filesystem::absolute(value).lexically_normal().string();
+    try {
+        (void)engine::LoadImageFile(path);
+    } catch (const std::exception& e) {
+        throw engine::ArgumentException("The scene setting " + name + " needs a JPEG or PNG file, and '" + value +
+                                        "' is not one: " + e.what());
+    }
+    return path;
+}
+
+std::string CheckTemplateName(const std::string& name, const std::string& value) {
+    std::string known;
+    for (const auto& row : BoardTemplateDefinition::Rows()) {
+        if (row.TemplateName == value) return value;
+        known += (known.empty() ? "" : ", ") + row.TemplateName;
+    }
+    throw engine::ArgumentException("The scene setting " + name + " has no board template '" + value +
+                                    "'; the templates: " + known);
+}
+
+std::shared_ptr<engine::Texture2D> LoadPicture(const std::string& path) {
+    return std::make_shared<engine::Texture2D>(engine::LoadImageFile(path),
+                                               std::filesystem::path(path).stem().string());
+}
+
 // A load from inside an object's Update would tear its scene down under it: the next frame's
 // start, before any object runs, is the safe moment.
 engine::Task<void> ReloadNextFrame(std::string name) {
@@ -100,12 +136,18 @@ void CreativeSettings::Set(const std::string& name, const std::string& value) {
         SkinConfetti = ParseEnum<SkinKey>(name, value);
     } else if (name == "skinTrail") {
         SkinTrail = ParseEnum<SkinKey>(name, value);
+    } else if (name == "texture") {
+        Texture = CheckPictureFile(name, value);
     } else if (name == "grayscaleMode") {
         GrayscaleMode = ParseBool(name, value);
     } else if (name == "rotationMode") {
         RotationMode = ParseBool(name, value);
+    } else if (name == "bgTexture") {
+        BgTexture = CheckPictureFile(name, value);
     } else if (name == "cameraType") {
         CameraType = ParseEnum<CreativeCameraType>(name, value);
+    } else if (name == "linedBoardTemplate") {
+        LinedBoardTemplate = CheckTemplateName(name, value);
     } else if (name == "autoSolve") {
         AutoSolve = ParseBool(name, value);
     } else if (name == "autoCloseResult") {
@@ -226,16 +268,45 @@ engine::Task<void> Creative::ResolveAllPiece(Self self) {
     if (auto* still = self.Get()) still->_solving = false;
 }
 
+engine::Task<engine::Ref<Board>> Creative::CreateCustomBoard(CreativeSettings settings,
+                                                             std::shared_ptr<engine::Texture2D> texture) {
+    BoardTemplateLoader::RegisterTemplates();
+    const std::string resourceName = BoardTemplateLoader::ResourceName(settings.LinedBoardTemplate);
+    if (!engine::Resources::HasTemplate(resourceName))
+        throw engine::Exception("LinedBoardTemplate " + settings.LinedBoardTemplate + " not found");
+    auto instantiating = engine::Resources::InstantiateTemplateAsync(resourceName);
+    auto* copy = co_await instantiating;
+    auto* linedBoardTemplate = copy ? copy->GetComponent<BoardTemplate>() : nullptr;
+    if (!linedBoardTemplate) {
+        if (copy) engine::Object::DestroyImmediate(copy);
+        throw engine::Exception("LinedBoardTemplate " + settings.LinedBoardTemplate + " can not instantiate");
+    }
+    Board* board = nullptr;
+    try {
+        board = Board::Create("Custom", linedBoardTemplate, std::move(texture), 1, false, settings.GrayscaleMode,
+                              settings.RotationMode, std::nullopt, std::nullopt, "Piece", true, true);
+    } catch (...) {
+        engine::Object::DestroyImmediate(copy);
+        throw;
+    }
+    engine::Object::DestroyImmediate(copy);
+    co_return engine::Ref<Board>(board);
+}
+
 engine::Task<void> Creative::LoadLevelAsync(Self self, engine::CancellationToken ct) {
     auto* creative = self.Get();
     if (!creative) co_return;
     creative->_state = State::LoadLevel;
     creative->TerminateBoard();
     const CreativeSettings settings = creative->Settings;
+    engine::Task<void> changingBackground;
     if (auto* background = UIBackground::Instance()) {
+        // The backdrop is made hidden; this scene always has it up.
+        background->Show();
         background->HideLoading();
         background->SetLogoEnabled(false);
-        background->ChangeBackground(settings.Background).Forget();
+        changingBackground = background->ChangeBackground(settings.Background);
+        changingBackground.Forget();
     }
     if (auto* frames = creative->GetGameObject()->GetComponent<SkinFrameController>())
         frames->CreateSkinFrame(settings.SkinFrame, {}).Forget();
@@ -244,30 +315,41 @@ engine::Task<void> Creative::LoadLevelAsync(Self self, engine::CancellationToken
     skins.SetSkinState(skins.GetSelectedTrail(), SkinState::UnSelected);
     skins.SetSkinState(settings.SkinTrail, SkinState::Selected);
 
+    // The board gets a copy of the picture, so whatever the board does to it, the next take
+    // starts from the file's picture again.
+    if (!settings.Texture.empty() && !creative->_texture) creative->_texture = LoadPicture(settings.Texture);
+    if (!settings.BgTexture.empty() && !creative->_bgTexture) creative->_bgTexture = LoadPicture(settings.BgTexture);
+    std::shared_ptr<engine::Texture2D> customTexture;
+    if (const auto& source = creative->_texture) {
+        customTexture = std::make_shared<engine::Texture2D>(source->Image(), source->Name());
+        customTexture->Apply();
+    }
+
     engine::Task<LevelBuilder::BoardRef> building = [&]() -> engine::Task<LevelBuilder::BoardRef> {
         switch (settings.PuzzleType) {
             case CreativePuzzleType::Level:
                 return LevelBuilder::CreateLevel(settings.Level, settings.Difficulty, settings.GrayscaleMode,
-                                                 settings.RotationMode, nullptr, std::nullopt);
+                                                 settings.RotationMode, customTexture, std::nullopt);
             case CreativePuzzleType::DailyChallenge:
                 return LevelBuilder::CreateDailyChallenge(settings.Level, settings.GrayscaleMode, settings.RotationMode,
-                                                          nullptr, std::nullopt);
+                                                          customTexture, std::nullopt);
             case CreativePuzzleType::Masterpiece:
                 return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
                                                            PuzzlePackKey::MasterpiecePainting, settings.GrayscaleMode,
-                                                           settings.RotationMode, nullptr, std::nullopt);
+                                                           settings.RotationMode, customTexture, std::nullopt);
             case CreativePuzzleType::BabyAnimal:
                 return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
                                                            PuzzlePackKey::BabyAnimals, settings.GrayscaleMode,
-                                                           settings.RotationMode, nullptr, std::nullopt);
+                                                           settings.RotationMode, customTexture, std::nullopt);
             case CreativePuzzleType::Heritage:
                 return LevelBuilder::CreatePuzzlePackLevel(settings.Level, settings.Difficulty,
                                                            PuzzlePackKey::WorldHeritage, settings.GrayscaleMode,
-                                                           settings.RotationMode, nullptr, std::nullopt);
-            case CreativePuzzleType::Custom: break;
+                                                           settings.RotationMode, customTexture, std::nullopt);
+            case CreativePuzzleType::Custom: return CreateCustomBoard(settings, customTexture);
         }
         throw engine::ArgumentOutOfRangeException(
-            "PuzzleType", "This scene builds no " + engine::EnumName(settings.PuzzleType) + " board");
+            "PuzzleType",
+            "This scene builds no board of type " + std::to_string(static_cast<int>(settings.PuzzleType)));
     }();
     LevelBuilder::BoardRef built = co_await building;
     creative = self.Get();
@@ -278,6 +360,18 @@ engine::Task<void> Creative::LoadLevelAsync(Self self, engine::CancellationToken
     auto* board = built.Get();
     if (!board) throw engine::InvalidOperationException("The board could not be built");
     creative->_board = built;
+    if (creative->_bgTexture) {
+        // The skin's picture must not land over this one once it has loaded.
+        if (!changingBackground.IsCompleted()) {
+            auto changed = engine::WaitUntil([changingBackground] { return changingBackground.IsCompleted(); }, ct);
+            co_await changed;
+        }
+        creative = self.Get();
+        if (!creative) co_return;
+        if (auto* background = UIBackground::Instance()) background->SetTexture(creative->_bgTexture);
+        board = creative->_board.Get();
+        if (!board) co_return;
+    }
     switch (settings.CameraType) {
         case CreativeCameraType::Expand: CreativeCameraController::SetupExpand(*board); break;
         case CreativeCameraType::Full: CreativeCameraController::SetupFull(*board); break;

@@ -3,6 +3,7 @@
 // and camera fit, played by hand or solved by hint swaps; on completion it celebrates, shows the
 // result screen in its reduced form and builds the same puzzle again. R reloads the scene, S saves
 // a screenshot, H makes one hint swap and A solves the board.
+#include <memory>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -12,7 +13,8 @@
 
 namespace engine {
 class Camera;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace Game {
 class Board;
@@ -31,16 +33,23 @@ struct CreativeSettings {
     SkinKey SkinFrame = SkinKey::FrameNone;
     SkinKey SkinConfetti = SkinKey::SuccessEffect00;
     SkinKey SkinTrail = SkinKey::TrailNone;
+    // A JPEG or PNG file whose picture replaces the level's (empty: the level's own picture).
+    std::string Texture;
     bool GrayscaleMode = false;
     bool RotationMode = false;
+    // A JPEG or PNG file shown as the backdrop's picture over the backdrop skin (empty: the skin).
+    std::string BgTexture;
     CreativeCameraType CameraType = CreativeCameraType::Manual;
+    // The board template a `Custom` board is cut by, by its name ("Pieces_24_K").
+    std::string LinedBoardTemplate = "Pieces_15_A";
     // Ours: solve each board by hint swaps as soon as it is in play (headless runs).
     bool AutoSolve = false;
     // Ours: close the result screen by itself after this many seconds; below 0 waits for a tap.
     double AutoCloseResult = -1;
 
     // One field by its name ("level", "puzzleType", "cameraType", ...); ArgumentException for an
-    // unknown name or a value that does not fit.
+    // unknown name or a value that does not fit. A picture file is read here, so a missing or
+    // broken one is refused at once; its path is kept absolute.
     void Set(const std::string& name, const std::string& value);
     // Every member of a JSON object, as Set takes them.
     void SetFromJsonText(const std::string& text);
@@ -93,8 +102,14 @@ private:
     static engine::Task<void> RunAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> LoadLevelAsync(Self self, engine::CancellationToken ct);
     static engine::Task<void> ResultAsync(Self self, engine::CancellationToken ct);
+    // The free board: `settings.LinedBoardTemplate` over `texture` (none: no picture), seed 1.
+    static engine::Task<engine::Ref<Board>> CreateCustomBoard(CreativeSettings settings,
+                                                              std::shared_ptr<engine::Texture2D> texture);
 
     engine::Ref<Board> _board;
+    // The pictures the settings name, read on the first build; each board takes a copy of _texture.
+    std::shared_ptr<engine::Texture2D> _texture;
+    std::shared_ptr<engine::Texture2D> _bgTexture;
     State _state = State::None;
     int _completed = 0;
     bool _solving = false;

@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/storage/Preferences.h"
+#include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
 #include "game/features/anniversary/UIAnniversary.h"
 #include "game/features/app_link/DeepLinkController.h"
 #include "game/foundation/catalogue/Global.h"
@@ -53,6 +54,38 @@ PlayerData& Player() { return PlayerDataSaver::Instance().Data(); }
 
 std::string Text(int value) { return std::to_string(value); }
 std::string Text(bool value) { return value ? "true" : "false"; }
+
+// Run from the command line, the action comes before the game scene has loaded: it waits for the
+// dialog a few seconds' worth of frames.
+constexpr int FramesToWaitForScene = 600;
+
+engine::Task<void> ShowCustomPuzzleLevelDialogAsync() {
+    engine::Ref<UICustomPuzzleLevelDialog> dialog(UICustomPuzzleLevelDialog::Instance());
+    for (int i = 0; i < FramesToWaitForScene && !dialog.Get(); ++i) {
+        auto frame = engine::NextFrame();
+        co_await frame;
+        dialog = engine::Ref<UICustomPuzzleLevelDialog>(UICustomPuzzleLevelDialog::Instance());
+    }
+    if (!dialog.Get()) {
+        engine::Log::Warning("ShowCustomPuzzleLevelDialog: no custom puzzle level dialog in this scene.");
+        co_return;
+    }
+    dialog.Get()->Show();
+    while (dialog.Get() && dialog.Get()->IsShow()) {
+        auto frame = engine::NextFrame();
+        co_await frame;
+    }
+    auto* shown = dialog.Get();
+    if (!shown) co_return;
+    if (shown->Result() != UICustomPuzzleLevelDialog::ResultType::Play) {
+        engine::Log::Info("ShowCustomPuzzleLevelDialog: closed without playing.");
+        co_return;
+    }
+    engine::Log::Info("ShowCustomPuzzleLevelDialog: Play " + engine::EnumName(shown->SelectedPieceShapeType()) + " x" +
+                      std::to_string(shown->SelectedPieceCount()) + " at " +
+                      engine::EnumName(shown->SelectedDifficulty()) + ", rotation " + Text(shown->IsRotationMode()) +
+                      ", grayscale " + Text(shown->IsGrayScaleMode()));
+}
 
 // Rows are added in the panel's order; the helpers keep each to a line.
 class Rows {
@@ -219,6 +252,10 @@ void DebugOptions::Register(engine::DebugOptionRegistry& registry) {
     rows.String("DeletePuzzleId", _deletePuzzleId);
     rows.Action("TestDelete", [this] { TestDelete(); });
     rows.Action("ResetReportedNameList", [this] { ResetReportedNameList(); });
+    // No game path opens the custom puzzle level dialog; this shows it and logs what was chosen.
+    rows.Action(
+        "ShowCustomPuzzleLevelDialog", [] { ShowCustomPuzzleLevelDialogAsync().Forget(); },
+        "Show Custom Puzzle Level Dialog");
 
     rows.Category("Anniversary");
     rows.Action("ResetAllAnniversaryData", [this] { ResetAllAnniversaryData(); });

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 
 #include "engine/core/GameObject.h"
+#include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
+#include "game/custom_puzzle/template_choice/UIGetNewTemplate.h"
 #include "game/devtools/legacy/LegacyScreenBuilder.h"
 #include "game/devtools/legacy/UIAchieved.h"
 #include "game/devtools/legacy/UIBonus.h"
@@ -15,13 +17,19 @@
 #include "game/devtools/legacy/UISmallDialogs.h"
 #include "game/devtools/lives/UIGetMoreLives.h"
 #include "game/devtools/test_scenes/DevSceneKit.h"
+#include "game/features/anniversary/AnniversaryScreens.h"
+#include "game/features/anniversary/UILimitedLevel.h"
 #include "game/features/skin/SkinScreenBuilder.h"
 #include "game/features/skin/UISkin.h"
 #include "game/foundation/feedback/AudioManager.h"
 #include "game/foundation/localization/LocalizationManager.h"
+#include "game/play/level/BoardTemplateDefinition.h"
+#include "game/play/level/LevelBuilder.h"
+#include "game/play/pictures/PictureLoader.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
@@ -60,7 +68,45 @@ void ShowResult(engine::CancellationToken ct) {
         result->Show(1, 99999, 30, 99999, 99, true, ct, false).Forget();
 }
 
+// The offer over the first limited level's picture; a picture that does not load leaves the
+// stage empty.
+engine::Task<void> ShowLimitedLevelAsync(engine::CancellationToken ct) {
+    std::shared_ptr<engine::Texture2D> picture;
+    const auto name = LimitedLevelPreviewPicture();
+    if (!name.empty()) {
+        auto loading = LevelBuilder::GetPictureLoader().Load(name);
+        try {
+            auto loaded = co_await loading;
+            picture = loaded;
+        } catch (const std::exception& e) {
+            engine::Log::Warning("The limited level's picture " + name + " did not load: " + e.what());
+        }
+    }
+    if (ct.IsCancellationRequested()) co_return;
+    auto* offer = Screen<UILimitedLevel>("limited level offer");
+    if (!offer) co_return;
+    auto showing = offer->Show(picture, ct);
+    co_await showing;
+}
+
 }  // namespace
+
+std::string LimitedLevelPreviewPicture() {
+    try {
+        LevelBuilder::LevelLoader loader;
+        const auto& rows = loader.Load(0, 0, "AnniversaryLimited_{0}");
+        return rows.empty() ? "" : rows.front().TextureName;
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("No limited level list: ") + e.what());
+        return "";
+    }
+}
+
+std::string NewTemplatePreviewName(int tap) {
+    const auto& rows = BoardTemplateDefinition::Rows();
+    if (rows.empty()) return "";
+    return rows[static_cast<std::size_t>(tap) % rows.size()].TemplateName;
+}
 
 engine::Task<void> StartPreviewServices(engine::CancellationToken ct) {
     auto hub = SDKProvider::Instance().Initialize("", "", ct);
@@ -88,7 +134,7 @@ void UIDevOld::Setup(UIMyButton* rewardButton, UIMyButton* interButton, UIMyButt
     OnTap(bannerButton, [] { AdManager::Instance().ShowBanner(); });
 }
 
-void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation) {
+void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation, UIFooter* footer) {
     StartServices(GetCancellationTokenOnDestroy()).Forget();
     engine::Ref<UIMyButton> button(headerGemAnimationButton);
     engine::Ref<UIHeaderGemAnimation> animation(headerGemAnimation);
@@ -100,18 +146,22 @@ void UIDev::Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* he
         effect->PlayClaimAnimation(10, 10, {at.x, at.y});
     });
     // Assignments: whatever the footer and the settings handler had before is replaced.
-    if (auto* footer = UIFooter::Instance()) {
+    _footer = engine::Ref<UIFooter>(footer);
+    if (footer) {
         footer->OnSettingClick.RemoveAllListeners();
         footer->OnSettingClick.AddListener([] {
             if (auto* settings = Screen<UISettingDialogHandler>("settings dialog")) settings->Show(false, false);
         });
         footer->OnBoosterDetailClick.RemoveAllListeners();
-        footer->OnBoosterDetailClick.AddListener([](BoosterType type) {
-            auto* f = UIFooter::Instance();
+        engine::Ref<UIFooter> footerRef(footer);
+        footer->OnBoosterDetailClick.AddListener([footerRef](BoosterType type) {
+            auto* f = footerRef.Get();
             if (!f) return;
             if (type == BoosterType::Shuffle) f->OpenShuffleDetail();
             if (type == BoosterType::Hammer) f->OpenHammerDetail();
         });
+    } else {
+        engine::Log::Warning("The preview scene has no footer.");
     }
     if (auto* settings = UISettingDialogHandler::Instance()) {
         settings->OnGiveUp = [] {
@@ -125,7 +175,7 @@ void UIDev::Start() {
         header->Setup(GameMode::Level, Difficulty::Normal, 99999, 99999, 99999, true);
         header->Show();
     }
-    if (auto* footer = UIFooter::Instance()) {
+    if (auto* footer = _footer.Get()) {
         footer->Setup(999, 999);
         footer->Show();
     }
@@ -180,6 +230,12 @@ void UIDevDialog::Setup(const Buttons& b, Ostrinel::ReviewDialog::ReviewDialogWi
     OnTap(b.GetMoreLives, [] {
         if (auto* s = Screen<UIGetMoreLives>("lives dialog")) s->Show();
     });
+    OnTap(b.LimitedLevel, [ct] { ShowLimitedLevelAsync(ct).Forget(); });
+    auto taps = std::make_shared<int>(0);
+    OnTap(b.NewTemplate, [taps] {
+        if (auto* s = Screen<UIGetNewTemplate>("new template notice"))
+            s->Show(NewTemplatePreviewName((*taps)++)).Forget();
+    });
 }
 
 // ---- scenes ----
@@ -192,7 +248,7 @@ const std::vector<std::string>& PreviewButtonNames(const std::string& sceneName)
         {UIDevDailyBonusSceneName, {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5"}},
         {UIDevDialogSceneName,
          {"Achieved", "Result", "Result record", "Settings", "Booster shop", "Exit confirm", "Out of moves", "Waiting",
-          "Review", "Offline", "Consent", "Skins", "Challenge", "More lives"}},
+          "Review", "Offline", "Consent", "Skins", "Challenge", "More lives", "Limited level", "New template"}},
     };
     static const std::vector<std::string> none;
     auto it = names.find(sceneName);
@@ -231,11 +287,11 @@ void BuildUIDevScene(engine::Scene&) {
     const auto buttons = Panel(UIDevSceneName, "Header and footer", 720);
     auto* screens = Canvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder);
     auto* header = PlayScreenBuilder::CreateHeader(screens);
-    LegacyScreenBuilder::CreateAll(Canvas("LegacyCanvas", LegacyScreenBuilder::FooterOrder));
+    const auto legacy = LegacyScreenBuilder::CreateAll(Canvas("LegacyCanvas", LegacyScreenBuilder::FooterOrder));
     auto* gems = PlayScreenBuilder::CreateHeaderGemAnimation(Canvas("EffectCanvas", PlayScreenBuilder::EffectOrder),
                                                              header->GetTransform());
     PlayScreenBuilder::CreateSettingDialog(Canvas("DialogCanvas", PlayScreenBuilder::DialogOrder));
-    engine::GameObject::Create("UIDev")->AddComponent<UIDev>()->Setup(buttons[0], gems);
+    engine::GameObject::Create("UIDev")->AddComponent<UIDev>()->Setup(buttons[0], gems, legacy.Footer);
 }
 
 void BuildUIDevDailyBonusScene(engine::Scene&) {
@@ -255,11 +311,16 @@ void BuildUIDevDialogScene(engine::Scene&) {
     auto* dialogs = Canvas("DialogCanvas", PlayScreenBuilder::DialogOrder + 2);
     PlayScreenBuilder::CreateSettingDialog(dialogs);
     auto* review = PlayScreenBuilder::CreateReviewDialog(dialogs);
+    AnniversaryScreens::BuildLimitedLevel(dialogs);
+    TemplateChoiceBuilder::CreateNewTemplateNotice(dialogs);
     PlayScreenBuilder::CreateNativeWaiting(Canvas("WaitingCanvas", PlayScreenBuilder::MessageOrder + 1));
+    // A direct launch has no game scene to tell the reward buttons when an ad is ready.
+    ShellHooks::SetRewardReadySource([] { return AdManager::Instance().IsRewardReady(); });
     UIDevDialog::Buttons b;
     UIMyButton** slots[] = {&b.Achieved,    &b.Result,     &b.ResultNewRecord, &b.Setting,      &b.BoosterShop,
                             &b.ExitConfirm, &b.OutOfMoves, &b.NativeWaiting,   &b.ReviewDialog, &b.Offline,
-                            &b.Gdpr,        &b.Skin,       &b.Challenge,       &b.GetMoreLives};
+                            &b.Gdpr,        &b.Skin,       &b.Challenge,       &b.GetMoreLives, &b.LimitedLevel,
+                            &b.NewTemplate};
     for (std::size_t i = 0; i < std::size(slots); ++i) *slots[i] = buttons[i];
     engine::GameObject::Create("UIDevDialog")->AddComponent<UIDevDialog>()->Setup(b, review);
 }

@@ -16,6 +16,7 @@ class ReviewDialogWithTapViewController;
 }
 
 namespace Game {
+class UIFooter;
 class UIHeaderGemAnimation;
 class UIMyButton;
 }  // namespace Game
@@ -45,12 +46,16 @@ public:
 
 class UIDev : public engine::Component {
 public:
-    // Starts the services and wires the legacy footer and the settings handler.
-    void Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation);
+    // Starts the services and wires the legacy footer and the settings handler. The footer is
+    // handed over: it is built hidden, where a scene lookup does not find it.
+    void Setup(UIMyButton* headerGemAnimationButton, UIHeaderGemAnimation* headerGemAnimation, UIFooter* footer);
 
 protected:
     // The in-play header and the footer with sample counts.
     void Start() override;
+
+private:
+    engine::Ref<UIFooter> _footer;
 };
 
 class UIDevDailyBonus : public engine::Component {
@@ -75,9 +80,16 @@ public:
         UIMyButton* Skin = nullptr;
         UIMyButton* Challenge = nullptr;
         UIMyButton* GetMoreLives = nullptr;
+        UIMyButton* LimitedLevel = nullptr;
+        UIMyButton* NewTemplate = nullptr;
     };
     void Setup(const Buttons& buttons, Ostrinel::ReviewDialog::ReviewDialogWithTapViewController* reviewDialog);
 };
+
+// What the dialog panel's last two buttons show: the first limited level's picture in the
+// limited-level offer, and the board templates in table order, one more each tap.
+std::string LimitedLevelPreviewPicture();
+std::string NewTemplatePreviewName(int tap);
 
 // The buttons of each panel by caption, in the panel's order.
 const std::vector<std::string>& PreviewButtonNames(const std::string& sceneName);

@@ -10,10 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/features/anniversary/UIAnniversary.h"
+#include "game/features/anniversary/UILimitedLevel.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIProgressionSlider.h"
+#include "game/shell/controls/UIRewardButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/controls/UITimerMyButton.h"
 
@@ -155,6 +157,43 @@ void BuildSkinDialog(engine::Transform* dialogCanvas) {
 void Build(engine::Transform* homeCanvas, engine::Transform* dialogCanvas) {
     BuildPage(homeCanvas);
     BuildSkinDialog(dialogCanvas);
+}
+
+UILimitedLevel* BuildLimitedLevel(engine::Transform* dialogCanvas) {
+    auto* pageObject = Page("LimitedLevel", dialogCanvas, Scrim, true);
+    auto* dialog = pageObject->GetComponent<UISimpleDialog>();
+    dialog->SetBackKeyPriority(10);
+    auto* card = ShadowedCard("Card", pageObject->GetTransform(), {270, 480}, {440, 700}, Paper);
+    auto* t = card->GetTransform();
+    UILimitedLevel::Parts parts;
+    parts.Dialog = dialog;
+    auto* band = Card("Title", t, {220, 660}, {440, 80}, Gold, PanelTop);
+    Label(band, "Limited level", FontSize::Title, Ink);
+    Icon("Logo", t, {44, 660}, 56, Icons::Anniversary);
+
+    // The level's picture on a framed stage.
+    auto* frame = Card("StageFrame", t, {220, 400}, {300, 420}, Line);
+    frame->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* stage = Rect("StageImage", frame->GetTransform(), {150, 210}, {288, 408});
+    auto* stageImage = stage->AddComponent<engine::Image>();
+    stageImage->SetPreserveAspect(true);
+    stageImage->SetRaycastTarget(false);
+    parts.StageImage = stageImage;
+    auto* hint = Rect("Message", t, {220, 160}, {400, 36});
+    Label(hint, "Watch an ad to play this level", FontSize::Small, Muted);
+
+    auto* reward = Button("RewardButton", t, {220, 104}, {320, 68}, Green, "Play with an ad");
+    auto* loading = Box("Loading", reward->GetTransform(), {160, 34}, {320, 68}, Grey);
+    loading->GetComponent<engine::Image>()->SetRaycastTarget(false);
+    Label(loading, "Loading...", FontSize::Body, Paper);
+    auto* rewardButton = reward->GetGameObject()->AddComponent<UIRewardButton>();
+    rewardButton->Setup(reward, loading, nullptr);
+    parts.RewardButton = rewardButton;
+    parts.NoThanksButton = Button("NoThanksButton", t, {220, 38}, {200, 46}, Pale, "No thanks", FontSize::Small, Ink);
+
+    auto* component = pageObject->AddComponent<UILimitedLevel>();
+    component->Setup(parts);
+    return component;
 }
 
 }  // namespace Game::AnniversaryScreens

@@ -89,7 +89,10 @@ TEST_F(CustomPuzzleScreenshotTest, TheScreenAndItsDialogs) {
     Game::UIFindCustomPuzzleDialog::Instance()->Hide();
     _frames.Step(10);
     Game::UICustomPuzzleLevelDialog::Instance()->Show();
+    _frames.Step(10);
+    // The Hard tab glides the carousel to its first item.
     Game::UICustomPuzzleLevelDialog::Instance()->OnTapDifficultyTab(Game::Difficulty::Hard);
+    _frames.Step(30);
     Shot("level_dialog");
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/DebugOptionRegistry.h"
 #include "engine/storage/Preferences.h"
+#include "game/custom_puzzle/CustomPuzzleDialogBuilder.h"
+#include "game/custom_puzzle/UICustomPuzzleLevelDialog.h"
 #include "game/devtools/debug_options/DebugOptions.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/save_data/AnniversaryDataSaver.h"
@@ -300,6 +302,27 @@ TEST_F(DebugOptionsTest, TestDeleteTakesOnlyAPictureIdAndTheExceptionActionIsLog
 
     EXPECT_FALSE(engine::DebugOptionRegistry::Instance().Invoke("Exception"));
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "Test Exception"));
+}
+
+TEST_F(DebugOptionsTest, TheCustomPuzzleLevelDialogOpensFromTheToolsAndItsChoiceIsLogged) {
+    Run({"ShowCustomPuzzleLevelDialog"});
+    _frames.Step(700);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Warning, "no custom puzzle level dialog"));
+
+    // Asked before the scene has its dialog, it waits for it.
+    Run({"ShowCustomPuzzleLevelDialog"});
+    _frames.Step(5);
+    auto* dialog = CustomPuzzleDialogBuilder::CreateLevelDialog(Root());
+    _frames.Step(20, 0.05);
+    ASSERT_TRUE(dialog->IsShow());
+    dialog->OnTapDifficultyTab(Difficulty::Hard);
+    _frames.Step(20, 0.05);
+    dialog->OnPlayButton();
+    _frames.Step(2);
+    const auto lines = _log->Lines(engine::LogLevel::Info);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("ShowCustomPuzzleLevelDialog: Play "), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(" at Hard, rotation false, grayscale false"), std::string::npos) << lines.back();
 }
 
 }  // namespace

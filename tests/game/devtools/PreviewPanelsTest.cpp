@@ -10,6 +10,8 @@
 #include "engine/clients/ads/FakeAdMediationClient.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/custom_puzzle/template_choice/UIGetNewTemplate.h"
 #include "game/devtools/legacy/UIAchieved.h"
 #include "game/devtools/legacy/UIBonus.h"
 #include "game/devtools/legacy/UIBoosterShop.h"
@@ -19,7 +21,9 @@
 #include "game/devtools/legacy/UISmallDialogs.h"
 #include "game/devtools/lives/UIGetMoreLives.h"
 #include "game/devtools/preview/PreviewPanels.h"
+#include "game/features/anniversary/UILimitedLevel.h"
 #include "game/features/skin/UISkin.h"
+#include "game/play/level/BoardTemplateDefinition.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
@@ -28,6 +32,7 @@
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/dialogs/UISettingDialogHandler.h"
 #include "game/shell/effects/UIHeaderGemAnimation.h"
+#include "game/shell/headers/UIHeader.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
 #include "tests/game/devtools/DevtoolsFixture.h"
@@ -139,6 +144,17 @@ TEST_F(PreviewPanelsTest, EveryButtonOpensItsScreen) {
         {UIDevDialogSceneName, "Skins", [](auto&) { return ActiveUnder(Game::UISkin::Instance()); }},
         {UIDevDialogSceneName, "Challenge", [](auto&) { return ActiveUnder(Game::UIChallenge::Instance()); }},
         {UIDevDialogSceneName, "More lives", [](auto&) { return ActiveUnder(Game::UIGetMoreLives::Instance()); }},
+        {UIDevDialogSceneName, "Limited level",
+         [](auto&) {
+             // Open with the first limited level's picture on its stage.
+             auto* offer = Game::UILimitedLevel::Instance();
+             return ActiveUnder(offer) == 1 && offer->LevelSprite() ? 1 : 0;
+         }},
+        {UIDevDialogSceneName, "New template",
+         [](auto&) {
+             auto* notice = Game::UIGetNewTemplate::Instance();
+             return ActiveUnder(notice) == 1 && notice->ShownTemplate() ? 1 : 0;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Scene) + " / " + c.Button);
@@ -165,6 +181,57 @@ TEST_F(PreviewPanelsTest, EveryPanelOpensAndASecondOpenFindsTheServicesUp) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Audio Manager is already initialized"));
 }
 
+// The header and footer panel sets both up with its sample counts on its first frame.
+TEST_F(PreviewPanelsTest, TheHeaderPanelShowsTheHeaderAndTheOlderFooterWithSampleCounts) {
+    Open(UIDevSceneName);
+    auto* footer = Game::UIFooter::Instance();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(footer->HammerNum(), 999);
+    EXPECT_EQ(footer->ShuffleNum(), 999);
+    EXPECT_EQ(footer->ActiveBoosterType, Game::BoosterType::None);
+    int countsShown = 0;
+    for (auto* text : footer->GetGameObject()->GetComponentsInChildren<engine::Text>())
+        countsShown += text->GetText() == "999";
+    EXPECT_EQ(countsShown, 2);
+    auto* header = Game::UIHeader::Instance();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(header->ViewGemCount(), 99999);
+
+    // Its buttons reach what the panel wired: a booster with a count opens its detail, the
+    // settings button the in-play settings.
+    auto footerButton = [footer](const std::string& name) -> Game::UIMyButton* {
+        for (auto* b : footer->GetGameObject()->GetComponentsInChildren<Game::UIMyButton>())
+            if (b->GetGameObject()->Name() == name) return b;
+        return nullptr;
+    };
+    _frames.Step(10);  // the footer's slide up
+    ASSERT_NE(footerButton("Hammer"), nullptr);
+    TapOn(footerButton("Hammer"));
+    _frames.Step(2);
+    EXPECT_EQ(footer->ActiveBoosterType, Game::BoosterType::Hammer);
+    footer->CloseBoosterDetail();
+    ASSERT_NE(footerButton("Setting"), nullptr);
+    TapOn(footerButton("Setting"));
+    _frames.Step(10);
+    EXPECT_EQ(ActiveUnder(Game::UISettingDialogHandler::Instance()), 1);
+    // Giving up from those settings asks to quit.
+    auto* settings = Game::UISettingDialogHandler::Instance();
+    ASSERT_TRUE(settings->OnGiveUp);
+    settings->OnGiveUp();
+    _frames.Step(10);
+    EXPECT_EQ(ActiveUnder(Game::UIExitConfirm::Instance()), 1);
+}
+
+TEST_F(PreviewPanelsTest, TheTemplateButtonWalksTheTemplateTable) {
+    EXPECT_EQ(NewTemplatePreviewName(0), Game::BoardTemplateDefinition::Rows().front().TemplateName);
+    EXPECT_EQ(NewTemplatePreviewName(static_cast<int>(Game::BoardTemplateDefinition::Rows().size())),
+              NewTemplatePreviewName(0));
+    EXPECT_NE(NewTemplatePreviewName(1), NewTemplatePreviewName(0));
+    EXPECT_EQ(LimitedLevelPreviewPicture(), "an_0001");
+}
+
 #ifdef PUZZLE_DEVTOOLS_SCREENSHOT
 // Each panel drawn off screen into the build's data folder, for a person to look at; the dialog
 // panel also with one of its dialogs open over it.
@@ -189,6 +256,18 @@ TEST_F(PreviewPanelsTest, Screenshots) {
     TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "Settings"));
     _frames.Step(20);
     save("preview_UIDevDialog_settings");
+    Open(UIDevDialogSceneName);
+    TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "Limited level"));
+    StepSeconds(3);
+    save("preview_UIDevDialog_limited_level");
+    Open(UIDevDialogSceneName);
+    TapOn(ButtonNamed(engine::SceneManager::GetActiveScene(), "New template"));
+    StepSeconds(1);
+    save("preview_UIDevDialog_new_template");
+    // A larger cut in its place.
+    Game::UIGetNewTemplate::Instance()->Show("Pieces_24_I").Forget();
+    StepSeconds(1);
+    save("preview_UIDevDialog_new_template_24");
     engine::Renderer::SetBackend(nullptr);
     engine::Font::SetDefault(nullptr);
 }

@@ -1,9 +1,9 @@
 // A photo becomes a custom puzzle through the custom puzzle screen: reached from the special
 // puzzles page, its add button picks a photo, the cropper crops it to 800 x 1200, the template
 // dialog previews the cut, Create keeps the picture and its record, the preview shows the puzzle,
-// Play starts it, and the screen lists it. A photo handed over as
-// `puzzle --photo FILE` or a drop does opens the same screen and flow. Each stage is drawn off
-// screen to a PNG in the build's data folder.
+// Play starts it, the screen lists it, and once it is solved the result leads back to the screen.
+// A photo handed over as `puzzle --photo FILE` or a drop does opens the same screen and flow. Each
+// stage is drawn off screen to a PNG in the build's data folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +29,10 @@
 #include "game/custom_puzzle/cropper/PhotoCropper.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzlePreviewDialog.h"
 #include "game/custom_puzzle/template_choice/UICustomPuzzleTemplateDialog.h"
+#include "game/foundation/catalogue/Global.h"
+#include "game/foundation/save_data/BoardDataSaver.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
+#include "game/foundation/save_data/LevelDataSaver.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/GameController.h"
 #include "game/play/board/Board.h"
@@ -38,6 +41,7 @@
 #include "game/services/hub/BuildFlags.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UIMyToggle.h"
+#include "game/shell/dialogs/UIResult.h"
 #include "game/shell/headers/UITopFooter.h"
 #include "game/shell/home/HomeController.h"
 #include "tests/support/EngineFixture.h"
@@ -130,6 +134,16 @@ protected:
         const auto path = (_folder / "holiday.jpg").string();
         engine::SaveImageFile(path, Photo(), engine::ImageFormat::Jpeg);
         return path;
+    }
+
+    // A record as the store holds it.
+    static nlohmann::json Stored(const std::string& key) {
+        return SaveData::SaverStore::Current().LoadJson(key).value_or(nlohmann::json::object());
+    }
+    static int RewardOf(Difficulty difficulty) {
+        if (difficulty == Difficulty::Hard) return Global::HardReward;
+        if (difficulty == Difficulty::Expert) return Global::ExpertReward;
+        return Global::NormalReward;
     }
 
     std::shared_ptr<engine::DesktopPhotoPicker> _picker;
@@ -244,6 +258,48 @@ TEST_F(CustomPuzzleFromPhotoTest, FromTheSpecialPuzzlesPageAPhotoIsCroppedChosen
     // The new puzzle was listed on the screen before its preview's Play was acted on.
     ASSERT_EQ(screen->Contents().size(), 1u);
     EXPECT_EQ(screen->Contents()[0]->FileName(), id + ".jpg");
+    EXPECT_FALSE(screen->IsShow());
+
+    // Played to its result: the clear pays its difficulty's gems and counts as a clear, but gives
+    // no star and no level progress (the descriptor's level 1 stays as it was), and the board in
+    // play is gone. The records are read back from the store.
+    const auto before = Stored("PlayerData");
+    const Difficulty difficulty = play->PlayingLevelInfo()->Difficulty();
+    EXPECT_EQ(difficulty, screen->SelectedDifficulty()) << "the difficulty of the puzzle's template";
+    ASSERT_TRUE(e2etest::Solve(_frames, *_input, play)) << "the custom puzzle could not be solved";
+    ASSERT_TRUE(StepUntil([&] { return UIResult::Instance() && UIResult::Instance()->IsShow(); }));
+    _frames.Step(20);
+    Screenshot("custom_result");
+    const auto after = Stored("PlayerData");
+    EXPECT_EQ(after["GemNum"].get<int>(), before["GemNum"].get<int>() + RewardOf(difficulty));
+    EXPECT_EQ(after["CompleteNum"].get<int>(), before["CompleteNum"].get<int>() + 1);
+    EXPECT_EQ(after["StarNum"], before["StarNum"]);
+    EXPECT_EQ(after["Level"], before["Level"]);
+    EXPECT_FALSE(SaveData::LevelDataSaver::Instance().Data().IsCompletedAnyDifficulty(1));
+    EXPECT_FALSE(SaveData::BoardDataSaver::Instance().Exists());
+
+    // Next returns to the custom puzzle screen on the own puzzles, the puzzle still listed and kept.
+    TapOn(Shown("Next"));
+    ASSERT_TRUE(StepUntil([&] { return home->CurrentState() == HomeController::State::CustomPuzzle && ScreenShown(); }))
+        << "the result did not return to the custom puzzle screen";
+    EXPECT_FALSE(play->IsPlaying());
+    EXPECT_TRUE(screen->IsMyTabOn());
+    ASSERT_EQ(screen->Contents().size(), 1u);
+    EXPECT_EQ(screen->Contents()[0]->FileName(), id + ".jpg");
+    EXPECT_FALSE(UITopFooter::Instance()->IsShow());
+    const auto record = Stored("CustomPuzzlePlayerData");
+    ASSERT_NE(SaveData::CustomPuzzleDataSaver::Instance().Data().GetData(id + ".jpg"), nullptr);
+    EXPECT_NE(record.dump().find(id + ".jpg"), std::string::npos) << record.dump();
+    EXPECT_TRUE(std::filesystem::exists(folder + id + ".jpg"));
+    EXPECT_TRUE(std::filesystem::exists(folder + id + "_thumb.jpg"));
+    _frames.Step(20);
+    Screenshot("custom_screen_after_play");
+    // From there the back key leads on to the special puzzles page, as the back button does.
+    _input->KeyPress(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] {
+        return home->CurrentState() == HomeController::State::MyPuzzle &&
+               ButtonIn("SpecialPuzzles", "CustomPuzzleEntry");
+    }));
     EXPECT_FALSE(screen->IsShow());
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/clients/device/FakeShareSheet.h"
+#include "engine/ui/events/BackKeyReceiver.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/localization/LocalizationManager.h"
 #include "game/foundation/save_data/BoardDataSaver.h"
@@ -164,6 +165,29 @@ TEST_F(MenuFlowTest, GiveUpQuitsAnUntouchedBoardAtOnceButTheBackKeyAsks) {
     EXPECT_EQ(_screens->MessageTitles.size(), 1u);
     EXPECT_EQ(State(), State::None);
     EXPECT_EQ(task.GetResult()->Level(), 2);
+}
+
+TEST_F(MenuFlowTest, TheBackKeyClosesADialogOverTheBoardWithoutAskingToLeave) {
+    auto task = Play(Level2());
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    auto* dialog = engine::GameObject::Create("DialogOverTheBoard");
+    int closed = 0;
+    dialog->AddComponent<engine::BackKeyReceiver>()->OnBack().AddListener([&] {
+        ++closed;
+        dialog->SetActive(false);
+    });
+    _input->KeyPress(engine::KeyCode::Escape);
+    _frames.Step(10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(_screens->MessageShown);
+    EXPECT_EQ(State(), State::InGame);
+
+    _input->KeyPress(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return _screens->MessageShown; }));
+    EXPECT_EQ(closed, 1);
+    _screens->PressClose();
+    ASSERT_TRUE(StepUntil([&] { return InGameAndStill(); }));
+    Quit(task);
 }
 
 TEST_F(MenuFlowTest, SkipNeedsTheFrontierAndAWatchedAd) {
