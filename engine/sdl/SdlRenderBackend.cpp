@@ -23,6 +23,71 @@ SDL_Color ToSdl(const Color& c) {
     return {c32.r, c32.g, c32.b, c32.a};
 }
 
+// To a whole pixel, the nearest but for a fraction just below a half.
+float SnapToPixel(float v) { return std::floor(v + 0.5129f); }
+
+// SDL's software renderer looks at each two triangles in a row that share two corners and, when a
+// few of their corners line up with each other, copies an upright rectangle between two of the
+// corners in their place. A pair that is no such rectangle (a frame's triangles beside a disc)
+// then lost a wedge, or got a rectangle it never had. A triangle that would be paired so with the
+// one before it, and is not the other half of an upright rectangle, gets a copy of one shared
+// corner: SDL pairs triangles by index, so it draws both as triangles. (The corners are on whole
+// pixels by then, so a rectangle it does copy covers the pixels its triangles would.)
+bool SdlCopiesAsRectangle(const std::vector<SDL_Vertex>& vertices, int shared1, int shared2, int own, int prevOwn) {
+    const SDL_Vertex& a = vertices[static_cast<std::size_t>(shared1)];
+    const SDL_Vertex& b = vertices[static_cast<std::size_t>(shared2)];
+    const SDL_Vertex& c = vertices[static_cast<std::size_t>(own)];
+    const SDL_Vertex& d = vertices[static_cast<std::size_t>(prevOwn)];
+    // The shared corners must be the top-left and bottom-right ones (y down), the picture the
+    // right way round between them.
+    const SDL_Vertex& tl = a.position.x < b.position.x ? a : b;
+    const SDL_Vertex& br = a.position.x < b.position.x ? b : a;
+    if (!(tl.position.x < br.position.x && tl.position.y < br.position.y)) return false;
+    if (tl.tex_coord.x > br.tex_coord.x || tl.tex_coord.y > br.tex_coord.y) return false;
+    // The other two: top-right and bottom-left, with the texture coordinates of the rectangle's.
+    auto corner = [&](const SDL_Vertex& v, const SDL_Vertex& sameX, const SDL_Vertex& sameY) {
+        return v.position.x == sameX.position.x && v.position.y == sameY.position.y &&
+               v.tex_coord.x == sameX.tex_coord.x && v.tex_coord.y == sameY.tex_coord.y;
+    };
+    const bool cTopRight = corner(c, br, tl), cBottomLeft = corner(c, tl, br);
+    const bool dTopRight = corner(d, br, tl), dBottomLeft = corner(d, tl, br);
+    return (cTopRight && dBottomLeft) || (cBottomLeft && dTopRight);
+}
+
+void SeparateFalseRectangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    const std::size_t n = indices.size() - indices.size() % 3;
+    const auto valid = [&vertices](int index) {
+        return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
+    };
+    const auto in = [](const int* triangle, int index) {
+        return triangle[0] == index || triangle[1] == index || triangle[2] == index;
+    };
+    for (std::size_t t = 3; t < n; t += 3) {
+        const int* prev = &indices[t - 3];
+        int* cur = &indices[t];
+        if (!valid(prev[0]) || !valid(prev[1]) || !valid(prev[2]) || !valid(cur[0]) || !valid(cur[1]) || !valid(cur[2]))
+            continue;
+        // Counted as SDL counts them: the corners of the one before that this one names too.
+        int shared[3], sharedCount = 0, prevOwn = -1, own = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (in(cur, prev[k]))
+                shared[sharedCount++] = prev[k];
+            else
+                prevOwn = prev[k];
+        }
+        if (sharedCount != 2) continue;
+        for (int k = 0; k < 3; ++k)
+            if (!in(prev, cur[k])) own = cur[k];
+        if (own >= 0 && prevOwn >= 0 && shared[0] != shared[1] &&
+            SdlCopiesAsRectangle(vertices, shared[0], shared[1], own, prevOwn))
+            continue;
+        const int copy = static_cast<int>(vertices.size());
+        vertices.push_back(vertices[static_cast<std::size_t>(shared[0])]);
+        for (int k = 0; k < 3; ++k)
+            if (cur[k] == shared[0]) cur[k] = copy;
+    }
+}
+
 // One SDL renderer's replay state: its uploaded textures and drawn text lines.
 class DrawListPlayer {
 public:
@@ -32,7 +97,8 @@ public:
         : _renderer(renderer),
           _font(std::move(font)),
           _targetFormat(targetFormat),
-          _opaqueFormat(OpaqueTextureFormat(renderer, targetFormat)) {}
+          _opaqueFormat(OpaqueTextureFormat(renderer, targetFormat)),
+          _software(IsSoftware(renderer)) {}
     ~DrawListPlayer() {
         for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.Texture);
         for (auto& [key, entry] : _lines) SDL_DestroyTexture(entry.Texture);
@@ -215,6 +281,10 @@ private:
     // Opaque pictures are kept in the target's own format, so that SDL's software renderer copies
     // their texels as they are instead of taking its per-pixel path; what it cannot take as a
     // texture stays RGBA.
+    static bool IsSoftware(SDL_Renderer* renderer) {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     static Uint32 OpaqueTextureFormat(SDL_Renderer* renderer, Uint32 targetFormat) {
         SDL_RendererInfo info;
         if (targetFormat == SDL_PIXELFORMAT_UNKNOWN || SDL_ISPIXELFORMAT_INDEXED(targetFormat) ||
@@ -257,29 +327,38 @@ private:
         _vertices.reserve(t.Vertices.size());
         Uint8 minAlpha = 255;
         for (const auto& v : t.Vertices) {
-            _vertices.push_back({ToScreen(v.Position), ToSdl(v.Colour), SDL_FPoint{v.UV.x, 1.0f - v.UV.y}});
+            SDL_FPoint at = ToScreen(v.Position);
+            // The software renderer cuts corners down to whole pixels: two copies of a corner that
+            // differ by a rounding error (neighbouring pieces' shared corners, each placed from its
+            // own piece) fell either side of a whole pixel and left a seam between them. Snapped
+            // here to the nearest pixel, with the one place where neighbours can still part moved
+            // off the halves, thirds and quarters where a board's corners fall, they meet.
+            if (_software) at = {SnapToPixel(at.x), SnapToPixel(at.y)};
+            _vertices.push_back({at, ToSdl(v.Colour), SDL_FPoint{v.UV.x, 1.0f - v.UV.y}});
             minAlpha = std::min(minAlpha, _vertices.back().color.a);
         }
-        const int count = static_cast<int>(t.Indices.size());
+        _indices.assign(t.Indices.begin(), t.Indices.end());
+        if (_software) SeparateFalseRectangles(_vertices, _indices);
+        const int count = static_cast<int>(_indices.size());
         if (!entry) {
             SetDrawBlend(minAlpha);
             SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
-                               t.Indices.data(), count);
+                               _indices.data(), count);
             return;
         }
         // The plain white triangles at the head (a piece's picture before its tinted outline band)
         // go without blending, the rest with it, in their order. The split falls between pairs of
         // triangles, as SDL pairs them when it looks for rectangles.
-        const int plain = PlainWhiteHead(t.Indices);
+        const int plain = PlainWhiteHead(_indices);
         if (plain > 0) {
             SetTextureBlend(*entry, true);
             SDL_RenderGeometry(_renderer, entry->Texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               t.Indices.data(), plain);
+                               _indices.data(), plain);
         }
         if (plain < count) {
             SetTextureBlend(*entry, false);
             SDL_RenderGeometry(_renderer, entry->Texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                               t.Indices.data() + plain, count - plain);
+                               _indices.data() + plain, count - plain);
         }
     }
 
@@ -487,7 +566,9 @@ private:
     std::shared_ptr<SdlTtfFont> _font;
     Uint32 _targetFormat;
     Uint32 _opaqueFormat;
+    bool _software;                        // SDL's software renderer, with its whole-pixel corners and rectangle copies
     std::vector<SDL_Vertex> _vertices;     // reused from draw to draw
+    std::vector<int> _indices;             // likewise
     std::vector<std::uint8_t> _converted;  // an opaque picture in the target's format
     std::unordered_map<std::uint64_t, TextureEntry> _textures;
     std::unordered_map<std::string, LineEntry> _lines;

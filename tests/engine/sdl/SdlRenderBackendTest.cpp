@@ -212,6 +212,52 @@ TEST_F(SdlRenderBackendTest, TextAsHighAsItsPreferredHeightShowsEveryLineOnAScal
     Font::SetDefault(before);
 }
 
+TEST_F(SdlRenderBackendTest, MeshesDrawWithoutWedgesOrSeams) {
+    // A frame's triangles beside a disc, as a board template has them: two in a row share an edge
+    // and three corners line up, which SDL's software renderer took for a rectangle, and the
+    // right-hand triangle was never drawn (a wedge of the background showed through).
+    const auto red = Solid(Red);
+    DrawTriangles wedge;
+    wedge.Texture = red;
+    // Screen (y down): top (50, 10), its neighbour (40, 10), below it (50, 40), right (58, 42).
+    wedge.Vertices = {{{50, 90}, {0.5f, 0.9f}, Color::White()},
+                      {{50, 60}, {0.5f, 0.6f}, Color::White()},
+                      {{58, 58}, {0.58f, 0.58f}, Color::White()},
+                      {{40, 90}, {0.4f, 0.9f}, Color::White()}};
+    wedge.Indices = {0, 1, 2, 0, 3, 1};
+    _list.AddTriangles(wedge);
+    // A real rectangle of two triangles beside it still draws whole.
+    DrawTriangles square;
+    square.Texture = red;
+    square.Vertices = {{{10, 10}, {0, 0}, Color::White()},
+                       {{10, 40}, {0, 1}, Color::White()},
+                       {{40, 40}, {1, 1}, Color::White()},
+                       {{40, 10}, {1, 0}, Color::White()}};
+    square.Indices = {1, 2, 0, 2, 3, 0};
+    _list.AddTriangles(square);
+    // Squares of two triangles each side by side, each placed from its own left edge as pieces
+    // are from their own positions: a shared edge's two copies differ by a rounding error, fell
+    // either side of a pixel and left a column unpainted between them.
+    for (int i = 0; i < 5; ++i) {
+        const float left = 10 + static_cast<float>(i) * 40.0f / 3, right = left + 40.0f / 3;
+        DrawTriangles piece;
+        piece.Texture = red;
+        piece.Vertices = {{{left, 44}, {0, 0}, Color::White()},
+                          {{right, 44}, {1, 0}, Color::White()},
+                          {{right, 56}, {1, 1}, Color::White()},
+                          {{left, 56}, {0, 1}, Color::White()}};
+        piece.Indices = {3, 0, 1, 1, 2, 3};
+        _list.AddTriangles(piece);
+    }
+    Render();
+    EXPECT_EQ(Pixel(52, 70), Red) << "inside the right-hand triangle";
+    EXPECT_EQ(Pixel(47, 85), Red) << "inside the left-hand one";
+    EXPECT_EQ(Pixel(42, 65), White) << "below the left-hand one, outside both";
+    EXPECT_EQ(InkInside({10, 10, 30, 30}), 30 * 30);
+    EXPECT_EQ(Pixel(45, 20), White);
+    for (int x = 11; x < 76; ++x) EXPECT_EQ(Pixel(x, 50), Red) << x;
+}
+
 TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {
     auto texture = Solid(Red);
     _list.AddQuad({0, 0, 50, 50}, texture);
