@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/image/BackgroundDecode.h"
 
 namespace engine {
 
@@ -88,6 +89,7 @@ void PlayerLoop::Reset() { S().Systems.clear(); }
 void ResetEngineState() {
     SceneManager::Reset();
     FrameScheduler::Reset();
+    CancelPendingWorkerResults();
     MainThreadDispatcher::Clear();
     Time::Reset();
     Screen::Reset();

@@ -136,7 +136,7 @@ Task<std::shared_ptr<Object>> Resources::LoadAnyAsync(std::string path, std::typ
     auto work = BackgroundWorkFor(path, type);
     if (!work) co_return LoadAny(path, type);
     using Finish = std::function<std::shared_ptr<Object>()>;
-    TaskCompletionSource<Finish> prepared;
+    WorkerResult<Finish> prepared;
     RunOnWorkerThread([work = std::move(*work), path, prepared] {
         Finish finish;
         try {

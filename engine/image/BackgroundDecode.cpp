@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/async/MainThreadDispatcher.h"
 
@@ -61,12 +62,41 @@ private:
     bool _stopping = false;
 };
 
+struct PendingResults {
+    std::uint64_t Next = 1;
+    std::unordered_map<std::uint64_t, std::function<void()>> Cancels;
+};
+
+PendingResults& Pending() {
+    static PendingResults pending;
+    return pending;
+}
+
 }  // namespace
+
+std::uint64_t detail::TrackWorkerResult(std::function<void()> cancel) {
+    auto& pending = Pending();
+    const std::uint64_t id = pending.Next++;
+    pending.Cancels.emplace(id, std::move(cancel));
+    return id;
+}
+
+void detail::UntrackWorkerResult(std::uint64_t id) { Pending().Cancels.erase(id); }
+
+void CancelPendingWorkerResults() {
+    // A cancelled waiter may ask for more work; that is ended too, a few rounds deep.
+    for (int round = 0; round < 16 && !Pending().Cancels.empty(); ++round) {
+        auto cancels = std::move(Pending().Cancels);
+        Pending().Cancels.clear();
+        for (auto& [id, cancel] : cancels) cancel();
+    }
+    Pending().Cancels.clear();
+}
 
 void RunOnWorkerThread(std::function<void()> job) { Worker::Instance().Run(std::move(job)); }
 
 Task<std::shared_ptr<PixelImage>> DecodeImageInBackground(std::string bytes, ImageLimits limits) {
-    TaskCompletionSource<std::shared_ptr<PixelImage>> done;
+    WorkerResult<std::shared_ptr<PixelImage>> done;
     Worker::Instance().Run([bytes = std::move(bytes), limits, done]() mutable {
         std::shared_ptr<PixelImage> image;
         std::exception_ptr error;

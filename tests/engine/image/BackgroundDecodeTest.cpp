@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Resources.h"
 #include "engine/image/BackgroundDecode.h"
 #include "engine/image/ImageCodec.h"
@@ -34,6 +35,27 @@ TEST_F(BackgroundDecodeTest, ThePictureOrTheRefusalArrivesInALaterFrame) {
     EXPECT_EQ(decoding.GetResult()->Pixels, original.Pixels);
     ASSERT_TRUE(refused.IsFaulted());
     EXPECT_THROW(refused.GetResult(), ImageFormatException);
+}
+
+// An engine reset drops the worker's posts; a decode still owed ends cancelled then, and a
+// coroutine waiting for it unwinds instead of waiting for ever. The late post changes nothing.
+TEST_F(BackgroundDecodeTest, AResetEndsADecodeStillOwedAsCancelled) {
+    const auto png = EncodePng(imagetest::MakeGradient(64, 48));
+    auto decoding = DecodeImageInBackground(std::string(png.begin(), png.end()));
+    bool unwound = false;
+    auto waiter = [](Task<std::shared_ptr<PixelImage>> task, bool& flag) -> Task<void> {
+        try {
+            co_await task;
+        } catch (const OperationCanceledException&) {
+            flag = true;
+        }
+    }(decoding, unwound);
+    ResetEngineState();
+    EXPECT_TRUE(decoding.IsCanceled());
+    EXPECT_TRUE(unwound);
+    EXPECT_TRUE(waiter.IsCompleted());
+    _frames.Step(3);
+    EXPECT_TRUE(decoding.IsCanceled());
 }
 
 // A picture asked for with LoadAsync decodes on the worker: the load ends frames later with the
