@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -12,6 +13,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/image/ImageCodec.h"
 
 namespace engine::sdl {
@@ -612,6 +614,9 @@ bool StartsWithClear(const DrawList& list) {
 
 }  // namespace
 
+// The display refresh (60 Hz) that unpaced frames are drawn at, at most.
+constexpr std::chrono::microseconds UnpacedFrameInterval{16667};
+
 struct SdlRenderBackend::Impl {
     SDL_Renderer* Window = nullptr;
     std::shared_ptr<SdlTtfFont> Font;
@@ -620,6 +625,10 @@ struct SdlRenderBackend::Impl {
     DrawList Last;
     bool Presented = false;
     bool LayerCaching = true;
+    bool LimitUnpacedFrames = false;
+    int Shown = 0;
+    // When the window last showed a frame; unpaced frames closer together than this are not drawn.
+    std::optional<std::chrono::steady_clock::time_point> LastShown;
 
     OffscreenTarget* Target(int width, int height) {
         if (Offscreen && Offscreen->Surface->w == width && Offscreen->Surface->h == height) return Offscreen.get();
@@ -651,6 +660,9 @@ void SdlRenderBackend::SetLayerCaching(bool on) {
     if (_impl->Offscreen) _impl->Offscreen->Player->SetLayerCaching(on);
 }
 
+void SdlRenderBackend::SetUnpacedFrameLimit(bool on) { _impl->LimitUnpacedFrames = on; }
+int SdlRenderBackend::ShownFrameCount() const { return _impl->Shown; }
+
 const std::shared_ptr<SdlTtfFont>& SdlRenderBackend::TextFont() const { return _impl->Font; }
 const DrawList& SdlRenderBackend::LastList() const { return _impl->Last; }
 
@@ -658,6 +670,14 @@ void SdlRenderBackend::Present(const DrawList& list) {
     _impl->Last = list;
     _impl->Presented = true;
     if (!_impl->Window) return;
+    // Unpaced frames (start-up running its steps back to back) come faster than a display shows
+    // them: one per display refresh is drawn, the rest only recorded. A paced frame always draws.
+    const auto now = std::chrono::steady_clock::now();
+    if (_impl->LimitUnpacedFrames && !Application::FramePacing() && _impl->LastShown &&
+        now - *_impl->LastShown < UnpacedFrameInterval)
+        return;
+    _impl->LastShown = now;
+    ++_impl->Shown;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_impl->Window, &w, &h);
     SDL_SetRenderTarget(_impl->Window, nullptr);

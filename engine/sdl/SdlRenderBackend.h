@@ -26,9 +26,16 @@ public:
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
+    // Draws `list` onto the window and shows it; with the unpaced frame limit on and the
+    // application running unpaced, only one frame per 1/60 s is drawn and the others are only
+    // recorded (LastList, SaveScreenshot). A paced frame is always drawn.
     void Present(const DrawList& list) override;
     std::optional<PixelImage> RenderToImage(const DrawList& list) override;
 
+    // Off by default; a real window turns it on, where showing a frame costs milliseconds.
+    void SetUnpacedFrameLimit(bool on);
+    // Frames drawn onto the window and shown, of those presented.
+    int ShownFrameCount() const;
     // On by default; off draws every command of every list (for comparing the two).
     void SetLayerCaching(bool on);
 

@@ -138,6 +138,8 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         throw Exception("SDL renderer failed: " + error);
     }
     _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer);
+    // Headless, every frame is drawn: nothing shows it, and drawing it costs no display's time.
+    _impl->Backend->SetUnpacedFrameLimit(!options.Headless);
     Font::SetDefault(_impl->Backend->TextFont());
     Renderer::SetBackend(_impl->Backend);
     Input::SetSource(_impl->InputSource);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/core/Application.h"
+#include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 
 using engine::sdl::NoDisplayException;
@@ -36,6 +40,42 @@ TEST(SdlWindowTest, TheSoftwareRendererDrawsWithoutFramebufferAcceleration) {
     SdlWindow window(options);
     EXPECT_EQ(window.RendererName(), "software");
     EXPECT_EQ(engine::sdl::FramebufferAccelerationHint(), "0");
+}
+
+// Start-up runs unpaced, faster than a display shows frames: with the limit a real window sets,
+// at most one frame per 1/60 s is drawn and the rest only recorded; paced frames all draw.
+TEST(SdlWindowTest, UnpacedFramesAreShownAtMostOncePerDisplayRefresh) {
+    SdlWindowOptions options;
+    options.Headless = true;
+    SdlWindow window(options);
+    auto& backend = *window.Backend();
+    engine::DrawList list;
+    list.SetSize(window.Width(), window.Height());
+    list.AddClear(engine::Color::White());
+    auto presentMany = [&] {
+        for (int i = 0; i < 10; ++i) backend.Present(list);
+    };
+
+    presentMany();
+    EXPECT_EQ(backend.ShownFrameCount(), 10) << "headless, every frame draws";
+
+    backend.SetUnpacedFrameLimit(true);
+    engine::Application::SetFramePacing(false);
+    const auto started = std::chrono::steady_clock::now();
+    presentMany();
+    const double refreshes = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 60.0;
+    EXPECT_LE(backend.ShownFrameCount(), 11 + static_cast<int>(refreshes)) << "unpaced frames are held back";
+    EXPECT_EQ(backend.LastList().Commands().size(), list.Commands().size()) << "a held-back frame is still recorded";
+    // The loading screen still moves: once a refresh has passed, the next frame draws.
+    const int held = backend.ShownFrameCount();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    backend.Present(list);
+    EXPECT_EQ(backend.ShownFrameCount(), held + 1);
+
+    engine::Application::SetFramePacing(true);
+    const int before = backend.ShownFrameCount();
+    presentMany();
+    EXPECT_EQ(backend.ShownFrameCount(), before + 10) << "paced, every frame draws";
 }
 
 // A window bigger than the desktop would hide part of the game: it shrinks, keeping its shape.
