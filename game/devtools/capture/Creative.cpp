@@ -1,7 +1,5 @@
 #include "game/devtools/capture/Creative.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -20,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/devtools/capture/SceneSettingValues.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #include "game/foundation/core/DeviceUtilities.h"
 #include "game/foundation/feedback/AudioManager.h"
@@ -43,32 +42,6 @@
 namespace Game::DevTools {
 
 namespace {
-
-template <class E>
-E ParseEnum(const std::string& name, const std::string& value) {
-    const auto parsed = engine::EnumParse<E>(value, true);
-    if (!parsed) throw engine::ArgumentException("The scene setting " + name + " has no value '" + value + "'");
-    return *parsed;
-}
-
-bool ParseBool(const std::string& name, const std::string& value) {
-    if (value == "true" || value == "1") return true;
-    if (value == "false" || value == "0") return false;
-    throw engine::ArgumentException("The scene setting " + name + " takes true or false, not '" + value + "'");
-}
-
-int ParseInt(const std::string& name, const std::string& value) {
-    std::size_t used = 0;
-    int parsed = 0;
-    try {
-        parsed = std::stoi(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != value.size())
-        throw engine::ArgumentException("The scene setting " + name + " takes a whole number, not '" + value + "'");
-    return parsed;
-}
 
 // A picture file the scene will show: read now, so a wrong path or a broken file is refused
 // where it is given. Empty clears the picture.
@@ -123,54 +96,43 @@ CreativeSettings& CreativeSettings::Scene() {
 
 void CreativeSettings::Set(const std::string& name, const std::string& value) {
     if (name == "level") {
-        Level = ParseInt(name, value);
+        Level = SceneSettingValues::ParseInt(name, value);
     } else if (name == "puzzleType") {
-        PuzzleType = ParseEnum<CreativePuzzleType>(name, value);
+        PuzzleType = SceneSettingValues::ParseEnum<CreativePuzzleType>(name, value);
     } else if (name == "difficulty") {
-        Difficulty = ParseEnum<Game::Difficulty>(name, value);
+        Difficulty = SceneSettingValues::ParseEnum<Game::Difficulty>(name, value);
     } else if (name == "background") {
-        Background = ParseEnum<SkinKey>(name, value);
+        Background = SceneSettingValues::ParseEnum<SkinKey>(name, value);
     } else if (name == "skinFrame") {
-        SkinFrame = ParseEnum<SkinKey>(name, value);
+        SkinFrame = SceneSettingValues::ParseEnum<SkinKey>(name, value);
     } else if (name == "skinConfetti") {
-        SkinConfetti = ParseEnum<SkinKey>(name, value);
+        SkinConfetti = SceneSettingValues::ParseEnum<SkinKey>(name, value);
     } else if (name == "skinTrail") {
-        SkinTrail = ParseEnum<SkinKey>(name, value);
+        SkinTrail = SceneSettingValues::ParseEnum<SkinKey>(name, value);
     } else if (name == "texture") {
         Texture = CheckPictureFile(name, value);
     } else if (name == "grayscaleMode") {
-        GrayscaleMode = ParseBool(name, value);
+        GrayscaleMode = SceneSettingValues::ParseBool(name, value);
     } else if (name == "rotationMode") {
-        RotationMode = ParseBool(name, value);
+        RotationMode = SceneSettingValues::ParseBool(name, value);
     } else if (name == "bgTexture") {
         BgTexture = CheckPictureFile(name, value);
     } else if (name == "cameraType") {
-        CameraType = ParseEnum<CreativeCameraType>(name, value);
+        CameraType = SceneSettingValues::ParseEnum<CreativeCameraType>(name, value);
     } else if (name == "linedBoardTemplate") {
         LinedBoardTemplate = CheckTemplateName(name, value);
     } else if (name == "autoSolve") {
-        AutoSolve = ParseBool(name, value);
+        AutoSolve = SceneSettingValues::ParseBool(name, value);
     } else if (name == "autoCloseResult") {
-        AutoCloseResult = ParseInt(name, value);
+        AutoCloseResult = SceneSettingValues::ParseInt(name, value);
     } else {
         throw engine::ArgumentException("Unknown scene setting '" + name + "'");
     }
 }
 
 void CreativeSettings::SetFromJsonText(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        throw engine::ArgumentException("A scene config is one JSON object of settings");
-    for (const auto& [name, value] : json.items()) {
-        if (value.is_string())
-            Set(name, value.get<std::string>());
-        else if (value.is_boolean())
-            Set(name, value.get<bool>() ? "true" : "false");
-        else if (value.is_number_integer())
-            Set(name, std::to_string(value.get<long long>()));
-        else
-            throw engine::ArgumentException("The scene setting " + name + " has a value of the wrong kind");
-    }
+    SceneSettingValues::ApplyJson(text,
+                                  [this](const std::string& name, const std::string& value) { Set(name, value); });
 }
 
 // ---- camera ----

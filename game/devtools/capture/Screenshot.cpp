@@ -1,7 +1,5 @@
 #include "game/devtools/capture/Screenshot.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/async/FrameWaits.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Exceptions.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/devtools/capture/CaptureNames.h"
+#include "game/devtools/capture/SceneSettingValues.h"
 #include "game/devtools/debug_options/UIDebugOptionsPanel.h"
 #include "game/foundation/catalogue/Global.h"
 #include "game/foundation/catalogue/PuzzlePackDefinition.h"
@@ -28,35 +27,7 @@
 
 namespace Game::DevTools {
 
-namespace {
-
-bool ParseBool(const std::string& name, const std::string& value) {
-    if (value == "true" || value == "1") return true;
-    if (value == "false" || value == "0") return false;
-    throw engine::ArgumentException("The scene setting " + name + " takes true or false, not '" + value + "'");
-}
-
-int ParseInt(const std::string& name, const std::string& value) {
-    std::size_t used = 0;
-    int parsed = 0;
-    try {
-        parsed = std::stoi(value, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != value.size())
-        throw engine::ArgumentException("The scene setting " + name + " takes a whole number, not '" + value + "'");
-    return parsed;
-}
-
-template <class E>
-E ParseEnum(const std::string& name, const std::string& value) {
-    const auto parsed = engine::EnumParse<E>(value, true);
-    if (!parsed) throw engine::ArgumentException("The scene setting " + name + " has no value '" + value + "'");
-    return *parsed;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // ---- settings ----
 
@@ -67,48 +38,37 @@ ScreenshotSettings& ScreenshotSettings::Scene() {
 
 void ScreenshotSettings::Set(const std::string& name, const std::string& value) {
     if (name == "levelEnabled") {
-        LevelEnabled = ParseBool(name, value);
+        LevelEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "dailyEnabled") {
-        DailyEnabled = ParseBool(name, value);
+        DailyEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "packEnabled") {
-        PackEnabled = ParseBool(name, value);
+        PackEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "anniversaryEnabled") {
-        AnniversaryEnabled = ParseBool(name, value);
+        AnniversaryEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "eventEnabled") {
-        EventEnabled = ParseBool(name, value);
+        EventEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "targetEvent") {
-        TargetEvent = ParseEnum<EventKey>(name, value);
+        TargetEvent = SceneSettingValues::ParseEnum<EventKey>(name, value);
     } else if (name == "normalEnabled") {
-        NormalEnabled = ParseBool(name, value);
+        NormalEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "hardEnabled") {
-        HardEnabled = ParseBool(name, value);
+        HardEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "expertEnabled") {
-        ExpertEnabled = ParseBool(name, value);
+        ExpertEnabled = SceneSettingValues::ParseBool(name, value);
     } else if (name == "levelBegin") {
-        LevelBegin = ParseInt(name, value);
+        LevelBegin = SceneSettingValues::ParseInt(name, value);
     } else if (name == "levelEnd") {
-        LevelEnd = ParseInt(name, value);
+        LevelEnd = SceneSettingValues::ParseInt(name, value);
     } else if (name == "abKey") {
-        ABKey = ParseEnum<AbKeys>(name, value);
+        ABKey = SceneSettingValues::ParseEnum<AbKeys>(name, value);
     } else {
         throw engine::ArgumentException("Unknown scene setting '" + name + "'");
     }
 }
 
 void ScreenshotSettings::SetFromJsonText(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        throw engine::ArgumentException("A scene config is one JSON object of settings");
-    for (const auto& [name, value] : json.items()) {
-        if (value.is_string())
-            Set(name, value.get<std::string>());
-        else if (value.is_boolean())
-            Set(name, value.get<bool>() ? "true" : "false");
-        else if (value.is_number_integer())
-            Set(name, std::to_string(value.get<long long>()));
-        else
-            throw engine::ArgumentException("The scene setting " + name + " has a value of the wrong kind");
-    }
+    SceneSettingValues::ApplyJson(text,
+                                  [this](const std::string& name, const std::string& value) { Set(name, value); });
 }
 
 // ---- the recorder ----
