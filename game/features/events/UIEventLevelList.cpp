@@ -1,6 +1,5 @@
 #include "game/features/events/UIEventLevelList.h"
 
-#include "engine/async/FrameWaits.h"
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -61,40 +60,11 @@ void UIEventLevelList::Show(Game::EventKey key) {
 
 void UIEventLevelList::OnClick(int level) {
     if (!IsCellOpen(level) || _picking || _result != ResultType::None) return;
-    PickAsync(engine::Ref<UIEventLevelList>(this), level, GetCancellationTokenOnDestroy()).Forget();
-}
-
-engine::Task<void> UIEventLevelList::PickAsync(engine::Ref<UIEventLevelList> self, int level,
-                                               engine::CancellationToken ct) {
-    auto* dialog = UILevelDialog::Instance();
-    auto* page = self.Get();
-    if (!dialog || !page) co_return;
-    page->_picking = true;
-    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(false);
-    dialog->Show(level, page->_eventKey);
-    std::exception_ptr failure;
-    try {
-        auto waiting = engine::WaitWhile(
-            [] {
-                auto* d = UILevelDialog::Instance();
-                return d && d->IsShow();
-            },
-            ct);
-        co_await waiting;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    page = self.Get();
-    if (!page) co_return;
-    page->_picking = false;
-    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(true);
-    if (failure) std::rethrow_exception(failure);
-    dialog = UILevelDialog::Instance();
-    if (dialog && dialog->Result() == UILevelDialog::ResultType::Play && page->_result == ResultType::None) {
-        page->_selectedDifficulty = dialog->SelectedDifficulty();
-        page->_selectedLevel = dialog->Level();
-        page->_result = ResultType::SelectLevel;
-    }
+    const auto key = _eventKey;
+    PickThroughDialogAsync(
+        engine::Ref<UIEventLevelList>(this), [level, key](UILevelDialog& dialog) { dialog.Show(level, key); },
+        GetCancellationTokenOnDestroy())
+        .Forget();
 }
 
 void UIEventLevelList::Hide() {

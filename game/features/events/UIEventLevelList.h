@@ -27,7 +27,6 @@ public:
     std::string StarText() const;
 
 private:
-    static engine::Task<void> PickAsync(engine::Ref<UIEventLevelList> self, int level, engine::CancellationToken ct);
     Game::EventKey _eventKey = Game::EventKey::None;
     engine::Ref<engine::Image> _banner;
     std::string _stars;

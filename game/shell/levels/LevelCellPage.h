@@ -4,6 +4,11 @@
 // back, the content the cells sit in, the star total's text, and the result a pick or the back
 // key decides. `Page` is the list itself; it shows its cells and runs its own pick.
 
+#include <exception>
+#include <functional>
+
+#include "engine/async/FrameWaits.h"
+#include "engine/async/Task.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/rx/Disposable.h"
@@ -13,6 +18,7 @@
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/controls/UISimpleDialog.h"
 #include "game/shell/levels/LevelCellGrid.h"
+#include "game/shell/levels/UILevelDialog.h"
 
 namespace Game {
 
@@ -61,6 +67,41 @@ public:
     bool IsCellOpen(int level) const { return _grid.IsCellOpen(level); }
 
 protected:
+    // A pick through the level dialog, which `show` opens: the page's own ways back are off while
+    // it is open, and Play decides the page's result with the dialog's level and difficulty.
+    static engine::Task<void> PickThroughDialogAsync(engine::Ref<Page> self, std::function<void(UILevelDialog&)> show,
+                                                     engine::CancellationToken ct) {
+        auto* dialog = UILevelDialog::Instance();
+        auto* page = self.Get();
+        if (!dialog || !page) co_return;
+        page->_picking = true;
+        if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(false);
+        show(*dialog);
+        std::exception_ptr failure;
+        try {
+            auto waiting = engine::WaitWhile(
+                [] {
+                    auto* d = UILevelDialog::Instance();
+                    return d && d->IsShow();
+                },
+                ct);
+            co_await waiting;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        page = self.Get();
+        if (!page) co_return;
+        page->_picking = false;
+        if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(true);
+        if (failure) std::rethrow_exception(failure);
+        dialog = UILevelDialog::Instance();
+        if (dialog && dialog->Result() == UILevelDialog::ResultType::Play && page->_result == ResultType::None) {
+            page->_selectedDifficulty = dialog->SelectedDifficulty();
+            page->_selectedLevel = dialog->Level();
+            page->_result = ResultType::SelectLevel;
+        }
+    }
+
     engine::Ref<UISimpleDialog> _dialog;
     engine::Ref<engine::Transform> _content;
     engine::Ref<engine::Text> _starText;

@@ -1,6 +1,5 @@
 #include "game/shell/levels/UIMyPuzzleLevelList.h"
 
-#include "engine/async/FrameWaits.h"
 #include "engine/base/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -45,42 +44,11 @@ void UIMyPuzzleLevelList::Show(Game::PuzzlePackKey key) {
 
 void UIMyPuzzleLevelList::OnClick(int level) {
     if (!IsCellOpen(level) || _picking || _result != ResultType::None) return;
-    PickAsync(engine::Ref<UIMyPuzzleLevelList>(this), level, GetCancellationTokenOnDestroy()).Forget();
-}
-
-engine::Task<void> UIMyPuzzleLevelList::PickAsync(engine::Ref<UIMyPuzzleLevelList> self, int level,
-                                                  engine::CancellationToken ct) {
-    auto* dialog = UILevelDialog::Instance();
-    auto* page = self.Get();
-    if (!dialog || !page) co_return;
-    page->_picking = true;
-    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(false);
-    dialog->Show(level, page->_puzzlePackKey);
-    std::exception_ptr failure;
-    try {
-        auto waiting = engine::WaitWhile(
-            [] {
-                auto* d = UILevelDialog::Instance();
-                return d && d->IsShow();
-            },
-            ct);
-        co_await waiting;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    page = self.Get();
-    if (!page) co_return;
-    page->_picking = false;
-    if (auto* own = page->_dialog.Get()) own->SetBackButtonClosingEnabled(true);
-    if (failure) std::rethrow_exception(failure);
-    dialog = UILevelDialog::Instance();
-    if (dialog && dialog->Result() == UILevelDialog::ResultType::Play && page->_result == ResultType::None) {
-        page->_selectedDifficulty = dialog->SelectedDifficulty();
-        page->_selectedLevel = dialog->Level();
-        page->_isGrayScaleMode = false;
-        page->_isRotationMode = false;
-        page->_result = ResultType::SelectLevel;
-    }
+    const auto key = _puzzlePackKey;
+    PickThroughDialogAsync(
+        engine::Ref<UIMyPuzzleLevelList>(this), [level, key](UILevelDialog& dialog) { dialog.Show(level, key); },
+        GetCancellationTokenOnDestroy())
+        .Forget();
 }
 
 std::string UIMyPuzzleLevelList::StarText() const {

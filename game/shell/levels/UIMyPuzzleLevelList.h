@@ -23,7 +23,6 @@ public:
     std::string StarText() const;
 
 private:
-    static engine::Task<void> PickAsync(engine::Ref<UIMyPuzzleLevelList> self, int level, engine::CancellationToken ct);
     Game::PuzzlePackKey _puzzlePackKey = Game::PuzzlePackKey::None;
     bool _isGrayScaleMode = false;
     bool _isRotationMode = false;
