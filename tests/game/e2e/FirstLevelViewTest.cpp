@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -27,56 +26,19 @@
 #include "game/play/presentation/CameraController.h"
 #include "game/play/presentation/UITutorial.h"
 #include "game/scenes/GameScenes.h"
-#include "game/services/hub/BuildFlags.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/headers/UIHeader.h"
 #include "game/shell/headers/UITopFooter.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
-
-#ifdef PUZZLE_E2E_SCREENSHOT
-#include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#endif
 
 using namespace Game;
 
 namespace {
 
-class FirstLevelViewTest : public enginetest::EngineTest {
+class FirstLevelViewTest : public e2etest::LaunchTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-view-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
-        engine::Font::SetDefault(_backend->TextFont());
-        engine::Renderer::SetBackend(_backend);
-#endif
-    }
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        engine::Renderer::SetBackend(nullptr);
-        engine::Font::SetDefault(nullptr);
-#endif
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
+    FirstLevelViewTest() : LaunchTest("view", "e2e_") {}
 
     // Launch to level 1's board, ready for the player.
     GameController* LaunchToLevelOne() {
@@ -93,18 +55,6 @@ protected:
             EXPECT_EQ(play->PlayingLevelInfo()->Level(), 1);
         }
         return reached ? play : nullptr;
-    }
-
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
-    void Screenshot(const std::string& name) {
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _frames.Step(1);
-        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_" + name + ".png");
-        _backend->SaveScreenshot(path.string());
-        std::printf("screenshot: %s\n", path.c_str());
-#else
-        (void)name;
-#endif
     }
 
     static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
@@ -152,12 +102,6 @@ protected:
         }
         return engine::Rect::MinMaxRect(x0, y0, x1, y1);
     }
-
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
-#ifdef PUZZLE_E2E_SCREENSHOT
-    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
-#endif
 };
 
 }  // namespace

@@ -5,11 +5,8 @@
 // to a PNG in the build's data folder, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
-#include <unistd.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +22,6 @@
 #include "game/play/board/Piece.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/scenes/GameScenes.h"
-#include "game/services/hub/BuildFlags.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/UIResult.h"
 #include "game/shell/headers/UITopFooter.h"
@@ -35,71 +31,17 @@
 #include "game/shell/home/UITop.h"
 #include "game/shell/levels/UILevelGroupList.h"
 #include "game/shell/levels/UILevelList.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
-
-#ifdef PUZZLE_E2E_SCREENSHOT
-#include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#endif
 
 using namespace Game;
 
 namespace {
 
-class PlayFromLaunchTest : public enginetest::EngineTest {
+class PlayFromLaunchTest : public e2etest::LaunchTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
-        engine::Font::SetDefault(_backend->TextFont());
-        engine::Renderer::SetBackend(_backend);
-#endif
-    }
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        engine::Renderer::SetBackend(nullptr);
-        engine::Font::SetDefault(nullptr);
-#endif
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
-    void Screenshot(const std::string& name) {
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _frames.Step(1);
-        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_" + name + ".png");
-        _backend->SaveScreenshot(path.string());
-        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-#else
-        (void)name;
-#endif
-    }
-    template <class Control>
-    void TapOn(Control* control) {
-        ASSERT_NE(control, nullptr);
-        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
-        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
-        _frames.Step(2);
-    }
+    PlayFromLaunchTest() : LaunchTest("first-levels", "e2e_") {}
+
     static UIMyButton* ButtonUnder(const std::string& parent, const std::string& name) {
         for (auto* button : engine::FindObjectsByType<UIMyButton>()) {
             auto* object = button->GetGameObject();
@@ -117,12 +59,6 @@ protected:
     void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     // The player's drags: each unmatched piece onto whatever lies in its home slot.
     void Solve(GameController* play) { ASSERT_TRUE(e2etest::Solve(_frames, *_input, play)); }
-
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
-#ifdef PUZZLE_E2E_SCREENSHOT
-    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
-#endif
 };
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -30,7 +29,6 @@
 #include "game/play/board/Piece.h"
 #include "game/play/presentation/CameraController.h"
 #include "game/scenes/GameScenes.h"
-#include "game/services/hub/BuildFlags.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/controls/UIMyButton.h"
@@ -43,71 +41,20 @@
 #include "game/shell/home/HomeController.h"
 #include "game/shell/home/UIHomePuzzle.h"
 #include "game/shell/home/UITop.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
-
-#ifdef PUZZLE_E2E_SCREENSHOT
-#include "engine/render/Font.h"
-#include "engine/render/Renderer.h"
-#include "engine/sdl/SdlRenderBackend.h"
-#endif
 
 using namespace Game;
 
 namespace {
 
-class SceneWiringTest : public enginetest::EngineTest {
+class SceneWiringTest : public e2etest::LaunchTest {
 protected:
+    SceneWiringTest() : LaunchTest("wiring", "e2e_wiring_") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-wiring-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
+        LaunchTest::SetUp();
         _audio = std::make_shared<engine::NullAudioBackend>();
         engine::Audio::SetBackend(_audio);
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _backend = std::make_shared<engine::sdl::SdlRenderBackend>(nullptr);
-        engine::Font::SetDefault(_backend->TextFont());
-        engine::Renderer::SetBackend(_backend);
-#endif
-    }
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-#ifdef PUZZLE_E2E_SCREENSHOT
-        engine::Renderer::SetBackend(nullptr);
-        engine::Font::SetDefault(nullptr);
-#endif
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
-    void Screenshot(const std::string& name) {
-#ifdef PUZZLE_E2E_SCREENSHOT
-        _frames.Step(1);
-        const auto path = std::filesystem::path(PUZZLE_DATA_DIR) / ("e2e_wiring_" + name + ".png");
-        _backend->SaveScreenshot(path.string());
-        EXPECT_GT(std::filesystem::file_size(path), 2000u) << path;
-        std::printf("screenshot: %s\n", path.c_str());
-#else
-        (void)name;
-#endif
-    }
-    void TapOn(engine::Component* control) {
-        ASSERT_NE(control, nullptr);
-        auto rect = static_cast<engine::RectTransform*>(control->GetTransform())->WorldRect();
-        _input->Tap({rect.x + rect.width / 2, rect.y + rect.height / 2});
-        _frames.Step(2);
     }
     static UIMyButton* ShownButton(const std::string& name) {
         for (auto* button : engine::FindObjectsByType<UIMyButton>())
@@ -124,12 +71,7 @@ protected:
     void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     void Solve(GameController* play) { ASSERT_TRUE(e2etest::Solve(_frames, *_input, play)); }
 
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
     std::shared_ptr<engine::NullAudioBackend> _audio;
-#ifdef PUZZLE_E2E_SCREENSHOT
-    std::shared_ptr<engine::sdl::SdlRenderBackend> _backend;
-#endif
 };
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <set>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -25,41 +24,21 @@
 #include "game/play/presentation/CameraController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneSounds.h"
-#include "game/services/hub/BuildFlags.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/game/LaunchFixture.h"
 #include "tests/support/game/PlayerMoves.h"
 
 using namespace Game;
 
 namespace {
 
-class SoundsInPlayTest : public enginetest::EngineTest {
+class SoundsInPlayTest : public e2etest::LaunchTest {
 protected:
+    SoundsInPlayTest() : LaunchTest("sound", "e2e_sound_") {}
     void SetUp() override {
-        EngineTest::SetUp();
-        _folder = std::filesystem::temp_directory_path() / ("puzzle-e2e-sound-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "cache");
-        engine::Application::SetPersistentDataPath((_folder / "persistent").string());
-        engine::Application::SetTemporaryCachePath((_folder / "cache").string());
-        engine::Application::SetStreamingAssetsPath(std::string(PUZZLE_DATA_DIR) + "/StreamingAssets");
-        engine::Application::SetContentPath(PUZZLE_CONTENT_DIR);
-        engine::Application::SetVersion("1.0.0");
-        BuildFlags::Set(BuildFlags{false, false, false});
-        engine::Texture2D::Install();
-        engine::Screen::SetSize(540, 960);
-        _input = engine::ScriptedInputSource::Attach();
+        LaunchTest::SetUp();
         _audio = std::make_shared<engine::NullAudioBackend>();
         engine::Audio::SetBackend(_audio);
     }
-    void TearDown() override {
-        engine::SceneManager::Reset();
-        engine::SceneManager::ClearRegistrations();
-        EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
-    }
-    bool StepUntil(const std::function<bool()>& done) { return e2etest::StepUntil(_frames, done); }
     static engine::Vector2 ScreenOf(Piece* piece) { return e2etest::ScreenOf(piece); }
     void Drag(engine::Vector2 from, engine::Vector2 to) { e2etest::Drag(_frames, *_input, from, to); }
     // The names of the clips started since the last Clear, muted ones apart.
@@ -70,8 +49,6 @@ protected:
         return names;
     }
 
-    std::filesystem::path _folder;
-    std::shared_ptr<engine::ScriptedInputSource> _input;
     std::shared_ptr<engine::NullAudioBackend> _audio;
 };
 
