@@ -119,15 +119,7 @@ void UICustomPuzzleLevelDialog::ScrollToShapeToggle(PieceShapeType shapeType, in
 }
 
 void UICustomPuzzleLevelDialog::ScrollToRecommendShapeToggle(Difficulty difficulty) {
-    UIPieceShapeToggle* first = nullptr;
-    for (auto* item : _choice.Items()) {
-        if (!item->IsMatchDifficulty(difficulty)) continue;
-        if (item->IsRecommended()) {
-            first = item;
-            break;
-        }
-        if (!first) first = item;
-    }
+    UIPieceShapeToggle* first = _choice.RecommendedItem(difficulty);
     // The shape lists hold items of every difficulty; should one lack them, the tab stays put.
     if (!first) {
         Logging::Warning("No carousel item of difficulty " + engine::EnumName(difficulty));
@@ -160,10 +152,7 @@ void UICustomPuzzleLevelDialog::RefreshDifficultyTab(Difficulty difficulty) {
 }
 
 void UICustomPuzzleLevelDialog::RefreshRewardText(Difficulty difficulty) {
-    int reward = Global::NormalReward;
-    if (difficulty == Difficulty::Hard) reward = Global::HardReward;
-    if (difficulty == Difficulty::Expert) reward = Global::ExpertReward;
-    if (_parts.RewardText) _parts.RewardText->SetText(std::to_string(reward));
+    if (_parts.RewardText) _parts.RewardText->SetText(std::to_string(Global::ClearReward(difficulty)));
 }
 
 std::string UICustomPuzzleLevelDialog::RewardText() const {

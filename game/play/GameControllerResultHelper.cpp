@@ -50,14 +50,8 @@ void CheckMode(GameMode mode) {
 void GameControllerResultHelper::SetStepHookForTests(std::function<void(Step)> hook) { Hook() = std::move(hook); }
 
 std::pair<int, int> GameControllerResultHelper::GiveResultRewardGem(const LevelInfo& levelInfo) {
-    int reward = Global::NormalReward;
-    if (levelInfo.GameMode() == GameMode::DailyChallenge) {
-        reward = Global::DailyReward;
-    } else if (levelInfo.Difficulty() == Difficulty::Hard) {
-        reward = Global::HardReward;
-    } else if (levelInfo.Difficulty() == Difficulty::Expert) {
-        reward = Global::ExpertReward;
-    }
+    const int reward = levelInfo.GameMode() == GameMode::DailyChallenge ? Global::DailyReward
+                                                                        : Global::ClearReward(levelInfo.Difficulty());
     auto& player = PlayerDataSaver::Instance().Data();
     int own = player.GemNum;
     player.GemNum += reward;

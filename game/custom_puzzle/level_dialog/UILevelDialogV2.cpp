@@ -16,18 +16,6 @@
 
 namespace Game {
 
-namespace {
-
-int RewardOf(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Hard: return Global::HardReward;
-        case Difficulty::Expert: return Global::ExpertReward;
-        default: return Global::NormalReward;
-    }
-}
-
-}  // namespace
-
 void UILevelDialogV2::Bind(const Parts& parts) {
     _parts = parts;
     Self self(this);
@@ -107,15 +95,7 @@ engine::Task<void> UILevelDialogV2::ScrollToRecommendedNextFrameAsync(Self self,
 }
 
 void UILevelDialogV2::ScrollToRecommended(Difficulty difficulty) {
-    UIPieceShapeToggle* first = nullptr;
-    for (auto* item : _choice.Items()) {
-        if (!item->IsMatchDifficulty(difficulty)) continue;
-        if (item->IsRecommended()) {
-            first = item;
-            break;
-        }
-        if (!first) first = item;
-    }
+    UIPieceShapeToggle* first = _choice.RecommendedItem(difficulty);
     if (!first)
         throw engine::IndexOutOfRangeException("No carousel item of difficulty " + engine::EnumName(difficulty));
     if (auto* scroll = _choice.Scroll()) scroll->ScrollToTargetObject(first->GetGameObject());
@@ -143,7 +123,7 @@ void UILevelDialogV2::RefreshRotationToggle(PieceShapeType shapeType) {
 }
 
 void UILevelDialogV2::RefreshReward(Difficulty difficulty) {
-    if (_parts.RewardText) _parts.RewardText->SetText(std::to_string(RewardOf(difficulty)));
+    if (_parts.RewardText) _parts.RewardText->SetText(std::to_string(Global::ClearReward(difficulty)));
     // Each difficulty has its own play button; the chosen one shows.
     const std::pair<UIMyButton*, Difficulty> buttons[] = {{_parts.NormalPlayButton, Difficulty::Normal},
                                                           {_parts.HardPlayButton, Difficulty::Hard},

@@ -57,6 +57,16 @@ UIPieceShapeToggle* PieceShapeCarouselChoice::Find(PieceShapeType shapeType, int
     return nullptr;
 }
 
+UIPieceShapeToggle* PieceShapeCarouselChoice::RecommendedItem(Difficulty difficulty) const {
+    UIPieceShapeToggle* first = nullptr;
+    for (auto* item : Items()) {
+        if (!item->IsMatchDifficulty(difficulty)) continue;
+        if (item->IsRecommended()) return item;
+        if (!first) first = item;
+    }
+    return first;
+}
+
 UIPieceShapeToggle* PieceShapeCarouselChoice::NearestItem() const {
     UIPieceShapeToggle* nearest = nullptr;
     for (auto* item : Items()) {

@@ -30,6 +30,8 @@ public:
     UIPieceShapeToggle* Find(PieceShapeType shapeType, int count) const;
     // Nearest the centre, the first in carousel order among equals.
     UIPieceShapeToggle* NearestItem() const;
+    // The recommended item of `difficulty`, else its first in carousel order; none when it has none.
+    UIPieceShapeToggle* RecommendedItem(Difficulty difficulty) const;
 
     // Glides to the item and waits for it: nothing else is selected on the way.
     void ScrollTo(UIPieceShapeToggle* item);

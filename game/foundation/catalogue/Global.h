@@ -26,6 +26,12 @@ public:
     static constexpr int HardReward = 40;
     static constexpr int ExpertReward = 50;
     static constexpr int DailyReward = 50;
+    // The gems a clear at `difficulty` pays (Normal's for anything else).
+    static constexpr int ClearReward(Difficulty difficulty) {
+        return difficulty == Difficulty::Hard     ? HardReward
+               : difficulty == Difficulty::Expert ? ExpertReward
+                                                  : NormalReward;
+    }
 
     // Daily challenge. The gift box rewards are indexed by calendar day / 5 (days 2, 5, 10, 15).
     static constexpr int DailyChallengeGiftBoxAppearInterval = 5;

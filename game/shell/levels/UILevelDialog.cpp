@@ -18,15 +18,6 @@ namespace {
 
 constexpr std::array<Difficulty, 3> Difficulties{Difficulty::Normal, Difficulty::Hard, Difficulty::Expert};
 
-int RewardOf(Difficulty difficulty) {
-    switch (difficulty) {
-        case Difficulty::Normal: return Global::NormalReward;
-        case Difficulty::Hard: return Global::HardReward;
-        case Difficulty::Expert: return Global::ExpertReward;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void UILevelDialog::Setup(const Parts& parts) {
@@ -54,7 +45,7 @@ void UILevelDialog::ShowWith(int level, Rules rules) {
     for (std::size_t i = 0; i < Difficulties.size(); ++i) {
         const Difficulty difficulty = Difficulties[i];
         auto& row = _rows[i];
-        row.Reward = RewardOf(difficulty);
+        row.Reward = Global::ClearReward(difficulty);
         row.CanPlay = rules.IsOpen(level, difficulty);
         row.IsCompleted = rules.IsCompleted(level, difficulty);
         if (auto* label = _labels[i].Get())
