@@ -1,11 +1,9 @@
 #include "game/features/daily_challenge/DailyChallengeHomePage.h"
 
-#include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 #include "game/features/daily_challenge/DailyChallenge.h"
 #include "game/features/daily_challenge/UIDailyChallenge.h"
-#include "game/foundation/core/TaskRaceHelper.h"
 #include "game/foundation/levels/LevelInfo.h"
 #include "game/foundation/save_data/PlayerDataSaver.h"
 #include "game/play/PlayPorts.h"
@@ -14,8 +12,6 @@
 namespace Game {
 
 namespace {
-
-using Click = HomeController::FooterMenuClickType;
 
 const SaveData::PlayerData& Player() { return SaveData::PlayerDataSaver::Instance().Data(); }
 
@@ -46,20 +42,12 @@ engine::Task<void> EnterAsync(HomeController::Self self, engine::CancellationTok
     home = self.Get();
     if (!home || ct.IsCancellationRequested()) co_return;
 
-    auto race = TaskRaceHelper::WhenAnyWithCancellation(
-        TaskFunc<Click>([self](engine::CancellationToken token) {
-            auto* h = self.Get();
-            if (!h) return engine::FromResult(Click::None);
-            return h->WaitFooterMenuButtonClickAsync(token);
-        }),
-        TaskFunc<void>([](engine::CancellationToken token) {
-            return engine::WaitWhile(
-                [] {
-                    auto* page = UIDailyChallenge::Instance();
-                    return page && page->Result() == UIDailyChallenge::ResultType::None;
-                },
-                token);
-        }),
+    auto race = HomeController::RaceTabAgainstPageAsync(
+        self,
+        [] {
+            auto* page = UIDailyChallenge::Instance();
+            return !page || page->Result() != UIDailyChallenge::ResultType::None;
+        },
         ct);
     auto [clicked, click] = co_await race;
     home = self.Get();

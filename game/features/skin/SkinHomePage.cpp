@@ -1,8 +1,6 @@
 #include "game/features/skin/SkinHomePage.h"
 
-#include "engine/async/FrameWaits.h"
 #include "game/features/skin/UISkin.h"
-#include "game/foundation/core/TaskRaceHelper.h"
 #include "game/shell/headers/UITopFooter.h"
 
 namespace Game {
@@ -37,20 +35,12 @@ engine::Task<void> SkinHomePage::EnterAsync(HomeController::Self self, engine::C
         if (!footer->IsShow()) footer->Show();
     }
     skin->Show(false);
-    using Click = HomeController::FooterMenuClickType;
-    auto race = TaskRaceHelper::WhenAnyWithCancellation(
-        TaskFunc<Click>([self](engine::CancellationToken token) -> engine::Task<Click> {
-            if (auto* h = self.Get()) return h->WaitFooterMenuButtonClickAsync(token);
-            return engine::Task<Click>::FromResult(Click::None);
-        }),
-        TaskFunc<void>([](engine::CancellationToken token) {
-            return engine::WaitWhile(
-                [] {
-                    auto* page = UISkin::Instance();
-                    return page && page->Result() == UISkin::ResultType::None;
-                },
-                token);
-        }),
+    auto race = HomeController::RaceTabAgainstPageAsync(
+        self,
+        [] {
+            auto* page = UISkin::Instance();
+            return !page || page->Result() != UISkin::ResultType::None;
+        },
         ct);
     auto [clicked, click] = co_await race;
     home = self.Get();

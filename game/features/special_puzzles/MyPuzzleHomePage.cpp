@@ -1,8 +1,6 @@
 #include "game/features/special_puzzles/MyPuzzleHomePage.h"
 
-#include "engine/async/FrameWaits.h"
 #include "game/features/special_puzzles/UITopMyPuzzle.h"
-#include "game/foundation/core/TaskRaceHelper.h"
 #include "game/shell/headers/UITopFooter.h"
 
 namespace Game {
@@ -24,20 +22,12 @@ engine::Task<void> MyPuzzleHomePage::EnterAsync(HomeController::Self self, engin
         if (!footer->IsShow()) footer->Show();
     }
     page->Show();
-    using Click = HomeController::FooterMenuClickType;
-    auto race = TaskRaceHelper::WhenAnyWithCancellation(
-        TaskFunc<Click>([self](engine::CancellationToken token) -> engine::Task<Click> {
-            if (auto* h = self.Get()) return h->WaitFooterMenuButtonClickAsync(token);
-            return engine::Task<Click>::FromResult(Click::None);
-        }),
-        TaskFunc<void>([](engine::CancellationToken token) {
-            return engine::WaitWhile(
-                [] {
-                    auto* p = UITopMyPuzzle::Instance();
-                    return p && p->Result() == UITopMyPuzzle::ResultType::None;
-                },
-                token);
-        }),
+    auto race = HomeController::RaceTabAgainstPageAsync(
+        self,
+        [] {
+            auto* shown = UITopMyPuzzle::Instance();
+            return !shown || shown->Result() != UITopMyPuzzle::ResultType::None;
+        },
         ct);
     auto [clicked, click] = co_await race;
     home = self.Get();

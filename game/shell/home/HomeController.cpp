@@ -252,6 +252,16 @@ engine::Task<HomeController::FooterMenuClickType> HomeController::WaitFooterMenu
     return WaitClick(Self(this), ct);
 }
 
+engine::Task<std::tuple<bool, HomeController::FooterMenuClickType>> HomeController::RaceTabAgainstPageAsync(
+    Self self, std::function<bool()> decided, engine::CancellationToken ct) {
+    return TaskRaceHelper::WhenAnyWithCancellation(
+        TaskFunc<FooterMenuClickType>([self](engine::CancellationToken token) { return WaitClick(self, token); }),
+        TaskFunc<void>([decided = std::move(decided)](engine::CancellationToken token) {
+            return engine::WaitUntil(decided, token);
+        }),
+        ct);
+}
+
 engine::Task<HomeController::FooterMenuClickType> HomeController::WaitClick(Self self, engine::CancellationToken ct,
                                                                             bool orTabBack) {
     auto* home = self.Get();
@@ -289,16 +299,12 @@ engine::Task<void> HomeController::EnterTopAsync(Self self, engine::Cancellation
                              Player().Level, true, ct);
     co_await showing;
     if (ct.IsCancellationRequested()) co_return;
-    auto race = TaskRaceHelper::WhenAnyWithCancellation(
-        TaskFunc<FooterMenuClickType>([self](engine::CancellationToken token) { return WaitClick(self, token); }),
-        TaskFunc<void>([](engine::CancellationToken token) {
-            return engine::WaitWhile(
-                [] {
-                    auto* page = UITop::Instance();
-                    return page && page->Result() == UITop::ResultType::None;
-                },
-                token);
-        }),
+    auto race = RaceTabAgainstPageAsync(
+        self,
+        [] {
+            auto* page = UITop::Instance();
+            return !page || page->Result() != UITop::ResultType::None;
+        },
         ct);
     auto [clicked, click] = co_await race;
     home = self.Get();

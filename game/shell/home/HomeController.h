@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Task.h"
@@ -128,6 +129,11 @@ public:
     // The puzzle the Top page's Play starts.
     static LevelInfoPtr PlayLevelInfoForTopPlay();
     engine::Task<FooterMenuClickType> WaitFooterMenuButtonClickAsync(engine::CancellationToken ct);
+    // A tab page's race: a tab tapped, (true, the tab), against the page deciding its result
+    // (`decided` turns true), (false, None).
+    static engine::Task<std::tuple<bool, FooterMenuClickType>> RaceTabAgainstPageAsync(Self self,
+                                                                                       std::function<bool()> decided,
+                                                                                       engine::CancellationToken ct);
     // A tab of the tab bar was tapped; the page waiting for a tab takes it. The scene wires the
     // tab bar's buttons here, the lock of the daily tab to OnDailyChallengeLockClick and the top
     // page's settings button to OnSettingClick.
