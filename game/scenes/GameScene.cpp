@@ -82,7 +82,8 @@ using engine::Color;
 
 // The first level's hand and text: over the board and the in-play header, under the dialogs.
 void BuildTutorialOverlay(engine::Camera* puzzleCamera) {
-    UITutorial::Create(MakeCanvas("TutorialCanvas", PlayScreenBuilder::ScreenOrder + 2)->GetTransform(), puzzleCamera);
+    UITutorial::Create(HomeUiKit::ScreenCanvas("TutorialCanvas", PlayScreenBuilder::ScreenOrder + 2)->GetTransform(),
+                       puzzleCamera);
 }
 
 // The home controller's way into the play controller on the same object.
@@ -198,27 +199,27 @@ void BuildGameScene(engine::Scene&) {
     camera->SetBackgroundColor(Color(0.88f, 0.9f, 0.93f, 1));
     auto* cameraController = cameraObject->AddComponent<CameraController>();
 
-    auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
+    auto* homeCanvas = HomeUiKit::ScreenCanvas("HomeCanvas", 10);
     auto* home = homeCanvas->GetTransform();
-    auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
+    auto* dialogCanvas = HomeUiKit::ScreenCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
     // The receiver of app links, before the home controller, which replays a launch link.
     auto* deepLinks = engine::GameObject::Create("DeepLinkController")->AddComponent<DeepLinkController>();
     // The features' pages lie under the level dialog they share with the level lists.
     EventScreens::Build(home);
     // The event achievement dialog comes over the result screen.
-    AchievementScreens::Build(home,
-                              MakeCanvas("AchievementCanvas", PlayScreenBuilder::DialogOrder + 1)->GetTransform());
+    AchievementScreens::Build(
+        home, HomeUiKit::ScreenCanvas("AchievementCanvas", PlayScreenBuilder::DialogOrder + 1)->GetTransform());
     AnniversaryScreens::Build(home, dialogCanvas->GetTransform());
     BuildLevelPages(home);
     DailyChallengeScreens::BuildScreen(home);
     SpecialPuzzlesBuilder::Create(home);
     CustomPuzzleScreenBuilder::Create(home);
     auto* footer = BuildFooter(home);
-    BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
+    BuildHighlightLayer(HomeUiKit::ScreenCanvas("HighlightCanvas", 15)->GetTransform());
 
     // The shell's play screens and common dialogs, over the home screens.
-    auto* screenCanvas = MakeCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1);
+    auto* screenCanvas = HomeUiKit::ScreenCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1);
     PlayScreenBuilder::CreateHeader(screenCanvas->GetTransform());
     PlayScreenBuilder::CreateResult(screenCanvas->GetTransform());
     PlayScreenBuilder::CreateNetworkError(screenCanvas->GetTransform());
@@ -226,10 +227,11 @@ void BuildGameScene(engine::Scene&) {
     BuildTutorialOverlay(camera);
     // The features' screens: over the puzzle and its header, under the dialogs; the home pages'
     // shared header over them.
-    auto* featureCanvas = MakeCanvas("FeatureCanvas", PlayScreenBuilder::ScreenOrder + 3);
+    auto* featureCanvas = HomeUiKit::ScreenCanvas("FeatureCanvas", PlayScreenBuilder::ScreenOrder + 3);
     SkinScreenBuilder::Create(featureCanvas->GetTransform());
-    FeaturePageHeader::Ensure(MakeCanvas("PageHeaderCanvas", PlayScreenBuilder::ScreenOrder + 4)->GetTransform());
-    auto* effectCanvas = MakeCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
+    FeaturePageHeader::Ensure(
+        HomeUiKit::ScreenCanvas("PageHeaderCanvas", PlayScreenBuilder::ScreenOrder + 4)->GetTransform());
+    auto* effectCanvas = HomeUiKit::ScreenCanvas("EffectCanvas", PlayScreenBuilder::EffectOrder);
     PlayScreenBuilder::CreateGemAnimation(effectCanvas->GetTransform());
     auto* settings = PlayScreenBuilder::CreateSettingDialog(dialogCanvas->GetTransform());
     PlayScreenBuilder::CreateReviewDialog(dialogCanvas->GetTransform());
@@ -242,16 +244,17 @@ void BuildGameScene(engine::Scene&) {
     TemplateChoiceBuilder::CreateTemplateDialog(dialogCanvas->GetTransform());
     TemplateChoiceBuilder::CreatePreviewDialog(dialogCanvas->GetTransform());
     LevelDialogV2Builder::Create(dialogCanvas->GetTransform());
-    PhotoCropperBuilder::Create(MakeCanvas("CropperCanvas", PlayScreenBuilder::DialogOrder + 5)->GetTransform());
-    auto* messageCanvas = MakeCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
+    PhotoCropperBuilder::Create(
+        HomeUiKit::ScreenCanvas("CropperCanvas", PlayScreenBuilder::DialogOrder + 5)->GetTransform());
+    auto* messageCanvas = HomeUiKit::ScreenCanvas("MessageCanvas", PlayScreenBuilder::MessageOrder);
     PlayScreenBuilder::CreateMessageDialog(messageCanvas->GetTransform());
     // The cover for long outside operations, over the message it may follow.
     PlayScreenBuilder::CreateNativeWaiting(messageCanvas->GetTransform());
     // Full-screen ads of the local ad client get a placeholder in the window, over everything.
     if (auto local =
             std::dynamic_pointer_cast<engine::LocalAdMediationClient>(SDKProvider::Instance().Clients().Mediation))
-        PlayScreenBuilder::CreateAdPlaceholder(MakeCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(),
-                                               local);
+        PlayScreenBuilder::CreateAdPlaceholder(
+            HomeUiKit::ScreenCanvas("AdCanvas", PlayScreenBuilder::AdOrder)->GetTransform(), local);
 
     // The frame first, so it updates before the play controller that shows it.
     auto* root = engine::GameObject::Create("GameRoot");

@@ -31,16 +31,6 @@ using namespace Theme;
 using engine::Color;
 namespace FontSize = Theme::FontSize;
 
-engine::Canvas* MakeCanvas(const std::string& name, int order) {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540, 960});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(order);
-    return canvas;
-}
-
 engine::GameObject* DialogCard(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                UISimpleDialog** dialogOut) {
     auto* page = Page(name, parent, Scrim, true);

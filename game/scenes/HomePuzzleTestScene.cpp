@@ -21,13 +21,13 @@ using namespace Theme;
 
 void BuildHomePuzzleTestScene(engine::Scene&) {
     SceneSounds::PlaceAudioMap();
-    auto* homeCanvas = MakeCanvas("HomeCanvas", 10);
+    auto* homeCanvas = HomeUiKit::ScreenCanvas("HomeCanvas", 10);
     auto* home = homeCanvas->GetTransform();
-    auto* dialogCanvas = MakeCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
+    auto* dialogCanvas = HomeUiKit::ScreenCanvas("DialogCanvas", PlayScreenBuilder::DialogOrder);
     auto* top = BuildTopPage(home, dialogCanvas->GetTransform());
     auto* footer = BuildFooter(home);
     // The top page's tap-play hint points at the play button through this layer.
-    BuildHighlightLayer(MakeCanvas("HighlightCanvas", 15)->GetTransform());
+    BuildHighlightLayer(HomeUiKit::ScreenCanvas("HighlightCanvas", 15)->GetTransform());
     // Where the card sits, for laying out a take; gone once the scene runs.
     auto* testTemplate = Fill("TestTemplate", home);
     auto* placeholder = ShadowedCard("Card", testTemplate->GetTransform(), {270, 510}, {450, 640}, Pale);

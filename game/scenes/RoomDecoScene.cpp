@@ -110,7 +110,7 @@ void BuildRoomDecoScene(engine::Scene&) {
     debug->Initialize();
 
     RoomDecoScreens screens = BuildRoomDecoScreens(20);
-    auto* devCanvas = MakeCanvas("DeveloperCanvas", 21);
+    auto* devCanvas = HomeUiKit::ScreenCanvas("DeveloperCanvas", 21);
     BuildDeveloperControls(devCanvas->GetTransform(), debug, screens.HomeMeta);
     engine::GameObject::Create("RoomDecoSceneFlow")->AddComponent<RoomDecoSceneFlow>()->Setup(screens);
     screens.HomeMeta->Show();

@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "game/foundation/theme/Theme.h"
+#include "game/shell/controls/HomeUiKit.h"
 
 namespace engine {
 class Canvas;
@@ -24,8 +25,6 @@ namespace Game::GameScenes {
 
 // ---- page kit (GameScenes.cpp) ----
 
-// A screen-space canvas on the 540 x 960 reference layout, drawn in `order`.
-engine::Canvas* MakeCanvas(const std::string& name, int order);
 // A centred dialog card with its shadow over a dimmed screen.
 engine::GameObject* DialogCard(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                UISimpleDialog** dialogOut);

@@ -18,7 +18,7 @@ namespace FontSize = Theme::FontSize;
 
 void BuildStartScene(engine::Scene&) {
     SceneSounds::PlaceAudioMap();
-    auto* canvas = MakeCanvas("StartCanvas", 0);
+    auto* canvas = HomeUiKit::ScreenCanvas("StartCanvas", 0);
     auto* root = canvas->GetTransform();
     UseBackdrop(Box("Background", root, {270, 480}, {540, 960}, Backdrop));
     Icon("Logo", root, {270, 800}, 80, Icons::Gem);

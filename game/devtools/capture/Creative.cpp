@@ -37,6 +37,7 @@
 #include "game/play/presentation/SkinFrameController.h"
 #include "game/play/presentation/UIBackground.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/dialogs/UIResult.h"
 
 namespace Game::DevTools {
@@ -417,12 +418,7 @@ Creative* BuildCreativeScene() {
     cameraObject->AddComponent<CameraController>()->Setup();
     UIBackground::Create();
 
-    auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540, 960});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(PlayScreenBuilder::ScreenOrder + 1);
+    auto* canvasObject = HomeUiKit::ScreenCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1)->GetGameObject();
     PlayScreenBuilder::CreateResult(canvasObject->GetTransform());
 
     auto* creativeObject = engine::GameObject::Create("Creative");

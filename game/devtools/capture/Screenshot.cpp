@@ -23,6 +23,7 @@
 #include "game/play/presentation/UIBackground.h"
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/headers/UIHeader.h"
 
 namespace Game::DevTools {
@@ -259,12 +260,7 @@ Screenshot* BuildScreenshotScene() {
     auto* cameraController = cameraObject->AddComponent<CameraController>();
     UIBackground::Create();
 
-    auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("ScreenCanvas");
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540, 960});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(PlayScreenBuilder::ScreenOrder + 1);
+    auto* canvasObject = HomeUiKit::ScreenCanvas("ScreenCanvas", PlayScreenBuilder::ScreenOrder + 1)->GetGameObject();
     auto* header = PlayScreenBuilder::CreateHeader(canvasObject->GetTransform());
     // The board goes below the header, as in play.
     (void)header;

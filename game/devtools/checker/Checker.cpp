@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "game/devtools/test_scenes/DevSceneKit.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game::DevTools {
@@ -99,7 +100,7 @@ int RunCheckerHeadless(std::ostream& out, const CheckerFolders& folders) {
 }
 
 void BuildCheckerScene(engine::Scene&) {
-    auto* canvas = MakeDevCanvas("CheckerCanvas", 10);
+    auto* canvas = HomeUiKit::ScreenCanvas("CheckerCanvas", 10);
     auto* checker = engine::GameObject::Create("Checker")->AddComponent<Checker>();
     const auto buttons = BuildButtonPanel(canvas, "Content checker",
                                           {{"Bundle pictures", nullptr},

@@ -51,12 +51,7 @@ void UIDebugOptionsPanel::ShowCorner(bool shown) {
 }
 
 UIDebugOptionsPanel* UIDebugOptionsPanel::Create() {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>("DebugOptionsCanvas");
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540, 960});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(SortingOrder);
+    auto* root = HomeUiKit::ScreenCanvas("DebugOptionsCanvas", SortingOrder)->GetGameObject();
     engine::SceneManager::DontDestroyOnLoad(root);
     auto* panel = root->AddComponent<UIDebugOptionsPanel>();
     auto* parent = root->GetTransform();

@@ -30,6 +30,7 @@
 #include "game/services/hub/SDKProvider.h"
 #include "game/shell/PlayScreenBuilder.h"
 #include "game/shell/ShellHooks.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 #include "game/shell/dialogs/ReviewDialogWithTapViewController.h"
 #include "game/shell/dialogs/UINativeWaiting.h"
@@ -261,13 +262,15 @@ namespace {
 std::vector<UIMyButton*> Panel(const char* sceneName, const std::string& title, float top = 910) {
     std::vector<DevButton> buttons;
     for (const auto& name : PreviewButtonNames(sceneName)) buttons.push_back({name, nullptr});
-    auto* canvas = MakeDevCanvas(std::string(sceneName) + "PanelCanvas", 1);
+    auto* canvas = HomeUiKit::ScreenCanvas(std::string(sceneName) + "PanelCanvas", 1);
     auto made = BuildButtonPanel(canvas, title, buttons, top);
     PlaceDebugFramerate(canvas);
     return made;
 }
 
-engine::Transform* Canvas(const std::string& name, int order) { return MakeDevCanvas(name, order)->GetTransform(); }
+engine::Transform* Canvas(const std::string& name, int order) {
+    return HomeUiKit::ScreenCanvas(name, order)->GetTransform();
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/devtools/test_scenes/DevSceneKit.h"
 #include "game/services/ads/AdManager.h"
+#include "game/shell/controls/HomeUiKit.h"
 #include "game/shell/controls/UIMyButton.h"
 
 namespace Game::DevTools {
@@ -44,7 +45,7 @@ engine::Task<void> AdsTest::ShowBanner() {
 void Sample::Start() { engine::Log::Info("Sample"); }
 
 void BuildAdsTestScene(engine::Scene&) {
-    auto* canvas = MakeDevCanvas("AdsTestCanvas", 10);
+    auto* canvas = HomeUiKit::ScreenCanvas("AdsTestCanvas", 10);
     const auto buttons = BuildButtonPanel(
         canvas, "Ads test",
         {{"Banner", nullptr}, {"Cross promo", nullptr}, {"Interstitial", nullptr}, {"Reward", nullptr}});
@@ -54,7 +55,7 @@ void BuildAdsTestScene(engine::Scene&) {
 }
 
 void BuildSampleScene(engine::Scene&) {
-    auto* canvas = MakeDevCanvas("SampleCanvas", 10);
+    auto* canvas = HomeUiKit::ScreenCanvas("SampleCanvas", 10);
     BuildButtonPanel(canvas, "Sample", {});
     engine::GameObject::Create("Sample")->AddComponent<Sample>();
     PlaceDebugFramerate(canvas);

@@ -14,16 +14,6 @@ namespace Game::DevTools {
 
 using namespace HomeUiKit;
 
-engine::Canvas* MakeDevCanvas(const std::string& name, int order) {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    canvas->SetReferenceResolution({540, 960});
-    canvas->SetMatchWidthOrHeight(0.5f);
-    canvas->SetSortingOrder(order);
-    return canvas;
-}
-
 std::vector<UIMyButton*> BuildButtonPanel(engine::Canvas* canvas, const std::string& title,
                                           const std::vector<DevButton>& buttons, float top) {
     auto* parent = canvas->GetTransform();

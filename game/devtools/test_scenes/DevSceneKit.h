@@ -18,8 +18,6 @@ struct DevButton {
     std::function<void()> Action;
 };
 
-// A 540 x 960 reference canvas on `order`.
-engine::Canvas* MakeDevCanvas(const std::string& name, int order);
 // A light backdrop with `title` at the top and the buttons in a column (two when many) below it.
 // An action that throws is logged and the scene goes on. The buttons in the order given. `top`
 // moves the title down (reference units from the bottom) for scenes whose screens hold the top.

@@ -311,12 +311,8 @@ void BuildDecoDialog(engine::Transform* canvas, RoomDecoScreens& out) {
 
 RoomDecoScreens BuildRoomDecoScreens(int sortingOrder) {
     RoomDecoScreens out;
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>("RoomDecoCanvas");
-    out.Canvas = root->AddComponent<engine::Canvas>();
-    out.Canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
-    out.Canvas->SetReferenceResolution({540, 960});
-    out.Canvas->SetMatchWidthOrHeight(0.5f);
-    out.Canvas->SetSortingOrder(sortingOrder);
+    out.Canvas = ScreenCanvas("RoomDecoCanvas", sortingOrder);
+    auto* root = out.Canvas->GetGameObject();
     auto* canvas = root->GetTransform();
     BuildHomeMeta(canvas, out);
     BuildRoomList(canvas, out);

@@ -9,6 +9,16 @@
 
 namespace Game::HomeUiKit {
 
+engine::Canvas* ScreenCanvas(const std::string& name, int order) {
+    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(name);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution({540, 960});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    canvas->SetSortingOrder(order);
+    return canvas;
+}
+
 engine::RectTransform* RectOf(engine::GameObject* object) {
     return static_cast<engine::RectTransform*>(object->GetTransform());
 }

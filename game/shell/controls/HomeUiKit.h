@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,9 @@ class UIMyButton;
 
 namespace HomeUiKit {
 
+// A root canvas of its own at the game's reference size (540 x 960), scaled with the screen,
+// drawn in `order` among the others.
+engine::Canvas* ScreenCanvas(const std::string& name, int order);
 engine::RectTransform* RectOf(engine::GameObject* object);
 // A rect of `size` centred on `center`, measured from the parent's lower-left corner.
 engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 center,
