@@ -255,14 +255,10 @@ int main(int argc, char** argv) {
         if (!headless)
             engine::DesktopDeviceBridge::SetLinkOpener(
                 [](const std::string& url) { engine::DesktopDeviceBridge::OpenWithSystemOpener(url); });
-        // Sound is optional: a machine without an audio device plays silently.
-        if (!headless) {
-            try {
-                engine::Audio::SetBackend(std::make_shared<engine::sdl::SdlAudioBackend>());
-            } catch (const engine::Exception& e) {
-                engine::Log::Warning(std::string("Playing without sound: ") + e.what());
-            }
-        }
+        // Sound is optional: a machine without an audio device plays silently. The device opens
+        // beside the start-up and joins the game when it is there.
+        std::optional<engine::sdl::SdlAudioOpening> audio;
+        if (!headless) audio.emplace();
 
 #if PUZZLE_DEVELOPMENT_BUILD
         if (showFps) Game::DevTools::FPSDisplay::Place();
@@ -284,7 +280,9 @@ int main(int argc, char** argv) {
         int frame = 0;
         for (; (frames == 0 || frame < frames) && window.PumpEvents(); ++frame) {
             const bool seen = milestone && Game::Milestones::IsReached(*milestone);
-            engine::PlayerLoop::Tick(window.NextFrameDelta());
+            const float delta = window.NextFrameDelta();
+            if (audio && audio->HandOver()) audio.reset();
+            engine::PlayerLoop::Tick(delta);
             FollowOrientation(window);
 #if PUZZLE_DEVELOPMENT_BUILD
             // After the first frame, once the scene has started: options first, then actions.

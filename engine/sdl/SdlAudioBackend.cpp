@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Log.h"
 
@@ -215,6 +216,44 @@ void SdlAudioBackend::StopAll() {
 bool SdlAudioBackend::IsVoicePlaying(AudioVoiceId voice) const {
     auto it = _impl->Voices.find(voice);
     return it != _impl->Voices.end() && Mix_Playing(it->second.Channel) && !Mix_Paused(it->second.Channel);
+}
+
+SdlAudioOpening::SdlAudioOpening(std::string driver) {
+    _thread = std::thread([this, driver = std::move(driver)] {
+        std::shared_ptr<SdlAudioBackend> backend;
+        std::string error;
+        try {
+            backend = std::make_shared<SdlAudioBackend>(driver);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        std::lock_guard lock(_mutex);
+        _backend = std::move(backend);
+        _error = std::move(error);
+        _ended = true;
+    });
+}
+
+SdlAudioOpening::~SdlAudioOpening() {
+    if (_thread.joinable()) _thread.join();
+}
+
+bool SdlAudioOpening::HandOver() {
+    std::shared_ptr<SdlAudioBackend> backend;
+    std::string error;
+    {
+        std::lock_guard lock(_mutex);
+        if (!_ended) return false;
+        if (_handedOver) return true;
+        _handedOver = true;
+        backend = std::move(_backend);
+        error = std::move(_error);
+    }
+    if (backend)
+        Audio::SetBackend(std::move(backend));
+    else
+        Log::Warning("Playing without sound: " + error);
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -36,6 +38,31 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+};
+
+// Opens the audio device on a thread of its own, beside the rest of the start-up: the device
+// can take a tenth of a second to open, and longer on a machine where it then fails. Start it
+// once the window (SDL's video and events) is up. The game plays silently until HandOver
+// (called on the main thread each frame) has given the opened device to engine::Audio, or has
+// logged why there is none. Destroy it before SDL shuts down: it waits for the opening.
+class SdlAudioOpening {
+public:
+    explicit SdlAudioOpening(std::string driver = {});
+    ~SdlAudioOpening();
+    SdlAudioOpening(const SdlAudioOpening&) = delete;
+    SdlAudioOpening& operator=(const SdlAudioOpening&) = delete;
+
+    // Once the opening has ended: the device goes to engine::Audio (or the warning to the log),
+    // once. True from then on.
+    bool HandOver();
+
+private:
+    std::mutex _mutex;
+    bool _ended = false;
+    bool _handedOver = false;
+    std::shared_ptr<SdlAudioBackend> _backend;
+    std::string _error;
+    std::thread _thread;
 };
 
 }  // namespace engine::sdl

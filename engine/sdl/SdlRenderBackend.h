@@ -32,7 +32,7 @@ public:
     void Present(const DrawList& list) override;
     std::optional<PixelImage> RenderToImage(const DrawList& list) override;
 
-    // Off by default; a real window turns it on, where showing a frame costs milliseconds.
+    // Off by default; the game window turns it on (showing a frame costs milliseconds of drawing).
     void SetUnpacedFrameLimit(bool on);
     // Frames drawn onto the window and shown, of those presented.
     int ShownFrameCount() const;

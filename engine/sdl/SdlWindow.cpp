@@ -89,6 +89,7 @@ struct SdlWindow::Impl {
     std::shared_ptr<SdlRenderBackend> Backend;
     std::shared_ptr<SdlInputSource> InputSource = std::make_shared<SdlInputSource>();
     Uint64 LastCounter = 0;
+    bool FrameTaken = false;
     bool Headless = false;
     // A renderer made with vsync waits for the display in every present; unpaced frames turn that
     // off until the application paces again.
@@ -138,8 +139,9 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         throw Exception("SDL renderer failed: " + error);
     }
     _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer);
-    // Headless, every frame is drawn: nothing shows it, and drawing it costs no display's time.
-    _impl->Backend->SetUnpacedFrameLimit(!options.Headless);
+    // Unpaced frames (start-up's steps back to back) are drawn once per display refresh, headless
+    // too: the steps then follow one another without a software draw between each two.
+    _impl->Backend->SetUnpacedFrameLimit(true);
     Font::SetDefault(_impl->Backend->TextFont());
     Renderer::SetBackend(_impl->Backend);
     Input::SetSource(_impl->InputSource);
@@ -193,7 +195,9 @@ float SdlWindow::NextFrameDelta() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / fps;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - _impl->LastCounter) / frequency;
-    if (elapsed < target && paced) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    // The first frame has no frame before it to keep its distance from.
+    if (elapsed < target && paced && _impl->FrameTaken) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    _impl->FrameTaken = true;
     Uint64 now = SDL_GetPerformanceCounter();
     double delta = static_cast<double>(now - _impl->LastCounter) / frequency;
     _impl->LastCounter = now;

@@ -14,11 +14,14 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 #include "engine/sdl/SdlAudioBackend.h"
 
 using namespace engine;
 using engine::sdl::SdlAudioBackend;
+using engine::sdl::SdlAudioOpening;
 
 namespace {
 
@@ -144,6 +147,48 @@ TEST(SdlAudioBackendTest, AClipWithoutFileBytesPlaysNothing) {
     request.Clip = std::make_shared<AudioClip>("generated", 1.0f);
     backend.Play(1, request);
     EXPECT_FALSE(backend.IsVoicePlaying(1));
+}
+
+// The device opens beside the game's frames and reaches the engine once, on the main thread; a
+// driver that fails leaves the game silent with the reason in the log.
+TEST(SdlAudioBackendTest, TheDeviceOpenedOnItsOwnThreadReachesTheEngineOnce) {
+    struct Case {
+        const char* Driver;
+        bool Opens;
+    };
+    for (const Case& c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+        SCOPED_TRACE(c.Driver);
+        auto log = std::make_shared<CaptureLogSink>();
+        Log::AddSink(log);
+        Audio::SetBackend(nullptr);
+        const auto silent = Audio::GetBackend();
+        {
+            SdlAudioOpening opening(c.Driver);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!opening.HandOver() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(opening.HandOver()) << "the opening never ended";
+            const auto handed = Audio::GetBackend();
+            EXPECT_EQ(handed != silent, c.Opens);
+            EXPECT_EQ(std::dynamic_pointer_cast<SdlAudioBackend>(handed) != nullptr, c.Opens);
+            EXPECT_TRUE(opening.HandOver());
+            EXPECT_EQ(Audio::GetBackend(), handed) << "handed over once";
+        }
+        bool warned = false;
+        for (const auto& entry : log->Entries())
+            warned |= entry.Level == LogLevel::Warning && entry.Text.starts_with("Playing without sound: ");
+        EXPECT_EQ(warned, !c.Opens);
+        Audio::SetBackend(nullptr);
+        Log::RemoveSink(log);
+    }
+}
+
+// A game that ends while the device is still opening waits for it and closes it.
+TEST(SdlAudioBackendTest, AnOpeningNeverHandedOverClosesItsDevice) {
+    {
+        SdlAudioOpening opening("dummy");
+    }
+    SdlAudioBackend again("dummy");  // the device was closed: it opens again
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(SdlWindowTest, TheSoftwareRendererDrawsWithoutFramebufferAcceleration) {
     EXPECT_EQ(engine::sdl::FramebufferAccelerationHint(), "0");
 }
 
-// Start-up runs unpaced, faster than a display shows frames: with the limit a real window sets,
+// Start-up runs unpaced, faster than a display shows frames: with the limit the window sets,
 // at most one frame per 1/60 s is drawn and the rest only recorded; paced frames all draw.
 TEST(SdlWindowTest, UnpacedFramesAreShownAtMostOncePerDisplayRefresh) {
     SdlWindowOptions options;
@@ -56,11 +56,12 @@ TEST(SdlWindowTest, UnpacedFramesAreShownAtMostOncePerDisplayRefresh) {
         for (int i = 0; i < 10; ++i) backend.Present(list);
     };
 
+    backend.SetUnpacedFrameLimit(false);
+    engine::Application::SetFramePacing(false);
     presentMany();
-    EXPECT_EQ(backend.ShownFrameCount(), 10) << "headless, every frame draws";
+    EXPECT_EQ(backend.ShownFrameCount(), 10) << "without the limit every frame draws";
 
     backend.SetUnpacedFrameLimit(true);
-    engine::Application::SetFramePacing(false);
     const auto started = std::chrono::steady_clock::now();
     presentMany();
     const double refreshes = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 60.0;
