@@ -270,16 +270,21 @@ int main(int argc, char** argv) {
 
         if (!photo.empty()) photoPicker->DeliverFile(photo);
 
-        // With --until the run ends on the frame drawn after the state is first seen; the frame
-        // count (when given) and the wall-time cap both end it as not reached. --timeout alone
-        // runs until the window closes or the time is up.
+        // With --until the run ends with the first frame drawn in the state (it is looked at as
+        // the frame is drawn, after every update of it); the frame count (when given) and the
+        // wall-time cap both end it as not reached. --timeout alone runs until the window closes
+        // or the time is up.
         const auto started = std::chrono::steady_clock::now();
         const auto deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                             std::chrono::duration<double>(timeoutSeconds));
+        bool seen = false;
+        const int milestoneSystem =
+            milestone ? engine::PlayerLoop::AddSystem(engine::PlayerLoopPhase::Render, "Milestone",
+                                                      [&] { seen = seen || Game::Milestones::IsReached(*milestone); })
+                      : 0;
         bool reached = false;
         int frame = 0;
         for (; (frames == 0 || frame < frames) && window.PumpEvents(); ++frame) {
-            const bool seen = milestone && Game::Milestones::IsReached(*milestone);
             const float delta = window.NextFrameDelta();
             if (audio && audio->HandOver()) audio.reset();
             engine::PlayerLoop::Tick(delta);
@@ -306,6 +311,7 @@ int main(int argc, char** argv) {
             }
             if (timed && std::chrono::steady_clock::now() >= deadline) break;
         }
+        if (milestoneSystem) engine::PlayerLoop::RemoveSystem(milestoneSystem);
         if (!screenshot.empty()) window.SaveScreenshot(screenshot);
         if (milestone) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
