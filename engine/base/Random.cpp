@@ -1,22 +1,27 @@
 #include "engine/base/Random.h"
 
-#include <openssl/rand.h>
+#include <sys/random.h>
 
-#include <climits>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "engine/base/Exceptions.h"
 
 namespace engine {
 
 void SecureRandomFill(std::uint8_t* data, std::size_t count) {
-    // RAND_bytes takes an int length, so large requests go in pieces.
+    // The kernel's generator, which OpenSSL's own is seeded from, without the tenth of a frame
+    // OpenSSL takes to set its generator up on first use. It may hand out less than asked for
+    // (or be interrupted): the rest is asked for again.
     while (count > 0) {
-        std::size_t chunk = count > INT_MAX ? static_cast<std::size_t>(INT_MAX) : count;
-        if (RAND_bytes(data, static_cast<int>(chunk)) != 1) {
-            throw Exception("The secure random generator failed.");
+        const ssize_t got = ::getrandom(data, count, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw Exception(std::string("The secure random generator failed: ") + std::strerror(errno));
         }
-        data += chunk;
-        count -= chunk;
+        data += got;
+        count -= static_cast<std::size_t>(got);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Cryptographically secure random bytes (OpenSSL), for ids and tokens. Gameplay randomness that
+// Cryptographically secure random bytes (the kernel's generator), for ids and tokens. Gameplay randomness that
 // must replay from a seed does not belong here.
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
@@ -122,12 +123,20 @@ void BuildPage(engine::Transform* canvas) {
     pageObject->AddComponent<UIAnniversary>()->Setup(parts);
 }
 
+// The picture decodes off the main thread while the game starts; the dialog that shows it comes
+// only after an anniversary clear.
+engine::Task<void> LoadPictureAsync(engine::Ref<engine::Image> image, std::string resource) {
+    auto loading = engine::Resources::LoadAsync<engine::Sprite>(std::move(resource));
+    auto sprite = co_await loading;
+    if (auto* target = image.Get()) target->SetSprite(sprite);
+}
+
 engine::GameObject* SkinPicture(const std::string& name, engine::Transform* parent, const std::string& resource) {
     auto* picture = Rect(name, parent, {220, 210}, {200, 200});
     auto* image = picture->AddComponent<engine::Image>();
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
-    image->SetSprite(engine::Resources::Load<engine::Sprite>(resource));
+    LoadPictureAsync(engine::Ref<engine::Image>(image), resource).Forget();
     picture->SetActive(false);
     return picture;
 }

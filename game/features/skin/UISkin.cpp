@@ -216,10 +216,12 @@ bool UISkin::CanUnlock() const {
     return page && CanUnlockKind(page->SkinType());
 }
 
-std::shared_ptr<engine::Sprite> UISkin::GetSkinContentImageSpriteBySkinKey(SkinKey skinKey) const {
+std::shared_ptr<engine::Sprite> UISkin::GetSkinContentImageSpriteBySkinKey(SkinKey skinKey) {
     for (const auto& ref : _skinPageList)
-        if (auto* page = ref.Get())
+        if (auto* page = ref.Get()) {
+            page->EnsureContent();
             if (auto sprite = page->GetSkinContentImageSpriteBySkinKey(skinKey)) return sprite;
+        }
     engine::Log::Error("Skin Content Sprite is not found.");
     return nullptr;
 }

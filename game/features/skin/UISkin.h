@@ -68,7 +68,7 @@ public:
     // The same for the page shown.
     bool CanUnlock() const;
     // The thumbnail of a skin as its page has loaded it; null (and an error) when none has.
-    std::shared_ptr<engine::Sprite> GetSkinContentImageSpriteBySkinKey(SkinKey skinKey) const;
+    std::shared_ptr<engine::Sprite> GetSkinContentImageSpriteBySkinKey(SkinKey skinKey);
     // Called at the end of every random pick.
     std::function<void()> OnRandomEndCallback;
 

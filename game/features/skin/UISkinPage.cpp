@@ -30,8 +30,11 @@ void UISkinPage::Bind(Parts parts) { _parts = std::move(parts); }
 engine::ScrollRect* UISkinPage::Scroll() const { return _parts.ScrollRect; }
 
 void UISkinPage::Initialize() {
-    RefreshContent();
     if (auto* scroll = _parts.ScrollRect) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void UISkinPage::EnsureContent() {
+    if (!_contentMade) RefreshContent();
 }
 
 void UISkinPage::OnEnable() {
@@ -51,6 +54,8 @@ UISkinContent* UISkinPage::ContentOf(SkinKey key) const {
 }
 
 void UISkinPage::RefreshContent() {
+    const bool first = !_contentMade;
+    _contentMade = true;
     for (const auto& info : SkinDefinition::ListOf(_parts.SkinType)) {
         const auto* section = SectionOf(info.SkinUnlockType());
         if (!section) {
@@ -76,6 +81,8 @@ void UISkinPage::RefreshContent() {
         cell->Setup(info.SkinUnlockType());
     }
     Layout();
+    // A page filled for the first time opens at its top, as Initialize left it.
+    if (auto* scroll = _parts.ScrollRect; scroll && first) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void UISkinPage::Layout() {

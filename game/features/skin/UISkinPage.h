@@ -51,10 +51,13 @@ public:
     };
     void Bind(Parts parts);
 
-    // Scrolled to the top.
+    // Scrolled to the top. The cells are made when the page is first shown (RefreshContent) or
+    // first asked for (EnsureContent): a page of them costs milliseconds the start-up can spare.
     void Initialize();
     // Makes the missing cells, puts each in its section in catalogue order and lays them out.
     void RefreshContent();
+    // The cells, made once.
+    void EnsureContent();
     // Every cell follows the skin record.
     void RefreshPage();
     // The key whose toggle is on; an error in the log and None when no cell is on.
@@ -87,6 +90,7 @@ private:
     const ContentParentInfo* SectionOf(SkinUnlockType type) const;
 
     Parts _parts;
+    bool _contentMade = false;
     std::vector<engine::Ref<UISkinContent>> _skinContentList;
 };
 

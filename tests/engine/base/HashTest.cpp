@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -32,4 +33,8 @@ TEST(Random, SecureBytesHaveTheRequestedLengthAndVary) {
         seen.insert(ToHexString(bytes));
     }
     EXPECT_EQ(seen.size(), 8u);
+    // Past what the kernel hands out in one go without being interruptible: filled to the end.
+    const auto large = SecureRandomBytes(1 << 20);
+    ASSERT_EQ(large.size(), 1u << 20);
+    EXPECT_NE(std::count(large.end() - 64, large.end(), std::uint8_t{0}), 64);
 }

@@ -198,7 +198,12 @@ TEST_F(SkinScreenTest, OwnedFramesSelectByTapAndLockedOnesDoNot) {
 TEST_F(SkinScreenTest, TheEmptySkinsShowNoThumbnailAndTheOthersTheirOwn) {
     OpenHome(0);
     OpenSkinTab();
-    _frames.Step(3);
+    // The cells are made as the screen first opens; their thumbnails decode on the worker.
+    ASSERT_GE(_frames.StepUntilReal([&] {
+        return Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::Frame02) &&
+               Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::SuccessEffect05);
+    }),
+              0);
     EXPECT_EQ(Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::TrailNone), nullptr);
     EXPECT_EQ(Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::FrameNone), nullptr);
     EXPECT_NE(Skin()->GetSkinContentImageSpriteBySkinKey(SkinKey::Frame02), nullptr);
