@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <type_traits>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Exceptions.h"
@@ -18,6 +20,71 @@ namespace engine::sdl {
 namespace {
 
 constexpr int Channels = 32;
+
+// SDL_mixer is loaded with the sound device, on the thread that opens it: linked into the game it
+// would bring its decoders and their libraries (a dozen or more) into every launch, headless ones
+// and those without a sound card too, before the first line of the game runs. Loaded once and kept
+// for the life of the process.
+struct MixerLibrary {
+    int (*Init)(int);
+    void (*Quit)();
+    int (*OpenAudio)(int, Uint16, int, int);
+    void (*CloseAudio)();
+    int (*AllocateChannels)(int);
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+    void (*FreeChunk)(Mix_Chunk*);
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+    int (*HaltChannel)(int);
+    void (*Pause)(int);
+    void (*Resume)(int);
+    int (*Paused)(int);
+    int (*Playing)(int);
+    int (*Volume)(int, int);
+    Mix_Chunk* (*GetChunk)(int);
+    std::string Error;  // why it could not be loaded; empty once it is
+};
+
+const char* const MixerLibraryName = "libSDL2_mixer-2.0.so.0";
+
+MixerLibrary LoadMixer() {
+    MixerLibrary mixer{};
+    void* library = dlopen(MixerLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char* error = dlerror();
+        mixer.Error = std::string(MixerLibraryName) + " could not be loaded" + (error ? std::string(": ") + error : "");
+        return mixer;
+    }
+    bool complete = true;
+    auto bind = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        if (!function && complete) {
+            complete = false;
+            mixer.Error = std::string(MixerLibraryName) + " has no " + name;
+        }
+    };
+    bind(mixer.Init, "Mix_Init");
+    bind(mixer.Quit, "Mix_Quit");
+    bind(mixer.OpenAudio, "Mix_OpenAudio");
+    bind(mixer.CloseAudio, "Mix_CloseAudio");
+    bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+    bind(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(mixer.FreeChunk, "Mix_FreeChunk");
+    bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(mixer.HaltChannel, "Mix_HaltChannel");
+    bind(mixer.Pause, "Mix_Pause");
+    bind(mixer.Resume, "Mix_Resume");
+    bind(mixer.Paused, "Mix_Paused");
+    bind(mixer.Playing, "Mix_Playing");
+    bind(mixer.Volume, "Mix_Volume");
+    bind(mixer.GetChunk, "Mix_GetChunk");
+    return mixer;
+}
+
+// The loaded library; every backend exists only once it has loaded.
+const MixerLibrary& Mixer() {
+    static const MixerLibrary mixer = LoadMixer();
+    return mixer;
+}
 
 struct ChunkEntry {
     std::weak_ptr<const AudioClip> Clip;
@@ -76,12 +143,12 @@ struct SdlAudioBackend::Impl {
         auto it = Chunks.find(clip.get());
         if (it != Chunks.end() && !it->second.Clip.expired()) return it->second.Chunk;
         if (it != Chunks.end()) {  // a new clip at a freed clip's address
-            Mix_FreeChunk(it->second.Chunk);
+            Mixer().FreeChunk(it->second.Chunk);
             Chunks.erase(it);
         }
         if (clip->Bytes().empty()) return nullptr;
         SDL_RWops* rw = SDL_RWFromConstMem(clip->Bytes().data(), static_cast<int>(clip->Bytes().size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        Mix_Chunk* chunk = rw ? Mixer().LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) {
             Log::Warning("Sound " + clip->Name() + " could not be decoded: " + Mix_GetError());
             return nullptr;
@@ -95,9 +162,9 @@ struct SdlAudioBackend::Impl {
         for (auto it = Chunks.begin(); it != Chunks.end();) {
             bool playing = false;
             for (int c = 0; c < Channels && !playing; ++c)
-                playing = Mix_Playing(c) && Mix_GetChunk(c) == it->second.Chunk;
+                playing = Mixer().Playing(c) && Mixer().GetChunk(c) == it->second.Chunk;
             if (it->second.Clip.expired() && !playing) {
-                Mix_FreeChunk(it->second.Chunk);
+                Mixer().FreeChunk(it->second.Chunk);
                 it = Chunks.erase(it);
             } else {
                 ++it;
@@ -107,7 +174,7 @@ struct SdlAudioBackend::Impl {
 
     void ApplyVolume(const Voice& v) const {
         float volume = v.Muted ? 0.0f : std::clamp(v.Volume, 0.0f, 1.0f) * std::clamp(ListenerVolume, 0.0f, 1.0f);
-        Mix_Volume(v.Channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+        Mixer().Volume(v.Channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
     }
 
     Voice* Find(AudioVoiceId id) {
@@ -117,6 +184,7 @@ struct SdlAudioBackend::Impl {
 };
 
 SdlAudioBackend::SdlAudioBackend(const std::string& driver) : _impl(std::make_unique<Impl>()) {
+    if (!Mixer().Error.empty()) throw Exception("No audio: " + Mixer().Error);
     if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
     _impl->Alsa = QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -124,22 +192,22 @@ SdlAudioBackend::SdlAudioBackend(const std::string& driver) : _impl(std::make_un
         RestoreAlsa(_impl->Alsa);
         throw Exception("No audio: " + error);
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mixer().Init(MIX_INIT_OGG);
+    if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string error = Mix_GetError();
-        Mix_Quit();
+        Mixer().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         RestoreAlsa(_impl->Alsa);
         throw Exception("No audio device: " + error);
     }
-    Mix_AllocateChannels(Channels);
+    Mixer().AllocateChannels(Channels);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [clip, entry] : _impl->Chunks) Mix_FreeChunk(entry.Chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer().HaltChannel(-1);
+    for (auto& [clip, entry] : _impl->Chunks) Mixer().FreeChunk(entry.Chunk);
+    Mixer().CloseAudio();
+    Mixer().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     RestoreAlsa(_impl->Alsa);
 }
@@ -149,7 +217,7 @@ void SdlAudioBackend::Play(AudioVoiceId voice, const AudioVoiceRequest& request)
     _impl->DropUnusedChunks();
     Mix_Chunk* chunk = _impl->ChunkFor(request.Clip);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, request.Loop ? -1 : 0);
+    int channel = Mixer().PlayChannelTimed(-1, chunk, request.Loop ? -1 : 0, -1);
     if (channel < 0) {
         Log::Debug("No free mixer channel for " + request.Clip->Name());
         return;
@@ -158,13 +226,13 @@ void SdlAudioBackend::Play(AudioVoiceId voice, const AudioVoiceRequest& request)
     std::erase_if(_impl->Voices, [channel](const auto& entry) { return entry.second.Channel == channel; });
     Voice v{channel, request.Volume, request.Muted, false};
     _impl->ApplyVolume(v);
-    if (_impl->ListenerPaused) Mix_Pause(channel);
+    if (_impl->ListenerPaused) Mixer().Pause(channel);
     _impl->Voices[voice] = v;
 }
 
 void SdlAudioBackend::Stop(AudioVoiceId voice) {
     if (Voice* v = _impl->Find(voice)) {
-        Mix_HaltChannel(v->Channel);
+        Mixer().HaltChannel(v->Channel);
         _impl->Voices.erase(voice);
     }
 }
@@ -172,14 +240,14 @@ void SdlAudioBackend::Stop(AudioVoiceId voice) {
 void SdlAudioBackend::Pause(AudioVoiceId voice) {
     if (Voice* v = _impl->Find(voice)) {
         v->Paused = true;
-        Mix_Pause(v->Channel);
+        Mixer().Pause(v->Channel);
     }
 }
 
 void SdlAudioBackend::Resume(AudioVoiceId voice) {
     if (Voice* v = _impl->Find(voice)) {
         v->Paused = false;
-        if (!_impl->ListenerPaused) Mix_Resume(v->Channel);
+        if (!_impl->ListenerPaused) Mixer().Resume(v->Channel);
     }
 }
 
@@ -202,20 +270,20 @@ void SdlAudioBackend::SetListenerPaused(bool paused) {
     _impl->ListenerPaused = paused;
     for (auto& [id, v] : _impl->Voices) {
         if (paused)
-            Mix_Pause(v.Channel);
+            Mixer().Pause(v.Channel);
         else if (!v.Paused)
-            Mix_Resume(v.Channel);
+            Mixer().Resume(v.Channel);
     }
 }
 
 void SdlAudioBackend::StopAll() {
-    Mix_HaltChannel(-1);
+    Mixer().HaltChannel(-1);
     _impl->Voices.clear();
 }
 
 bool SdlAudioBackend::IsVoicePlaying(AudioVoiceId voice) const {
     auto it = _impl->Voices.find(voice);
-    return it != _impl->Voices.end() && Mix_Playing(it->second.Channel) && !Mix_Paused(it->second.Channel);
+    return it != _impl->Voices.end() && Mixer().Playing(it->second.Channel) && !Mixer().Paused(it->second.Channel);
 }
 
 SdlAudioOpening::SdlAudioOpening(std::string driver) {
