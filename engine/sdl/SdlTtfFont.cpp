@@ -22,6 +22,8 @@ SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)
         usable.push_back(file);
     }
     _files = std::move(usable);
+    _faces.assign(_files.size(), nullptr);
+    _faceSizes.assign(_files.size(), 0);
     if (_files.empty()) {
         TTF_Quit();
         throw IOException("No font file could be opened");
@@ -31,7 +33,8 @@ SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)
 SdlTtfFont::~SdlTtfFont() {
     for (auto& [key, glyph] : _glyphs)
         if (glyph.Picture) SDL_FreeSurface(glyph.Picture);
-    for (auto& [key, face] : _faces) TTF_CloseFont(face);
+    for (TTF_Font* face : _faces)
+        if (face) TTF_CloseFont(face);
     TTF_Quit();
 }
 
@@ -56,19 +59,25 @@ std::shared_ptr<SdlTtfFont> SdlTtfFont::CreateDefault() { return std::make_share
 int SdlTtfFont::PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 TTF_Font* SdlTtfFont::Face(std::size_t file, int pixelSize) const {
-    auto key = std::make_pair(file, pixelSize);
-    if (auto it = _faces.find(key); it != _faces.end()) return it->second;
-    TTF_Font* face = TTF_OpenFont(_files[file].c_str(), pixelSize);
-    if (!face) throw IOException("Font " + _files[file] + " could not be opened: " + TTF_GetError());
-    TTF_SetFontKerning(face, 0);
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    _faces[key] = face;
+    TTF_Font*& face = _faces[file];
+    if (!face) {
+        face = TTF_OpenFont(_files[file].c_str(), pixelSize);
+        if (!face) throw IOException("Font " + _files[file] + " could not be opened: " + TTF_GetError());
+        TTF_SetFontKerning(face, 0);
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    } else if (_faceSizes[file] != pixelSize && TTF_SetFontSize(face, pixelSize) != 0) {
+        throw IOException("Font " + _files[file] + " could not be set to " + std::to_string(pixelSize) +
+                          " px: " + TTF_GetError());
+    }
+    _faceSizes[file] = pixelSize;
     return face;
 }
 
-std::size_t SdlTtfFont::FileFor(char32_t codePoint, int pixelSize) const {
+TTF_Font* SdlTtfFont::AnySize(std::size_t file) const { return _faces[file] ? _faces[file] : Face(file, 16); }
+
+std::size_t SdlTtfFont::FileFor(char32_t codePoint, int /*pixelSize*/) const {
     for (std::size_t i = 0; i < _files.size(); ++i)
-        if (TTF_GlyphIsProvided32(Face(i, pixelSize), codePoint)) return i;
+        if (TTF_GlyphIsProvided32(AnySize(i), codePoint)) return i;
     return 0;
 }
 
@@ -76,21 +85,21 @@ const SdlTtfFont::Glyph& SdlTtfFont::GlyphOf(char32_t codePoint, int pixelSize) 
     const auto key = std::make_pair(pixelSize, codePoint);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     Glyph glyph;
-    glyph.Face = Face(FileFor(codePoint, pixelSize), pixelSize);
+    TTF_Font* face = Face(FileFor(codePoint, pixelSize), pixelSize);
+    glyph.FaceAscent = TTF_FontAscent(face);
     int miny = 0, maxy = 0;
-    glyph.Known =
-        TTF_GlyphMetrics32(glyph.Face, codePoint, &glyph.MinX, &glyph.MaxX, &miny, &maxy, &glyph.Advance) == 0;
+    glyph.Known = TTF_GlyphMetrics32(face, codePoint, &glyph.MinX, &glyph.MaxX, &miny, &maxy, &glyph.Advance) == 0;
     if (!glyph.Known) glyph.MinX = glyph.MaxX = glyph.Advance = 0;
     if (glyph.Known && glyph.MaxX > glyph.MinX) {
         const std::string one = Utf32ToUtf8(std::u32string(1, codePoint));
-        glyph.Picture = TTF_RenderUTF8_Blended(glyph.Face, one.c_str(), SDL_Color{255, 255, 255, 255});
+        glyph.Picture = TTF_RenderUTF8_Blended(face, one.c_str(), SDL_Color{255, 255, 255, 255});
         if (glyph.Picture) SDL_SetSurfaceBlendMode(glyph.Picture, SDL_BLENDMODE_BLEND);
     }
     return _glyphs.emplace(key, glyph).first->second;
 }
 
 std::string SdlTtfFont::FamilyName() const {
-    const char* name = TTF_FontFaceFamilyName(Face(0, 16));
+    const char* name = TTF_FontFaceFamilyName(AnySize(0));
     return name ? name : "";
 }
 
@@ -139,8 +148,8 @@ SDL_Surface* SdlTtfFont::RenderLine(std::string_view utf8, float size) const {
         if (glyph.Picture) {
             // A glyph reaching left of its origin is drawn that far into its own picture.
             const int lead = std::max(0, -glyph.MinX);
-            SDL_Rect at{static_cast<int>(std::lround(pen)) - lead, baseline - TTF_FontAscent(glyph.Face),
-                        glyph.Picture->w, glyph.Picture->h};
+            SDL_Rect at{static_cast<int>(std::lround(pen)) - lead, baseline - glyph.FaceAscent, glyph.Picture->w,
+                        glyph.Picture->h};
             SDL_BlitSurface(glyph.Picture, nullptr, line, &at);
         }
         pen += advances[i];

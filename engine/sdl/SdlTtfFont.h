@@ -42,14 +42,19 @@ public:
 
 private:
     static int PixelSize(float size);
+    // The file's face at this size. A file is opened once and its face resized as it is asked for
+    // (what opening it at the size would do): opening one costs a fraction of a millisecond, and
+    // a screen asks for a dozen sizes.
     TTF_Font* Face(std::size_t file, int pixelSize) const;
+    // The file's face at whatever size it has (for what no size changes).
+    TTF_Font* AnySize(std::size_t file) const;
     // The file that draws `codePoint` at this size (the first one when none has it).
     std::size_t FileFor(char32_t codePoint, int pixelSize) const;
 
     // A character at one size, measured and drawn once: text is laid out and drawn a line at a
     // time, and the same characters come back in every line.
     struct Glyph {
-        TTF_Font* Face = nullptr;
+        int FaceAscent = 0;  // of the file it comes from, at its size
         bool Known = false;
         int MinX = 0;
         int MaxX = 0;
@@ -59,7 +64,8 @@ private:
     const Glyph& GlyphOf(char32_t codePoint, int pixelSize) const;
 
     std::vector<std::string> _files;
-    mutable std::map<std::pair<std::size_t, int>, TTF_Font*> _faces;
+    mutable std::vector<TTF_Font*> _faces;  // per file, null until first asked for
+    mutable std::vector<int> _faceSizes;
     mutable std::map<std::pair<int, char32_t>, Glyph> _glyphs;
 };
 

@@ -183,6 +183,37 @@ TEST_F(SdlRenderBackendTest, ALongLineIsDrawnWhole) {
     }
 }
 
+// One face per font file serves every size: a line laid out and drawn between other sizes (and
+// asked for its metrics at them) comes out as on a font that has only ever seen its own size.
+TEST_F(SdlRenderBackendTest, TextDrawsTheSameWhateverSizesWereDrawnBefore) {
+    const std::string line = "Level 12 \u00e9t\u00e9 Wg";
+    auto draw = [&](const std::shared_ptr<SdlRenderBackend>& backend, float size) {
+        DrawList list;
+        list.SetSize(100, 100);
+        list.AddClear(Color::White());
+        DrawText text;
+        text.Text = line;
+        text.FontSize = size;
+        text.Colour = Color::Black();
+        text.Area = Rect(0, 0, 100, 100);
+        text.Alignment = TextAnchor::MiddleCenter;
+        list.AddText(text);
+        auto image = backend->RenderToImage(list);
+        return image ? image->Pixels : std::vector<std::uint8_t>{};
+    };
+    for (float size : {14.0f, 22.0f}) {
+        SCOPED_TRACE(size);
+        auto fresh = std::make_shared<SdlRenderBackend>(nullptr);
+        const auto alone = draw(fresh, size);
+        ASSERT_FALSE(alone.empty());
+        for (float other : {9.0f, 31.0f, 18.0f}) {
+            (void)_backend->TextFont()->LineHeight(other);
+            (void)draw(_backend, other);
+            EXPECT_EQ(draw(_backend, size), alone) << "after " << other;
+        }
+    }
+}
+
 TEST_F(SdlRenderBackendTest, TextAsHighAsItsPreferredHeightShowsEveryLineOnAScaledCanvas) {
     // The TrueType face rounds to whole pixels, so a text measured at its unscaled size came out
     // shorter than its lines drawn on a canvas scaled to a window a little smaller than the
