@@ -88,6 +88,9 @@ void UISkinPage::RefreshContent() {
 void UISkinPage::Layout() {
     auto* content = _parts.Content;
     if (!content) return;
+    // As wide as the view first (the height follows below): a content never laid out yet still
+    // has the size it was made with.
+    AnchorTop(content, 0, content->Rect().height);
     const float width = content->Rect().width;
     const float rowStep = _parts.CellSize.y + _parts.Spacing.y;
     const int columns = std::max(1, _parts.Columns);

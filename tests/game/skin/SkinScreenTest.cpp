@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
 #include "engine/clients/ads/FakeAdMediationClient.h"
 #include "engine/core/UniformRandom.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -166,6 +168,24 @@ TEST_F(SkinScreenTest, TheLastLockedSkinIsGivenWithoutAShuffleAndTheButtonsGo) {
     TapOn(Skin()->RandomOpenButton());
     EXPECT_EQ(Player().GemNum, 700);
     EXPECT_FALSE(Skin()->IsPicking());
+}
+
+// The cells are made when the screen first opens: every page's grid stands inside its page.
+TEST_F(SkinScreenTest, EveryPagesCellsStandInsideThePageTheFirstTimeItOpens) {
+    OpenHome(0);
+    OpenSkinTab();
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* page = Skin()->Page(i);
+        ASSERT_NE(page, nullptr);
+        SCOPED_TRACE(engine::EnumName(page->SkinType()));
+        const auto view = static_cast<engine::RectTransform*>(page->GetTransform())->WorldRect();
+        ASSERT_FALSE(page->Contents().empty());
+        for (const auto& ref : page->Contents()) {
+            const auto cell = static_cast<engine::RectTransform*>(ref.Get()->GetTransform())->WorldRect();
+            EXPECT_GE(cell.x, view.x);
+            EXPECT_LE(cell.x + cell.width, view.x + view.width);
+        }
+    }
 }
 
 TEST_F(SkinScreenTest, OwnedFramesSelectByTapAndLockedOnesDoNot) {
