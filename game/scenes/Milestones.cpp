@@ -30,9 +30,12 @@ std::string Names() {
 bool IsReached(Milestone milestone) {
     switch (milestone) {
         case Milestone::Home: {
-            auto* home = engine::FindFirstObjectByType<HomeController>();
+            // The top page's own handle first: looking through the scene for the controller every
+            // frame of the start-up would cost the launch it times.
             auto* top = UITop::Instance();
-            return home && top && home->CurrentState() == HomeController::State::Top && top->IsShow();
+            if (!top || !top->IsShow()) return false;
+            auto* home = engine::FindFirstObjectByType<HomeController>();
+            return home && home->CurrentState() == HomeController::State::Top;
         }
         case Milestone::Level: {
             auto* play = engine::FindFirstObjectByType<GameController>();

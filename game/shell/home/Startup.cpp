@@ -1,6 +1,8 @@
 #include "game/shell/home/Startup.h"
 
 #include <exception>
+#include <functional>
+#include <optional>
 
 #include "engine/async/FrameWaits.h"
 #include "engine/base/Exceptions.h"
@@ -30,6 +32,35 @@
 namespace Game::Startup {
 
 namespace {
+
+// A task started ahead of the step that waits for it. A failure to start it is kept for that
+// step; a task nobody waits for (the flow ended first) is forgotten, and only its failure logged.
+class StartedAhead {
+public:
+    explicit StartedAhead(const std::function<engine::Task<void>()>& start) {
+        try {
+            _task = start();
+        } catch (...) {
+            _error = std::current_exception();
+        }
+    }
+    ~StartedAhead() {
+        if (_task) _task->Forget();
+    }
+    StartedAhead(const StartedAhead&) = delete;
+    StartedAhead& operator=(const StartedAhead&) = delete;
+
+    engine::Task<void> Take() {
+        if (_error) std::rethrow_exception(_error);
+        auto task = std::move(*_task);
+        _task.reset();
+        return task;
+    }
+
+private:
+    std::optional<engine::Task<void>> _task;
+    std::exception_ptr _error;
+};
 
 Startup::Hooks& s_hooks() {
     static Startup::Hooks hooks;
@@ -169,6 +200,11 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     hub.OnStartFirebaseInitializing = line("Initializing firebase...");
     hub.OnStartMaxInitializing = line("Initializing max...");
     hub.OnStartGDPRInitializing = line("Initializing GDPR...");
+    // The home puzzle's picture is read and decoded beside the services' start-up; the flow waits
+    // for it at its own step, which is also where a failure to start it is reported.
+    StartedAhead preparing(hooks.PreparePictureLoader
+                               ? hooks.PreparePictureLoader
+                               : std::function<engine::Task<void>()>(&HomePuzzleLoader::PreparePictureLoader));
     startup->SetProgress("Initializing sdks...");
     auto initializing = hooks.InitializeServices ? hooks.InitializeServices(installVersion, installTime, ct)
                                                  : hub.Initialize(installVersion, installTime, ct);
@@ -200,9 +236,8 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     }
 
     startup->SetProgress("Initializing home puzzle...");
-    auto preparing =
-        hooks.PreparePictureLoader ? hooks.PreparePictureLoader() : HomePuzzleLoader::PreparePictureLoader();
-    co_await preparing;
+    auto prepared = preparing.Take();
+    co_await prepared;
     startup = self.Get();
     if (!startup) co_return;
     ct.ThrowIfCancellationRequested();
