@@ -14,16 +14,18 @@ namespace engine::sdl {
 
 SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)) {
     if (TTF_Init() != 0) throw Exception(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    // A file that opens stays open: its face serves every size from now on.
     std::vector<std::string> usable;
     for (auto& file : _files) {
-        TTF_Font* probe = TTF_OpenFont(file.c_str(), 16);
-        if (!probe) continue;
-        TTF_CloseFont(probe);
+        TTF_Font* face = TTF_OpenFont(file.c_str(), ProbeSize);
+        if (!face) continue;
+        TTF_SetFontKerning(face, 0);
+        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         usable.push_back(file);
+        _faces.push_back(face);
+        _faceSizes.push_back(ProbeSize);
     }
     _files = std::move(usable);
-    _faces.assign(_files.size(), nullptr);
-    _faceSizes.assign(_files.size(), 0);
     if (_files.empty()) {
         TTF_Quit();
         throw IOException("No font file could be opened");
@@ -33,8 +35,7 @@ SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)
 SdlTtfFont::~SdlTtfFont() {
     for (auto& [key, glyph] : _glyphs)
         if (glyph.Picture) SDL_FreeSurface(glyph.Picture);
-    for (TTF_Font* face : _faces)
-        if (face) TTF_CloseFont(face);
+    for (TTF_Font* face : _faces) TTF_CloseFont(face);
     TTF_Quit();
 }
 
@@ -59,21 +60,15 @@ std::shared_ptr<SdlTtfFont> SdlTtfFont::CreateDefault() { return std::make_share
 int SdlTtfFont::PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 TTF_Font* SdlTtfFont::Face(std::size_t file, int pixelSize) const {
-    TTF_Font*& face = _faces[file];
-    if (!face) {
-        face = TTF_OpenFont(_files[file].c_str(), pixelSize);
-        if (!face) throw IOException("Font " + _files[file] + " could not be opened: " + TTF_GetError());
-        TTF_SetFontKerning(face, 0);
-        TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    } else if (_faceSizes[file] != pixelSize && TTF_SetFontSize(face, pixelSize) != 0) {
+    TTF_Font* face = _faces[file];
+    if (_faceSizes[file] != pixelSize && TTF_SetFontSize(face, pixelSize) != 0)
         throw IOException("Font " + _files[file] + " could not be set to " + std::to_string(pixelSize) +
                           " px: " + TTF_GetError());
-    }
     _faceSizes[file] = pixelSize;
     return face;
 }
 
-TTF_Font* SdlTtfFont::AnySize(std::size_t file) const { return _faces[file] ? _faces[file] : Face(file, 16); }
+TTF_Font* SdlTtfFont::AnySize(std::size_t file) const { return _faces[file]; }
 
 std::size_t SdlTtfFont::FileFor(char32_t codePoint, int /*pixelSize*/) const {
     for (std::size_t i = 0; i < _files.size(); ++i)

@@ -42,9 +42,9 @@ public:
 
 private:
     static int PixelSize(float size);
-    // The file's face at this size. A file is opened once and its face resized as it is asked for
-    // (what opening it at the size would do): opening one costs a fraction of a millisecond, and
-    // a screen asks for a dozen sizes.
+    // The file's face at this size. Each file is opened once, with the font, and its face resized
+    // as it is asked for (what opening it at the size would do): opening one costs a fraction of a
+    // millisecond, and a screen asks for a dozen sizes.
     TTF_Font* Face(std::size_t file, int pixelSize) const;
     // The file's face at whatever size it has (for what no size changes).
     TTF_Font* AnySize(std::size_t file) const;
@@ -64,7 +64,8 @@ private:
     const Glyph& GlyphOf(char32_t codePoint, int pixelSize) const;
 
     std::vector<std::string> _files;
-    mutable std::vector<TTF_Font*> _faces;  // per file, null until first asked for
+    static constexpr int ProbeSize = 16;
+    std::vector<TTF_Font*> _faces;  // one per file, opened with it
     mutable std::vector<int> _faceSizes;
     mutable std::map<std::pair<int, char32_t>, Glyph> _glyphs;
 };
