@@ -1,7 +1,7 @@
 #pragma once
 
-// Cryptographically secure random bytes (the kernel's generator), for ids and tokens. Gameplay randomness that
-// must replay from a seed does not belong here.
+// Cryptographically secure random bytes (the kernel's generator), for ids and tokens. Gameplay
+// randomness that must replay from a seed does not belong here.
 
 #include <cstddef>
 #include <cstdint>

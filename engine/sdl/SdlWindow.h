@@ -69,8 +69,8 @@ public:
     bool PumpEvents();
     // Seconds since the previous call, clamped so a stall doesn't jump the game ahead; it waits
     // to the target frame rate while the application paces frames (from the second frame on), and
-    // unpaced frames don't wait for the display's vsync either. A headless window doesn't wait: it reports one frame at
-    // the target rate.
+    // unpaced frames don't wait for the display's vsync either. A headless window doesn't wait:
+    // it reports one frame at the target rate.
     float NextFrameDelta();
 
     int Width() const;
