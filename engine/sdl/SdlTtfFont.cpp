@@ -68,11 +68,10 @@ TTF_Font* SdlTtfFont::Face(std::size_t file, int pixelSize) const {
     return face;
 }
 
-TTF_Font* SdlTtfFont::AnySize(std::size_t file) const { return _faces[file]; }
-
-std::size_t SdlTtfFont::FileFor(char32_t codePoint, int /*pixelSize*/) const {
+std::size_t SdlTtfFont::FileFor(char32_t codePoint) const {
+    // Whether a file has a character does not depend on the size its face is at.
     for (std::size_t i = 0; i < _files.size(); ++i)
-        if (TTF_GlyphIsProvided32(AnySize(i), codePoint)) return i;
+        if (TTF_GlyphIsProvided32(_faces[i], codePoint)) return i;
     return 0;
 }
 
@@ -80,7 +79,7 @@ const SdlTtfFont::Glyph& SdlTtfFont::GlyphOf(char32_t codePoint, int pixelSize) 
     const auto key = std::make_pair(pixelSize, codePoint);
     if (auto it = _glyphs.find(key); it != _glyphs.end()) return it->second;
     Glyph glyph;
-    TTF_Font* face = Face(FileFor(codePoint, pixelSize), pixelSize);
+    TTF_Font* face = Face(FileFor(codePoint), pixelSize);
     glyph.FaceAscent = TTF_FontAscent(face);
     int miny = 0, maxy = 0;
     glyph.Known = TTF_GlyphMetrics32(face, codePoint, &glyph.MinX, &glyph.MaxX, &miny, &maxy, &glyph.Advance) == 0;
@@ -94,7 +93,7 @@ const SdlTtfFont::Glyph& SdlTtfFont::GlyphOf(char32_t codePoint, int pixelSize) 
 }
 
 std::string SdlTtfFont::FamilyName() const {
-    const char* name = TTF_FontFaceFamilyName(AnySize(0));
+    const char* name = TTF_FontFaceFamilyName(_faces[0]);
     return name ? name : "";
 }
 

@@ -46,10 +46,8 @@ private:
     // as it is asked for (what opening it at the size would do): opening one costs a fraction of a
     // millisecond, and a screen asks for a dozen sizes.
     TTF_Font* Face(std::size_t file, int pixelSize) const;
-    // The file's face at whatever size it has (for what no size changes).
-    TTF_Font* AnySize(std::size_t file) const;
-    // The file that draws `codePoint` at this size (the first one when none has it).
-    std::size_t FileFor(char32_t codePoint, int pixelSize) const;
+    // The file that draws `codePoint` (the first one when none has it).
+    std::size_t FileFor(char32_t codePoint) const;
 
     // A character at one size, measured and drawn once: text is laid out and drawn a line at a
     // time, and the same characters come back in every line.

@@ -77,12 +77,10 @@ void UISkin::Bind(const Parts& parts) {
     for (std::size_t i = 0; i < parts.Pages.size(); ++i) {
         _skinPageList[i] = engine::Ref<UISkinPage>(parts.Pages[i]);
         _menuToggleList[i] = engine::Ref<UIMyToggle>(parts.MenuToggles[i]);
-        if (auto* page = parts.Pages[i]) {
-            page->Initialize();
+        if (auto* page = parts.Pages[i])
             page->OnEnableCallback = [self] {
                 if (auto* skin = self.Get()) skin->OnPageSwitched();
             };
-        }
         // The tabs switch the pages; the screen hears of it when a page becomes active.
         if (auto* toggle = parts.MenuToggles[i]; toggle && toggle->Toggle()) {
             (void)toggle->Toggle()->OnValueChanged().AddListener([self, i](bool on) {

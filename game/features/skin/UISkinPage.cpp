@@ -29,10 +29,6 @@ void UISkinPage::Bind(Parts parts) { _parts = std::move(parts); }
 
 engine::ScrollRect* UISkinPage::Scroll() const { return _parts.ScrollRect; }
 
-void UISkinPage::Initialize() {
-    if (auto* scroll = _parts.ScrollRect) scroll->SetVerticalNormalizedPosition(1);
-}
-
 void UISkinPage::EnsureContent() {
     if (!_contentMade) RefreshContent();
 }
@@ -81,7 +77,7 @@ void UISkinPage::RefreshContent() {
         cell->Setup(info.SkinUnlockType());
     }
     Layout();
-    // A page filled for the first time opens at its top, as Initialize left it.
+    // A page filled for the first time opens at its top.
     if (auto* scroll = _parts.ScrollRect; scroll && first) scroll->SetVerticalNormalizedPosition(1);
 }
 

@@ -51,10 +51,10 @@ public:
     };
     void Bind(Parts parts);
 
-    // Scrolled to the top. The cells are made when the page is first shown (RefreshContent) or
-    // first asked for (EnsureContent): a page of them costs milliseconds the start-up can spare.
-    void Initialize();
-    // Makes the missing cells, puts each in its section in catalogue order and lays them out.
+    // Makes the missing cells, puts each in its section in catalogue order and lays them out; the
+    // first time, the page is scrolled to its top. The cells are made when the page is first shown
+    // or first asked for (EnsureContent), not with the screen: a page of them costs milliseconds
+    // the start-up can spare.
     void RefreshContent();
     // The cells, made once.
     void EnsureContent();
