@@ -2,23 +2,60 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Utf.h"
 
 namespace engine::sdl {
 
+namespace {
+
+// A font file in memory, read only, for its face to read glyphs from. FreeType reads a glyph's
+// outline each time it is measured or drawn; from a file that is a seek and a read, from a
+// mapping a copy. The mapping is let go with the font.
+struct MappedFile {
+    void* Data = MAP_FAILED;
+    std::size_t Size = 0;
+};
+
+MappedFile MapFile(const std::string& path) {
+    MappedFile mapped;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return mapped;
+    struct stat info{};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size <= std::numeric_limits<int>::max()) {
+        mapped.Size = static_cast<std::size_t>(info.st_size);
+        mapped.Data = ::mmap(nullptr, mapped.Size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    ::close(fd);
+    return mapped;
+}
+
+}  // namespace
+
 SdlTtfFont::SdlTtfFont(std::vector<std::string> files) : _files(std::move(files)) {
     if (TTF_Init() != 0) throw Exception(std::string("SDL_ttf could not start: ") + TTF_GetError());
     // A file that opens stays open: its face serves every size from now on.
     std::vector<std::string> usable;
     for (auto& file : _files) {
-        TTF_Font* face = TTF_OpenFont(file.c_str(), ProbeSize);
-        if (!face) continue;
+        const MappedFile mapped = MapFile(file);
+        if (mapped.Data == MAP_FAILED) continue;
+        SDL_RWops* source = SDL_RWFromConstMem(mapped.Data, static_cast<int>(mapped.Size));
+        TTF_Font* face = source ? TTF_OpenFontRW(source, 1, ProbeSize) : nullptr;
+        if (!face) {
+            ::munmap(mapped.Data, mapped.Size);
+            continue;
+        }
+        _mappings.emplace_back(mapped.Data, mapped.Size);
         TTF_SetFontKerning(face, 0);
         TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         usable.push_back(file);
@@ -36,6 +73,7 @@ SdlTtfFont::~SdlTtfFont() {
     for (auto& [key, glyph] : _glyphs)
         if (glyph.Picture) SDL_FreeSurface(glyph.Picture);
     for (TTF_Font* face : _faces) TTF_CloseFont(face);
+    for (auto [data, size] : _mappings) ::munmap(data, size);
     TTF_Quit();
 }
 

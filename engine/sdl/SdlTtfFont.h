@@ -63,7 +63,8 @@ private:
 
     std::vector<std::string> _files;
     static constexpr int ProbeSize = 16;
-    std::vector<TTF_Font*> _faces;  // one per file, opened with it
+    std::vector<TTF_Font*> _faces;                         // one per file, opened with it
+    std::vector<std::pair<void*, std::size_t>> _mappings;  // the files the faces read, in memory
     mutable std::vector<int> _faceSizes;
     mutable std::map<std::pair<int, char32_t>, Glyph> _glyphs;
 };
