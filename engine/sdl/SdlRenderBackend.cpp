@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -484,6 +485,25 @@ private:
         SDL_RenderSetClipRect(_renderer, &rect);
     }
 
+    // Whether every pixel's alpha is full: a word at a time, so the scan vectorises, and a
+    // stretch at a time, so a picture with a transparent corner is not read to its end.
+    static bool AllOpaque(const std::vector<std::uint8_t>& pixels) {
+        constexpr std::uint32_t Alpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
+        constexpr std::size_t Stretch = 4096;
+        const std::size_t count = pixels.size() / 4;
+        for (std::size_t start = 0; start < count; start += Stretch) {
+            std::uint32_t all = Alpha;
+            const std::size_t end = std::min(count, start + Stretch);
+            for (std::size_t i = start; i < end; ++i) {
+                std::uint32_t word;
+                std::memcpy(&word, pixels.data() + i * 4, 4);
+                all &= word;
+            }
+            if ((all & Alpha) != Alpha) return false;
+        }
+        return true;
+    }
+
     TextureEntry* Upload(const std::shared_ptr<const Texture2D>& source, bool grayscale) {
         if (!source) return nullptr;
         std::shared_ptr<const Texture2D> texture = source;
@@ -492,21 +512,23 @@ private:
         auto& entry = _textures[texture->TextureId()];
         if (entry.Texture && entry.Revision == texture->Revision()) return &entry;
         const auto& pixels = texture->Image().Pixels;
-        bool opaque = true;
-        for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
+        const bool opaque = AllOpaque(pixels);
         const Uint32 format = opaque ? _opaqueFormat : Uint32{SDL_PIXELFORMAT_RGBA32};
+        // The software renderer's textures are surfaces its lock hands out as they are: a picture
+        // converted to the target's format goes straight into one, not through a buffer of its own.
+        const bool convertInPlace = _software && format != SDL_PIXELFORMAT_RGBA32;
+        const int access = convertInPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
         if (entry.Texture) {
-            int w = 0, h = 0;
+            int w = 0, h = 0, currentAccess = 0;
             Uint32 current = 0;
-            SDL_QueryTexture(entry.Texture, &current, nullptr, &w, &h);
-            if (w != texture->Width() || h != texture->Height() || current != format) {
+            SDL_QueryTexture(entry.Texture, &current, &currentAccess, &w, &h);
+            if (w != texture->Width() || h != texture->Height() || current != format || currentAccess != access) {
                 SDL_DestroyTexture(entry.Texture);
                 entry.Texture = nullptr;
             }
         }
         if (!entry.Texture) {
-            entry.Texture =
-                SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STATIC, texture->Width(), texture->Height());
+            entry.Texture = SDL_CreateTexture(_renderer, format, access, texture->Width(), texture->Height());
             if (!entry.Texture) {
                 Log::Warning(std::string("A texture could not be made: ") + SDL_GetError());
                 _textures.erase(texture->TextureId());
@@ -514,8 +536,14 @@ private:
             }
         }
         const int pitch = texture->Width() * 4;
+        void* locked = nullptr;
+        int lockedPitch = 0;
         if (format == SDL_PIXELFORMAT_RGBA32) {
             SDL_UpdateTexture(entry.Texture, nullptr, pixels.data(), pitch);
+        } else if (convertInPlace && SDL_LockTexture(entry.Texture, nullptr, &locked, &lockedPitch) == 0) {
+            SDL_ConvertPixels(texture->Width(), texture->Height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch, format,
+                              locked, lockedPitch);
+            SDL_UnlockTexture(entry.Texture);
         } else {
             _converted.resize(pixels.size());
             SDL_ConvertPixels(texture->Width(), texture->Height(), SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch, format,

@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
@@ -303,6 +305,50 @@ TEST_F(SdlRenderBackendTest, AChangedTextureIsUploadedAgainAndGreyDrawsGrey) {
     texture->SetImage(Solid(Blue)->Image());
     Render();
     EXPECT_EQ(Pixel(25, 25), Blue);
+}
+
+// A window's target has no alpha: opaque pictures are kept in its format, converted as they are
+// uploaded, and must show the colours drawing off screen gives, scaled or not. (What is blended
+// over them may round a step apart: SDL mixes each target format its own way.)
+TEST_F(SdlRenderBackendTest, OpaquePicturesShowOnAWindowInTheirOwnColours) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 100, 100, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        SdlRenderBackend onWindow(renderer);
+        auto picture = std::make_shared<Texture2D>(37, 23);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 37; ++x)
+                picture->SetPixel(x, y,
+                                  Color32(static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11),
+                                          static_cast<std::uint8_t>(255 - x * 3), 255));
+        picture->Apply();
+        _list.AddQuad({10, 10, 74, 46}, picture);
+        _list.AddQuad({30, 60, 37, 23}, picture);
+        Render();
+        onWindow.Present(_list);
+        const SDL_Surface* shown = SDL_GetWindowSurface(window);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(SDL_ISPIXELFORMAT_ALPHA(shown->format->format), SDL_FALSE);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                Uint32 pixel;
+                std::memcpy(&pixel, static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch + x * 4, 4);
+                Uint8 r, g, b;
+                SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+                const std::uint8_t* drawn = _image.At(x, y);
+                differing += r != drawn[0] || g != drawn[1] || b != drawn[2];
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 class OrderedCanvas : public CanvasEmitter {
