@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
+#include "game/foundation/theme/Theme.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/Milestones.h"
 #if PUZZLE_DEVELOPMENT_BUILD
@@ -244,6 +245,8 @@ int main(int argc, char** argv) {
         }
 #endif
 
+        // The theme's sprites decode beside the window's opening and the start-up.
+        Game::Theme::PreloadSprites();
         // SDL reads the driver when it starts; the hint in the window covers builds that ignore it.
         if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::sdl::SdlWindowOptions options;

@@ -1,7 +1,13 @@
 #include "game/foundation/theme/Theme.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
@@ -24,7 +30,82 @@ std::map<std::string, std::shared_ptr<engine::Sprite>>& Cache() {
     static std::map<std::string, std::shared_ptr<engine::Sprite>> cache;
     return cache;
 }
-ENGINE_ON_APPLICATION_LOAD("Theme sprites", [] { Cache().clear(); });
+
+// The theme's files decoded ahead on threads of their own. The first screens ask for a few dozen
+// sprites one after another, and decoding each as it was asked for held the first frames back.
+// The threads touch only their own files and pictures; a picture is taken on the main thread.
+class Preload {
+public:
+    ~Preload() { Stop(); }
+
+    void Start(std::vector<std::string> files) {
+        Stop();
+        _jobs.resize(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            _jobs[i].File = files[i];
+            _pictures.emplace(std::move(files[i]), _jobs[i].Picture.get_future());
+        }
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const std::size_t threads = std::min<std::size_t>({_jobs.size(), MaxThreads, cores - 1});
+        for (std::size_t t = 0; t < threads; ++t) _threads.emplace_back([this] { Decode(); });
+    }
+
+    // The picture of a file decoded ahead (waiting for it when it is not done yet); nullopt for
+    // a file that was not. What decoding it threw comes out here.
+    std::optional<engine::PixelImage> Take(const std::string& file) {
+        auto it = _pictures.find(file);
+        if (it == _pictures.end()) return std::nullopt;
+        auto picture = std::move(it->second);
+        _pictures.erase(it);
+        return picture.get();
+    }
+
+    // Files not begun are left; the ones being decoded are waited for.
+    void Stop() {
+        _stopping = true;
+        for (auto& thread : _threads) thread.join();
+        _threads.clear();
+        _pictures.clear();
+        _jobs.clear();
+        _next = 0;
+        _stopping = false;
+    }
+
+private:
+    static constexpr std::size_t MaxThreads = 6;
+    struct Job {
+        std::string File;
+        std::promise<engine::PixelImage> Picture;
+    };
+
+    void Decode() {
+        while (!_stopping) {
+            const std::size_t i = _next++;
+            if (i >= _jobs.size()) return;
+            try {
+                _jobs[i].Picture.set_value(engine::LoadImageFile(_jobs[i].File));
+            } catch (...) {
+                _jobs[i].Picture.set_exception(std::current_exception());
+            }
+        }
+    }
+
+    std::vector<Job> _jobs;  // sized before the threads start, never while they run
+    std::map<std::string, std::future<engine::PixelImage>> _pictures;
+    std::vector<std::thread> _threads;
+    std::atomic<std::size_t> _next = 0;
+    std::atomic<bool> _stopping = false;
+};
+
+Preload& Preloaded() {
+    static Preload preload;
+    return preload;
+}
+
+ENGINE_ON_APPLICATION_LOAD("Theme sprites", [] {
+    Preloaded().Stop();
+    Cache().clear();
+});
 
 std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& file) {
     std::error_code ec;
@@ -33,7 +114,8 @@ std::shared_ptr<engine::Texture2D> LoadTexture(const std::string& file) {
         return nullptr;
     }
     try {
-        return std::make_shared<engine::Texture2D>(engine::LoadImageFile(file),
+        auto picture = Preloaded().Take(file);
+        return std::make_shared<engine::Texture2D>(picture ? std::move(*picture) : engine::LoadImageFile(file),
                                                    std::filesystem::path(file).stem().string());
     } catch (const engine::Exception& e) {
         Logging::Error("A theme sprite could not be read: " + file + ": " + e.what());
@@ -59,6 +141,14 @@ std::shared_ptr<engine::Sprite> Load(const std::string& file, engine::Vector4 bo
 }
 
 }  // namespace
+
+void PreloadSprites() {
+    std::vector<std::string> files{SpriteFile(BackdropPicture)};
+    for (const auto& sliced : AllSliced) files.push_back(SpriteFile(sliced.Name));
+    for (int size : IconSizes)
+        for (auto icon : Icons::All) files.push_back(IconFile(icon, size));
+    Preloaded().Start(std::move(files));
+}
 
 std::string SpriteFile(std::string_view name) {
     return engine::Application::StreamingAssetsPath() + "/" + std::string(name) + ".png";

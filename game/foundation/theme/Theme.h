@@ -96,6 +96,10 @@ inline constexpr std::array<SlicedSprite, 6> AllSliced{Panel, PanelTop, ButtonFa
 // Stretched whole.
 inline constexpr std::string_view BackdropPicture = "Ui/Backdrop";
 
+// Starts decoding every theme sprite beside whatever the game does next, so the screens built
+// after it find their pictures ready. Optional: a sprite not decoded ahead is decoded when asked for.
+void PreloadSprites();
+
 // The file a sprite comes from, under the streaming-assets folder.
 std::string SpriteFile(std::string_view name);
 std::string IconFile(std::string_view name, int size);

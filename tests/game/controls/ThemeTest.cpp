@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/image/ImageCodec.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/theme/Theme.h"
 #include "game/shell/controls/HomeUiKit.h"
@@ -82,6 +85,41 @@ TEST_F(ThemeTest, AMissingSpriteIsLoggedOnceByFileAndTheImageStillDraws) {
     Tap({270, 300});
     EXPECT_EQ(taps, 1);
     std::filesystem::remove_all(empty);
+}
+
+TEST_F(ThemeTest, SpritesDecodedAheadAreTheFilesPicturesAndAFaultyFileIsStillReportedOnce) {
+    const auto real = engine::Application::StreamingAssetsPath();
+    const auto folder = std::filesystem::temp_directory_path() / "puzzle-theme-preload";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Icons");
+    std::filesystem::create_directories(folder / "Ui");
+    engine::Application::SetStreamingAssetsPath(folder.string());
+    std::filesystem::copy_file(real + "/Icons/Gem_40.png", Theme::IconFile(Theme::Icons::Gem, 40));
+    engine::FileSystem::WriteFileAtomic(Theme::SpriteFile(Theme::Panel.Name), "not a picture");
+
+    Theme::PreloadSprites();
+    auto gem = Theme::IconSprite(Theme::Icons::Gem, 40);
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->Texture()->Image().Pixels, engine::LoadImageFile(real + "/Icons/Gem_40.png").Pixels);
+    EXPECT_EQ(Theme::Sliced(Theme::Panel), nullptr);
+    EXPECT_EQ(Theme::Sliced(Theme::Panel), nullptr);
+    EXPECT_EQ(Theme::IconSprite(Theme::Icons::Gear, 40), nullptr);
+    const auto errors = _log->Lines(engine::LogLevel::Error);
+    auto naming = [&](const std::string& file) {
+        return std::count_if(errors.begin(), errors.end(),
+                             [&](const std::string& line) { return line.find(file) != std::string::npos; });
+    };
+    EXPECT_EQ(naming(Theme::SpriteFile(Theme::Panel.Name)), 1);
+    EXPECT_EQ(naming(Theme::IconFile(Theme::Icons::Gear, 40)), 1);
+    EXPECT_EQ(errors.size(), 2u);
+
+    // Starting again, and a reset while decoding, neither waits on nor leaks the last start.
+    Theme::PreloadSprites();
+    Theme::PreloadSprites();
+    engine::Application::RunOnLoadResets();
+    ASSERT_NE(Theme::IconSprite(Theme::Icons::Gem, 40), nullptr);
+    EXPECT_NE(Theme::IconSprite(Theme::Icons::Gem, 40), gem);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ThemeTest, AButtonSinksWhileHeldAndComesBackUp) {
