@@ -163,8 +163,6 @@ private:
         if (w != _layer.Width || h != _layer.Height) {
             if (_layer.Texture) SDL_DestroyTexture(_layer.Texture);
             _layer = Layer{};
-            _layer.Texture = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
-            if (!_layer.Texture) return 0;
             _layer.Width = w;
             _layer.Height = h;
         }
@@ -176,6 +174,12 @@ private:
         while (still < _hashes.size() && still < _previousHashes.size() && _hashes[still] == _previousHashes[still])
             ++still;
         if (still <= kept || !WorthKeeping(commands, kept, still)) return kept;
+        // Made when a run first holds still: a whole target's pixels cost a frame that keeps
+        // nothing (the first of every screen) a millisecond or more.
+        if (!_layer.Texture) {
+            _layer.Texture = SDL_CreateTexture(_renderer, _targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!_layer.Texture) return 0;
+        }
 
         // The layer holds what its commands drew: a longer run only draws the rest on top.
         SDL_SetRenderTarget(_renderer, _layer.Texture);
