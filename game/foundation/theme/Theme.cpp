@@ -47,7 +47,14 @@ public:
         }
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const std::size_t threads = std::min<std::size_t>({_jobs.size(), MaxThreads, cores - 1});
-        for (std::size_t t = 0; t < threads; ++t) _threads.emplace_back([this] { Decode(); });
+        // One thread is started from here and starts the others: starting a thread costs the
+        // caller a tenth of a millisecond.
+        _lead = std::thread([this, threads] {
+            std::vector<std::thread> helpers;
+            for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back([this] { Decode(); });
+            Decode();
+            for (auto& helper : helpers) helper.join();
+        });
     }
 
     // The picture of a file decoded ahead (waiting for it when it is not done yet); nullopt for
@@ -63,8 +70,7 @@ public:
     // Files not begun are left; the ones being decoded are waited for.
     void Stop() {
         _stopping = true;
-        for (auto& thread : _threads) thread.join();
-        _threads.clear();
+        if (_lead.joinable()) _lead.join();
         _pictures.clear();
         _jobs.clear();
         _next = 0;
@@ -92,7 +98,7 @@ private:
 
     std::vector<Job> _jobs;  // sized before the threads start, never while they run
     std::map<std::string, std::future<engine::PixelImage>> _pictures;
-    std::vector<std::thread> _threads;
+    std::thread _lead;
     std::atomic<std::size_t> _next = 0;
     std::atomic<bool> _stopping = false;
 };
