@@ -24,11 +24,17 @@ void UIPuzzleTemplatePreview::Bind(engine::RawImage* image) {
     camera->SetOrthographicSize(8.0f);
     camera->SetBackgroundColor(engine::Color(0.93f, 0.95f, 0.98f, 1));
     camera->SetCullingMask(1u << engine::LayerMask::NameToLayer(PreviewLayer));
-    _target = std::make_shared<engine::Texture2D>(ImageWidth, ImageHeight);
-    camera->SetTargetTexture(_target);
     camera->SetEnabled(false);
     _camera = engine::Ref<engine::Camera>(camera);
-    if (image) image->SetTexture(_target);
+}
+
+// The camera's picture is made when the preview first shows: the dialogs are built with the
+// game, and most players never open them.
+void UIPuzzleTemplatePreview::EnsureTarget() {
+    if (_target) return;
+    _target = std::make_shared<engine::Texture2D>(ImageWidth, ImageHeight);
+    if (auto* camera = _camera.Get()) camera->SetTargetTexture(_target);
+    if (auto* image = _image.Get()) image->SetTexture(_target);
 }
 
 Board* UIPuzzleTemplatePreview::PreviewBoard() const { return _previewBord.Get(); }
@@ -40,6 +46,7 @@ void UIPuzzleTemplatePreview::Show(std::string textureName, std::shared_ptr<engi
     _textureName = std::move(textureName);
     _boardTemplateName.clear();
     _randomSeed = CustomPuzzleTextureFileUtility::GetSeedFromTextureName(_textureName);
+    EnsureTarget();
     if (auto* camera = _camera.Get()) camera->SetEnabled(true);
     StartBuild(std::move(templateName));
 }

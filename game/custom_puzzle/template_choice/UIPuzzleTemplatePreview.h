@@ -26,7 +26,8 @@ public:
     static constexpr int ImageWidth = 360;
     static constexpr int ImageHeight = 540;
 
-    // `image` shows the camera's picture; the camera is made here, beside the preview board.
+    // `image` shows the camera's picture (from the first Show); the camera is made here, beside
+    // the preview board.
     void Bind(engine::RawImage* image);
     void Show(std::string textureName, std::shared_ptr<engine::Texture2D> puzzleTexture, std::string templateName);
     void ChangeBoardTemplate(std::string templateName);
@@ -52,6 +53,7 @@ private:
                                                   engine::CancellationToken ct);
     void StartBuild(std::string templateName);
     void DestroyBoard();
+    void EnsureTarget();
 
     engine::Ref<engine::RawImage> _image;
     engine::Ref<engine::Camera> _camera;

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RawImage.h"
 #include "game/custom_puzzle/template_choice/TemplateChoiceBuilder.h"
+#include "game/custom_puzzle/template_choice/UIPuzzleTemplatePreview.h"
 #include "game/foundation/save_data/CustomPuzzleDataSaver.h"
 #include "game/play/board/Board.h"
 #include "game/play/level/BoardTemplateDefinition.h"
@@ -66,6 +68,11 @@ TEST_F(TemplateChoiceTest, CarouselReadsByPieceCountAndStartsOnTheSavedChoice) {
     EXPECT_EQ(dialog->Preview()->BoardTemplateName(),
               BoardTemplateDefinition::GetBoardTemplateName(PieceShapeType::Triangle, 22));
     EXPECT_EQ(dialog->PreviewTextureName(), PictureId);
+    // The dialog shows its camera's picture, made as the preview first showed.
+    auto* image = dialog->Preview()->GetGameObject()->GetComponent<engine::RawImage>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->GetTexture(), nullptr);
+    EXPECT_EQ(image->GetTexture()->Width(), UIPuzzleTemplatePreview::ImageWidth);
 }
 
 TEST_F(TemplateChoiceTest, TappingAFarItemGlidesThereWithoutSelectingThoseItPasses) {
