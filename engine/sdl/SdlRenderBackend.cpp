@@ -114,6 +114,7 @@ public:
         _layerCaching = on;
         if (!on) _layer.Hashes.clear();
     }
+    void SetUniformFills(bool on) { _uniformFills = on; }
 
     void Replay(const DrawList& list, int targetHeight) {
         ++_frame;
@@ -283,7 +284,35 @@ private:
         std::uint64_t Revision = 0;
         SDL_Texture* Texture = nullptr;
         bool Opaque = false;  // every texel's alpha is 255
+        // Rectangles of texels looked at for being one colour, by rectangle, and the colour.
+        std::unordered_map<std::uint64_t, std::optional<Color32>> Uniform;
     };
+
+    // The one colour of every texel in `src`, if there is one (the middles of nine-sliced shapes).
+    std::optional<Color32> UniformColour(TextureEntry& entry, const SDL_Rect& src) {
+        const std::uint64_t key = (std::uint64_t(std::uint16_t(src.x)) << 48) |
+                                  (std::uint64_t(std::uint16_t(src.y)) << 32) |
+                                  (std::uint64_t(std::uint16_t(src.w)) << 16) | std::uint64_t(std::uint16_t(src.h));
+        if (auto it = entry.Uniform.find(key); it != entry.Uniform.end()) return it->second;
+        std::optional<Color32> found;
+        if (auto texture = entry.Source.lock()) {
+            const PixelImage& image = texture->Image();
+            if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= image.Width &&
+                src.y + src.h <= image.Height) {
+                const std::uint8_t* first = image.At(src.x, src.y);
+                bool same = true;
+                for (int y = src.y; y < src.y + src.h && same; ++y) {
+                    const std::uint8_t* row = image.At(src.x, y);
+                    for (int x = 0; x < src.w && same; ++x) same = std::memcmp(row + x * 4, first, 4) == 0;
+                }
+                if (same) found = Color32(first[0], first[1], first[2], first[3]);
+            }
+        }
+        // Sprites drawn from ever new rectangles (a scrolled strip) do not pile up.
+        if (entry.Uniform.size() >= 256) entry.Uniform.clear();
+        entry.Uniform.emplace(key, found);
+        return found;
+    }
 
     // Opaque pictures are kept in the target's own format, so that SDL's software renderer copies
     // their texels as they are instead of taking its per-pixel path; what it cannot take as a
@@ -393,7 +422,7 @@ private:
             SetTextureBlend(*entry, IsPlainWhite(colour));
         else
             SetDrawBlend(colour.a);
-        if (DrawAxisAligned(q, texture, colour)) return;
+        if (DrawAxisAligned(q, entry, colour)) return;
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i)
             vertices[i] = {
@@ -405,7 +434,8 @@ private:
 
     // Upright sprites go through RenderCopy: the software renderer's triangles stretch texels
     // by (size - 1) / size, which shows on small pictures; copies sample exactly.
-    bool DrawAxisAligned(const DrawQuad& q, SDL_Texture* texture, SDL_Color colour) {
+    bool DrawAxisAligned(const DrawQuad& q, TextureEntry* entry, SDL_Color colour) {
+        SDL_Texture* texture = entry ? entry->Texture : nullptr;
         const auto& c = q.Corners;
         const auto& uv = q.UVs;
         bool upright = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
@@ -430,6 +460,21 @@ private:
         int sy1 = static_cast<int>(std::lround((1.0f - v0) * static_cast<float>(h)));
         if (sx1 <= sx0 || sy1 <= sy0) return false;
         SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        // The software renderer samples the nearest texel: a rectangle of one colour copies as
+        // a fill of that colour times the tint, pixel for pixel, without the copy's per-pixel
+        // mixing. That holds where SDL tints (its mixing is a fill's) or copies as it is; an
+        // untinted translucent sprite takes a blend of SDL's own that rounds otherwise. (SDL
+        // fills at least a pixel where a copy under one draws nothing.)
+        if (_software && _uniformFills && (entry->Opaque || !IsPlainWhite(colour)) && dst.w >= 1 && dst.h >= 1)
+            if (auto texel = UniformColour(*entry, src)) {
+                const auto times = [](std::uint8_t a, std::uint8_t b) { return static_cast<Uint8>(a * b / 255); };
+                const Uint8 alpha = times(texel->a, colour.a);
+                SDL_SetRenderDrawColor(_renderer, times(texel->r, colour.r), times(texel->g, colour.g),
+                                       times(texel->b, colour.b), alpha);
+                SetDrawBlend(alpha);
+                SDL_RenderFillRectF(_renderer, &dst);
+                return true;
+            }
         int flip = SDL_FLIP_NONE;
         if ((uv[3].x < uv[0].x) != (c[3].x < c[0].x)) flip |= SDL_FLIP_HORIZONTAL;
         if ((uv[1].y < uv[0].y) != (c[1].y < c[0].y)) flip |= SDL_FLIP_VERTICAL;
@@ -556,6 +601,7 @@ private:
         }
         entry.Source = texture;
         entry.Revision = texture->Revision();
+        entry.Uniform.clear();
         entry.Opaque = opaque;
         return &entry;
     }
@@ -611,6 +657,7 @@ private:
     std::optional<Rect> _clip;  // as the list set it
     bool _clippedAway = false;
     bool _layerCaching = true;
+    bool _uniformFills = true;
     Layer _layer;
     std::vector<std::uint64_t> _hashes, _previousHashes;
 };
@@ -657,6 +704,7 @@ struct SdlRenderBackend::Impl {
     DrawList Last;
     bool Presented = false;
     bool LayerCaching = true;
+    bool UniformFills = true;
     bool LimitUnpacedFrames = false;
     int Shown = 0;
     // When the window last showed a frame; unpaced frames closer together than this are not drawn.
@@ -672,6 +720,7 @@ struct SdlRenderBackend::Impl {
         if (!target->Renderer) return nullptr;
         target->Player = std::make_unique<DrawListPlayer>(target->Renderer, Font, target->Surface->format->format);
         target->Player->SetLayerCaching(LayerCaching);
+        target->Player->SetUniformFills(UniformFills);
         Offscreen = std::move(target);
         return Offscreen.get();
     }
@@ -690,6 +739,12 @@ void SdlRenderBackend::SetLayerCaching(bool on) {
     _impl->LayerCaching = on;
     if (_impl->WindowPlayer) _impl->WindowPlayer->SetLayerCaching(on);
     if (_impl->Offscreen) _impl->Offscreen->Player->SetLayerCaching(on);
+}
+
+void SdlRenderBackend::SetUniformFills(bool on) {
+    _impl->UniformFills = on;
+    if (_impl->WindowPlayer) _impl->WindowPlayer->SetUniformFills(on);
+    if (_impl->Offscreen) _impl->Offscreen->Player->SetUniformFills(on);
 }
 
 void SdlRenderBackend::SetUnpacedFrameLimit(bool on) { _impl->LimitUnpacedFrames = on; }

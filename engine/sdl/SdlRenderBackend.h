@@ -16,7 +16,8 @@ namespace engine::sdl {
 // which needs no window. Textures are uploaded when their revision changes; text lines are drawn
 // by SDL_ttf once and kept as textures while they are in use. On the software renderer the head of
 // a list that repeats from frame to frame (a board's resting pieces) is drawn once into a texture
-// and copied while it stays the same; the pixels are those of drawing it.
+// and copied while it stays the same, and sprite rectangles of one colour are filled; the pixels
+// are those of drawing it texel by texel.
 class SdlRenderBackend : public RenderBackend {
 public:
     // `window` is not owned and may be nullptr (off-screen only; Present then only records the
@@ -38,6 +39,9 @@ public:
     int ShownFrameCount() const;
     // On by default; off draws every command of every list (for comparing the two).
     void SetLayerCaching(bool on);
+    // On by default: on the software renderer a sprite rectangle of one colour (a nine-sliced
+    // shape's middle) is drawn as a fill of it; off copies it texel by texel (for comparing).
+    void SetUniformFills(bool on);
 
     const std::shared_ptr<SdlTtfFont>& TextFont() const;
     const DrawList& LastList() const;

@@ -351,6 +351,62 @@ TEST_F(SdlRenderBackendTest, OpaquePicturesShowOnAWindowInTheirOwnColours) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The middles of nine-sliced shapes are one colour and are filled instead of copied: tinted
+// opaque, translucent or fully clear, stretched to fractional sizes, clipped, off the edge and
+// under a pixel wide, over a busy background, the pixels are those of copying them.
+TEST_F(SdlRenderBackendTest, UniformSpriteMiddlesFillAsTheyWouldCopy) {
+    auto sliced = [](std::uint8_t middleAlpha, bool opaque = false) {
+        auto texture = std::make_shared<Texture2D>(12, 12);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const bool middle = x >= 4 && x < 8 && y >= 4 && y < 8;
+                texture->SetPixel(
+                    x, y,
+                    middle ? Color32(255, 255, 255, middleAlpha)
+                           : Color32(static_cast<std::uint8_t>(x * 20), 90, static_cast<std::uint8_t>(y * 20),
+                                     opaque ? 255 : static_cast<std::uint8_t>(x * 21)));
+            }
+        texture->Apply();
+        return texture;
+    };
+    auto opaqueMiddle = sliced(255), clearerMiddle = sliced(140), opaqueSprite = sliced(255, true);
+    auto background = std::make_shared<Texture2D>(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            background->SetPixel(
+                x, y, Color32(static_cast<std::uint8_t>(x * 25), static_cast<std::uint8_t>(y * 25), 128, 255));
+    background->Apply();
+    const Rect middle{4.0f / 12, 4.0f / 12, 4.0f / 12, 4.0f / 12};
+    _list.AddQuad({0, 0, 100, 100}, background);
+    struct Case {
+        Rect Area;
+        Color Tint;
+        bool Clearer;
+        bool Opaque = false;
+    };
+    for (const Case& c :
+         {Case{{3.3f, 5.7f, 41.6f, 37.2f}, Color::White(), false},
+          Case{{50.5f, 10.25f, 33.3f, 20.1f}, Color{0.24f, 0.69f, 0.42f, 1}, false},
+          Case{{10, 50, 30, 30}, Color{0.9f, 0.3f, 0.3f, 0.45f}, false},
+          Case{{40, 40, 25.5f, 25.5f}, Color{0.2f, 0.4f, 0.9f, 1}, true},
+          Case{{60, 60, 20, 20}, Color{1, 1, 1, 0}, false}, Case{{-10.5f, 80, 30, 12}, Color::White(), false},
+          Case{{90, 5, 0.6f, 30}, Color{0, 0, 0, 1}, false}, Case{{70, 90, 4, 4}, Color::White(), true},
+          Case{{75, 30, 22.2f, 17.7f}, Color::White(), false, true},
+          Case{{75, 50, 22.2f, 17.7f}, Color{0.5f, 0.6f, 0.7f, 0.8f}, false, true}})
+        _list.AddQuad(c.Area, c.Opaque ? opaqueSprite : c.Clearer ? clearerMiddle : opaqueMiddle, middle, c.Tint);
+    _list.PushClipRect({20, 20, 30, 30});
+    _list.AddQuad({0, 0, 100, 100}, opaqueMiddle, middle, Color{0.96f, 0.6f, 0.18f, 1});
+    _list.PopClipRect();
+    _list.AddQuad({30, 70, 40, 20}, opaqueMiddle, {0, 0, 1, 1}, Color::White());  // not one colour: copied
+
+    auto copied = std::make_shared<SdlRenderBackend>(nullptr);
+    copied->SetUniformFills(false);
+    Render();
+    auto whole = copied->RenderToImage(_list);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(_image.Pixels == whole->Pixels);
+}
+
 class OrderedCanvas : public CanvasEmitter {
 public:
     OrderedCanvas(int order, Color colour) : _order(order), _colour(colour) {}
