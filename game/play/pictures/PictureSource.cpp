@@ -1,5 +1,6 @@
 #include "game/play/pictures/PictureSource.h"
 
+#include <map>
 #include <string_view>
 
 #include "engine/async/FrameWaits.h"
@@ -37,7 +38,25 @@ double& DownloadTimeout() {
     return seconds;
 }
 
+// Shipped pictures whose decode began before their load asked for them, by name.
+std::map<std::string, engine::Task<std::shared_ptr<engine::PixelImage>>>& DecodedAhead() {
+    static std::map<std::string, engine::Task<std::shared_ptr<engine::PixelImage>>> pictures;
+    return pictures;
+}
+ENGINE_ON_APPLICATION_LOAD("Pictures decoded ahead", [] { DecodedAhead().clear(); });
+
 }  // namespace
+
+void PictureSource::DecodeBundledAhead(const std::string& textureName) {
+    if (!IsUsableName(textureName) || DecodedAhead().contains(textureName)) return;
+    std::optional<std::string> bytes;
+    try {
+        bytes = engine::FileSystem::ReadFile(BundleFilePath(textureName));
+    } catch (const std::exception&) {
+        // The load reads it again and says what is wrong.
+    }
+    if (bytes) DecodedAhead().emplace(textureName, engine::DecodeImageInBackground(std::move(*bytes)));
+}
 
 void PictureSource::SetDownloadTimeoutForTests(double seconds) { DownloadTimeout() = seconds; }
 
@@ -149,6 +168,16 @@ engine::Task<std::set<std::string>> PictureSource::ParseBundleList() {
 engine::Task<PictureSource::TexturePtr> PictureSource::LoadFromBundle(std::string textureName) {
     // The shipped asset is read as the platform's local request would: on a later frame.
     co_await engine::NextFrame();
+    if (auto ahead = DecodedAhead().extract(textureName)) {
+        std::shared_ptr<engine::PixelImage> image;
+        try {
+            auto decoded = co_await ahead.mapped();
+            image = std::move(decoded);
+        } catch (...) {
+            // Read again below, which says what is wrong.
+        }
+        if (image) co_return std::make_shared<engine::Texture2D>(std::move(*image), textureName);
+    }
     const std::string path = BundleFilePath(textureName);
     std::optional<std::string> bytes;
     std::string error;

@@ -50,6 +50,10 @@ public:
     // exists but cannot be read. A local copy that does not decode whole is deleted and fetched
     // again. Overlapping loads of one name share the first one's work and result.
     static engine::Task<TexturePtr> LoadTexture(std::shared_ptr<PictureSource> self, std::string textureName);
+    // Starts reading and decoding the shipped picture N, if there is one, for its load to take
+    // when it comes to the bundle: the load still waits its frames, not the decode. A picture
+    // that does not decode is read again by the load, which reports it as ever.
+    static void DecodeBundledAhead(const std::string& textureName);
 
     // First 8 upper-case hex digits of MD5(salt + name), the name taken as ASCII bytes.
     static std::string CalcHash(const std::string& textureName);

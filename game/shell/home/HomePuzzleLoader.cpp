@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "game/foundation/core/TaskRaceHelper.h"
 #include "game/play/level/HomePuzzle.h"
+#include "game/play/pictures/PictureSource.h"
 
 namespace Game {
 
@@ -99,6 +100,8 @@ void HomePuzzleLoader::SetLoader(std::shared_ptr<HomePuzzlePictureLoader> loader
 
 engine::Task<void> HomePuzzleLoader::PreparePictureLoader() {
     s_loader() = std::make_shared<HomePuzzlePictureLoader>();
+    // The decode runs beside the frames the load waits for the bundle list and the read.
+    PictureSource::DecodeBundledAhead(HomePuzzle::GetDefaultTextureName());
     auto loading = LoadTexture(HomePuzzle::GetDefaultTextureName());
     // The start-up keeps this reference, so the top page opens on a picture already in memory.
     co_await loading;

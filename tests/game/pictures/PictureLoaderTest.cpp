@@ -87,6 +87,26 @@ TEST_F(PictureLoaderTest, ShippedPictureIsReadFromAssetsOnlyEvenWithLocalCopy) {
     EXPECT_EQ(CountEvents("bundle_error"), 0);
 }
 
+// Start-up decodes the home picture before its load comes to the bundle: the load gives that
+// picture, and a shipped file that is damaged or missing is reported once, as without.
+TEST_F(PictureLoaderTest, AShippedPictureDecodedAheadIsTheOneLoadedAndFaultsAreReportedAsEver) {
+    Ship("shipped_a");
+    WriteFile(_folder / "streaming" / "picture" / "shipped_b.jpg", "not a picture");
+    for (const char* name : {"shipped_a", "shipped_b", "shipped_missing"}) PictureSource::DecodeBundledAhead(name);
+    PictureLoader loader;
+    auto ahead = Load(loader, "shipped_a");
+    auto again = Load(loader, "shipped_a");
+    ASSERT_TRUE(ahead && again);
+    EXPECT_EQ(ahead->Name(), "shipped_a");
+    EXPECT_EQ(ahead->Image().Pixels, again->Image().Pixels);
+
+    EXPECT_NE(ContentError(loader, "shipped_b").find("Shipped picture shipped_b cannot be used"), std::string::npos);
+    EXPECT_NE(ContentError(loader, "shipped_missing").find("Shipped picture shipped_missing cannot be used"),
+              std::string::npos);
+    EXPECT_EQ(CountEvents("bundle_error"), 2);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "picture/shipped_b.jpg could not be loaded"));
+}
+
 TEST_F(PictureLoaderTest, ListedButMissingShippedPictureIsAContentErrorWithoutDownloading) {
     Serve("shipped_missing");
     WriteFile(CacheCopy("shipped_missing"), Jpeg("shipped_missing"));
