@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iomanip>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "engine/audio/Audio.h"
@@ -86,9 +89,31 @@ void FollowOrientation(engine::sdl::SdlWindow& window) {
     if (wantPortrait != isPortrait) window.RotateScreen();
 }
 
+// The first tens of MiB the game allocates (its screens, pictures, the window's pixels) are
+// touched once each at start-up, and on some machines every fresh 4 KiB page costs microseconds
+// to fault in: a few milliseconds before the home page. The main heap is grown by a stretch up
+// front and that stretch asked for huge pages (where the kernel gives them on request; nothing
+// changes where it does not), and large blocks come from the heap instead of mappings of their
+// own, so they land there too.
+void BackTheHeapWithHugePages() {
+    // Blocks under 32 MiB (the most glibc allows) come from the heap, the stretch among them.
+    constexpr std::size_t Stretch = 30u << 20;
+    constexpr std::size_t HugePage = 2u << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // A freed stretch at the heap's top stays mapped, and marked, instead of going back.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    void* block = std::malloc(Stretch);
+    if (!block) return;
+    const auto start = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) & ~(HugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + Stretch) & ~(HugePage - 1);
+    if (end > start) (void)::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    std::free(block);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    BackTheHeapWithHugePages();
     CLI::App cli{std::string(Game::GameName()) + ": a picture-swap puzzle game"};
     bool showVersion = false;
     bool headless = false;
