@@ -28,6 +28,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/storage/SaveStore.h"
 #include "game/Game.h"
 #include "game/foundation/theme/Theme.h"
 #include "game/scenes/GameScenes.h"
@@ -270,7 +271,8 @@ int main(int argc, char** argv) {
         }
 #endif
 
-        // The theme's sprites decode beside the window's opening and the start-up.
+        // The save store opens and the theme's sprites decode beside the window's opening.
+        engine::SaveStore::OpenDefaultAhead();
         Game::Theme::PreloadSprites();
         // SDL reads the driver when it starts; the hint in the window covers builds that ignore it.
         if (headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);

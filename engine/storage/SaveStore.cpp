@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <utility>
 
@@ -63,6 +64,16 @@ private:
 std::unique_ptr<SaveStore>& DefaultSlot() {
     static std::unique_ptr<SaveStore> store;
     return store;
+}
+
+// Default()'s store being opened ahead, and the folder it is opened in.
+struct DefaultOpening {
+    std::string Folder;
+    std::future<std::unique_ptr<SaveStore>> Store;
+};
+DefaultOpening& OpeningAhead() {
+    static DefaultOpening opening;
+    return opening;
 }
 
 std::function<bool(const std::string&)>& FolderWritableCheck() {
@@ -159,6 +170,8 @@ std::string FileUri(const std::string& path, const char* query) {
 }  // namespace
 
 ENGINE_ON_APPLICATION_LOAD("engine.SaveStore.Default", [] {
+    // An opening ahead is waited for (it reads the check below) and its store closed.
+    OpeningAhead() = {};
     DefaultSlot().reset();
     FolderWritableCheck() = nullptr;
 });
@@ -418,8 +431,25 @@ std::unique_ptr<SaveStore> SaveStore::OpenForPlay(const std::string& folder, Sav
 
 SaveStore& SaveStore::Default() {
     auto& store = DefaultSlot();
-    if (!store) store = OpenForPlay(Application::PersistentDataPath());
+    if (store) return *store;
+    auto& ahead = OpeningAhead();
+    const std::string folder = Application::PersistentDataPath();
+    if (ahead.Store.valid()) {
+        auto opening = std::move(ahead);
+        ahead = {};
+        auto opened = opening.Store.get();
+        // Opened for a folder the game has since left: closed, and the right one opened.
+        if (opening.Folder == folder) store = std::move(opened);
+    }
+    if (!store) store = OpenForPlay(folder);
     return *store;
+}
+
+void SaveStore::OpenDefaultAhead() {
+    auto& ahead = OpeningAhead();
+    if (DefaultSlot() || ahead.Store.valid()) return;
+    ahead.Folder = Application::PersistentDataPath();
+    ahead.Store = std::async(std::launch::async, [folder = ahead.Folder] { return OpenForPlay(folder); });
 }
 
 void SaveStore::SetFolderWritableCheckForTests(std::function<bool(const std::string& folder)> check) {

@@ -70,6 +70,9 @@ public:
     // on-load reset closes it, so the next call opens it again wherever the persistent path then
     // points.
     static SaveStore& Default();
+    // Starts opening Default()'s store on a thread of its own, so that the first Default() finds
+    // it open or waits only for the rest; what the opening throws comes out of that Default().
+    static void OpenDefaultAhead();
     // Replaces the check OpenForPlay makes that a folder can be written (tests run with rights
     // that ignore a folder's permissions). Ends with the next reload.
     static void SetFolderWritableCheckForTests(std::function<bool(const std::string& folder)> check);

@@ -261,6 +261,39 @@ TEST_F(SaveStoreTest, DefaultStoreFollowsThePersistentPathAfterTheReset) {
     EXPECT_EQ(SaveStore::Default().LoadOrDefault("P", Progress{}).Level, 3);
 }
 
+// The game opens its store beside the window's opening: Default() gives that store, or the one
+// of wherever the persistent path points by then, and a damaged file is set aside as ever.
+TEST_F(SaveStoreTest, ADefaultStoreOpenedAheadIsTheOneDefaultGives) {
+    const std::string first = _temp.File("first");
+    const std::string second = _temp.File("second");
+    Application::SetPersistentDataPath(first);
+    ResetEngineState();
+    SaveStore::Default().Save("P", AtLevel(3));
+
+    ResetEngineState();
+    SaveStore::OpenDefaultAhead();
+    SaveStore::OpenDefaultAhead();
+    EXPECT_EQ(SaveStore::Default().LoadOrDefault("P", Progress{}).Level, 3);
+    EXPECT_EQ(SaveStore::Default().Path(), first + "/SaveData.db");
+
+    ResetEngineState();
+    SaveStore::OpenDefaultAhead();
+    Application::SetPersistentDataPath(second);
+    EXPECT_EQ(SaveStore::Default().Path(), second + "/SaveData.db");
+    EXPECT_FALSE(SaveStore::Default().Exists("P"));
+
+    // A reset while it opens waits for it and closes it.
+    SaveStore::OpenDefaultAhead();
+    ResetEngineState();
+    SaveStore::OpenDefaultAhead();
+    ResetEngineState();
+
+    FileSystem::WriteFileAtomic(second + "/SaveData.db", "not a database");
+    SaveStore::OpenDefaultAhead();
+    EXPECT_TRUE(SaveStore::Default().ReplacedDamagedFile());
+    EXPECT_FALSE(SaveStore::Default().Exists("P"));
+}
+
 TEST_F(SaveStoreTest, PreferencesKeepStringsAndIntsApartAndPersist) {
     Preferences::SetString("install_version", "1.2.0");
     Preferences::SetInt("launches", std::numeric_limits<std::int32_t>::min());
