@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include <chrono>
+#include <atomic>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -15,6 +15,7 @@ struct LocalCloudServer::Impl {
     std::string Root;
     httplib::Server Server;
     std::thread Thread;
+    std::atomic<bool> Ended = false;  // the accept loop has returned
     int Port = 0;
 };
 
@@ -59,14 +60,20 @@ bool LocalCloudServer::Start(int port) {
         _impl->Port = 0;
         return false;
     }
-    _impl->Thread = std::thread([impl = _impl.get()] { impl->Server.listen_after_bind(); });
-    // stop() does nothing until the accept loop runs.
-    while (!_impl->Server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The socket listens from the bind: connections made before the accept loop runs wait in
+    // its backlog, so the caller need not wait for the thread.
+    _impl->Ended = false;
+    _impl->Thread = std::thread([impl = _impl.get()] {
+        impl->Server.listen_after_bind();
+        impl->Ended = true;
+    });
     return true;
 }
 
 void LocalCloudServer::Stop() {
     if (!_impl->Thread.joinable()) return;
+    // stop() does nothing until the accept loop runs, so a stop that comes first waits for it.
+    while (!_impl->Server.is_running() && !_impl->Ended) std::this_thread::yield();
     _impl->Server.stop();
     _impl->Thread.join();
     _impl->Port = 0;
