@@ -116,10 +116,18 @@ public:
     }
     void SetUniformFills(bool on) { _uniformFills = on; }
 
-    void Replay(const DrawList& list, int targetHeight) {
+    // Draws `list` onto the current target, cleared first to `clear` when the list does not
+    // start by clearing it.
+    void Replay(const DrawList& list, int targetHeight, SDL_Color clear) {
         ++_frame;
         _height = static_cast<float>(list.Height() > 0 ? list.Height() : targetHeight);
         const auto& commands = list.Commands();
+        // A clear that a picture over the whole target paints over at once is not drawn.
+        const std::optional<std::size_t> cover = OpeningCover(commands);
+        if (!cover && (commands.empty() || !std::holds_alternative<DrawClear>(commands.front()))) {
+            SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+            SDL_RenderClear(_renderer);
+        }
         _hashes.clear();
         for (const auto& command : commands) _hashes.push_back(HashCommand(command));
         const std::size_t cached = PrepareLayer(commands);
@@ -129,8 +137,10 @@ public:
             SDL_RenderCopy(_renderer, _layer.Texture, nullptr, nullptr);
             ApplyClip(_layer.ClipAfter);
         }
-        for (std::size_t i = cached; i < commands.size(); ++i)
+        for (std::size_t i = cached; i < commands.size(); ++i) {
+            if (cover && i < *cover && std::holds_alternative<DrawClear>(commands[i])) continue;
             std::visit([this](const auto& c) { Draw(c); }, commands[i]);
+        }
         SDL_RenderSetClipRect(_renderer, nullptr);
         std::swap(_previousHashes, _hashes);
         Prune();
@@ -434,32 +444,73 @@ private:
 
     // Upright sprites go through RenderCopy: the software renderer's triangles stretch texels
     // by (size - 1) / size, which shows on small pictures; copies sample exactly.
-    bool DrawAxisAligned(const DrawQuad& q, TextureEntry* entry, SDL_Color colour) {
-        SDL_Texture* texture = entry ? entry->Texture : nullptr;
+    // Where an upright quad lands on the target and the texels it shows (none without a
+    // texture); nullopt for a quad that needs triangles.
+    struct Placement {
+        SDL_FRect Dst;
+        SDL_Rect Src{};
+    };
+    std::optional<Placement> Upright(const DrawQuad& q, SDL_Texture* texture) const {
         const auto& c = q.Corners;
         const auto& uv = q.UVs;
         bool upright = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
         bool uvUpright = uv[0].x == uv[1].x && uv[1].y == uv[2].y && uv[2].x == uv[3].x && uv[3].y == uv[0].y;
-        if (!upright || !uvUpright) return false;
+        if (!upright || !uvUpright) return std::nullopt;
         float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
         float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
-        SDL_FRect dst{x0, _height - y1, x1 - x0, y1 - y0};
+        Placement placed{SDL_FRect{x0, _height - y1, x1 - x0, y1 - y0}};
+        if (!texture) return placed;
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        float u0 = std::min(uv[0].x, uv[3].x), u1 = std::max(uv[0].x, uv[3].x);
+        float v0 = std::min(uv[0].y, uv[1].y), v1 = std::max(uv[0].y, uv[1].y);
+        if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return std::nullopt;  // repeating UVs need triangles
+        int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(w)));
+        int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(w)));
+        int sy0 = static_cast<int>(std::lround((1.0f - v1) * static_cast<float>(h)));
+        int sy1 = static_cast<int>(std::lround((1.0f - v0) * static_cast<float>(h)));
+        if (sx1 <= sx0 || sy1 <= sy0) return std::nullopt;
+        placed.Src = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        return placed;
+    }
+
+    // The index of the list's first drawing, after its clears and markers, when that is an
+    // opaque picture copied as it is over the whole target: it paints over whatever a clear
+    // before it left.
+    std::optional<std::size_t> OpeningCover(const std::vector<DrawCommand>& commands) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (std::holds_alternative<DrawClear>(commands[i]) || std::holds_alternative<DrawMarker>(commands[i]))
+                continue;
+            const auto* q = std::get_if<DrawQuad>(&commands[i]);
+            if (!q || !q->Texture || !IsPlainWhite(ToSdl(q->Colour))) return std::nullopt;
+            TextureEntry* entry = Upload(q->Texture, q->Grayscale);
+            if (!entry || !entry->Opaque) return std::nullopt;
+            const auto placed = Upright(*q, entry->Texture);
+            if (!placed) return std::nullopt;
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(_renderer, &w, &h);
+            // As SDL places a copy: at whole pixels, the fractions cut off.
+            const int x = static_cast<int>(placed->Dst.x), y = static_cast<int>(placed->Dst.y);
+            const bool covers = x <= 0 && y <= 0 && x + static_cast<int>(placed->Dst.w) >= w &&
+                                y + static_cast<int>(placed->Dst.h) >= h;
+            return covers ? std::optional<std::size_t>(i) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    bool DrawAxisAligned(const DrawQuad& q, TextureEntry* entry, SDL_Color colour) {
+        SDL_Texture* texture = entry ? entry->Texture : nullptr;
+        const auto& c = q.Corners;
+        const auto& uv = q.UVs;
+        const auto placed = Upright(q, texture);
+        if (!placed) return false;
+        const SDL_FRect dst = placed->Dst;
         if (!texture) {
             SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
             SDL_RenderFillRectF(_renderer, &dst);
             return true;
         }
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        float u0 = std::min(uv[0].x, uv[3].x), u1 = std::max(uv[0].x, uv[3].x);
-        float v0 = std::min(uv[0].y, uv[1].y), v1 = std::max(uv[0].y, uv[1].y);
-        if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;  // repeating UVs need triangles
-        int sx0 = static_cast<int>(std::lround(u0 * static_cast<float>(w)));
-        int sx1 = static_cast<int>(std::lround(u1 * static_cast<float>(w)));
-        int sy0 = static_cast<int>(std::lround((1.0f - v1) * static_cast<float>(h)));
-        int sy1 = static_cast<int>(std::lround((1.0f - v0) * static_cast<float>(h)));
-        if (sx1 <= sx0 || sy1 <= sy0) return false;
-        SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        const SDL_Rect src = placed->Src;
         // The software renderer samples the nearest texel: a rectangle of one colour copies as
         // a fill of that colour times the tint, pixel for pixel, without the copy's per-pixel
         // mixing. That holds where SDL tints (its mixing is a fill's) or copies as it is; an
@@ -686,11 +737,6 @@ Uint32 WindowFormat(SDL_Renderer* renderer) {
     return surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
 }
 
-// A list that starts by filling the target needs no clear of the backend's own before it.
-bool StartsWithClear(const DrawList& list) {
-    return !list.Commands().empty() && std::holds_alternative<DrawClear>(list.Commands().front());
-}
-
 }  // namespace
 
 // The display refresh (60 Hz) that unpaced frames are drawn at, at most.
@@ -768,11 +814,7 @@ void SdlRenderBackend::Present(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_impl->Window, &w, &h);
     SDL_SetRenderTarget(_impl->Window, nullptr);
-    if (!StartsWithClear(list)) {
-        SDL_SetRenderDrawColor(_impl->Window, 0, 0, 0, 255);
-        SDL_RenderClear(_impl->Window);
-    }
-    _impl->WindowPlayer->Replay(list, h);
+    _impl->WindowPlayer->Replay(list, h, SDL_Color{0, 0, 0, 255});
     SDL_RenderPresent(_impl->Window);
 }
 
@@ -784,11 +826,7 @@ std::optional<PixelImage> SdlRenderBackend::RenderToImage(const DrawList& list) 
         Log::Warning(std::string("No off-screen renderer: ") + SDL_GetError());
         return std::nullopt;
     }
-    if (!StartsWithClear(list)) {
-        SDL_SetRenderDrawColor(target->Renderer, 0, 0, 0, 0);
-        SDL_RenderClear(target->Renderer);
-    }
-    target->Player->Replay(list, list.Height());
+    target->Player->Replay(list, list.Height(), SDL_Color{0, 0, 0, 0});
     SDL_RenderFlush(target->Renderer);
 
     PixelImage image(list.Width(), list.Height());

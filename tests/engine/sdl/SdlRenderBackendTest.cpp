@@ -407,6 +407,37 @@ TEST_F(SdlRenderBackendTest, UniformSpriteMiddlesFillAsTheyWouldCopy) {
     EXPECT_TRUE(_image.Pixels == whole->Pixels);
 }
 
+// A clear that an opaque picture over the whole target paints over at once is not drawn: the
+// pixels are the picture's, and where the picture leaves a strip the clear still shows there.
+TEST_F(SdlRenderBackendTest, AClearUnderAWholeTargetPictureIsLeftOutOnlyWhereItIsCovered) {
+    auto picture = std::make_shared<Texture2D>(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) picture->SetPixel(x, y, Color32(static_cast<std::uint8_t>(x * 25), 40, 90, 255));
+    picture->Apply();
+    struct Case {
+        const char* What;
+        bool Cleared;
+        Rect Area;
+        Color32 LeftEdge;  // what the first column shows
+    };
+    const Color32 cleared = Red, none{0, 0, 0, 0};
+    for (const Case& c : {Case{"whole, over a clear", true, {0, 0, 100, 100}, Color32(0, 40, 90, 255)},
+                          Case{"whole from a fraction in", false, {0.5f, 0, 100, 100}, Color32(0, 40, 90, 255)},
+                          Case{"a column short, over a clear", true, {1, 0, 99, 100}, cleared},
+                          Case{"a column short", false, {1, 0, 99, 100}, none}}) {
+        SCOPED_TRACE(c.What);
+        DrawList list;
+        list.SetSize(100, 100);
+        if (c.Cleared) list.AddClear(Color::Red());
+        list.AddQuad(c.Area, picture);
+        auto image = _backend->RenderToImage(list);
+        ASSERT_TRUE(image);
+        const std::uint8_t* edge = image->At(0, 50);
+        Color32 shown(edge[0], edge[1], edge[2], edge[3]);
+        EXPECT_EQ(shown, c.LeftEdge);
+    }
+}
+
 class OrderedCanvas : public CanvasEmitter {
 public:
     OrderedCanvas(int order, Color colour) : _order(order), _colour(colour) {}
