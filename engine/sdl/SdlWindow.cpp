@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
@@ -101,6 +102,8 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     _impl->OnFileDropped = options.OnFileDropped;
+    // The text font's files open beside SDL's start and the window's making.
+    auto font = std::async(std::launch::async, [] { return SdlTtfFont::CreateDefault(); });
     SetStartHints(options.Headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());
@@ -138,7 +141,14 @@ SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<I
         SDL_Quit();
         throw Exception("SDL renderer failed: " + error);
     }
-    _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer);
+    try {
+        _impl->Backend = std::make_shared<SdlRenderBackend>(_impl->Renderer, font.get());
+    } catch (...) {
+        SDL_DestroyRenderer(_impl->Renderer);
+        SDL_DestroyWindow(_impl->Window);
+        SDL_Quit();
+        throw;
+    }
     // Unpaced frames (start-up's steps back to back) are drawn once per display refresh, headless
     // too: the steps then follow one another without a software draw between each two.
     _impl->Backend->SetUnpacedFrameLimit(true);
