@@ -20,6 +20,9 @@ public:
     bool IsLoaded() const { return _loaded; }
     std::vector<GameObject*> GetRootGameObjects() const;
     std::vector<std::shared_ptr<GameObject>> Objects() const;
+    // The objects in creation order without a copy, an empty slot where one was removed; for
+    // reading only, while nothing is created or removed.
+    const std::vector<std::shared_ptr<GameObject>>& ObjectSlots() const { return _objects; }
     // Appends the objects, in creation order, to `out`.
     void AppendObjects(std::vector<std::shared_ptr<GameObject>>& out) const;
 

@@ -59,8 +59,8 @@ private:
 template <class T>
 T* FindFirstObjectByType() {
     for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& object : scene->Objects())
-            if (!object->IsDestroyed() && object->ActiveInHierarchy())
+        for (const auto& object : scene->ObjectSlots())
+            if (object && !object->IsDestroyed() && object->ActiveInHierarchy())
                 if (auto* found = object->template GetComponent<T>()) return found;
     return nullptr;
 }
@@ -69,8 +69,8 @@ template <class T>
 std::vector<T*> FindObjectsByType(bool includeInactive = false) {
     std::vector<T*> found;
     for (Scene* scene : SceneManager::LoadedScenes())
-        for (auto& object : scene->Objects())
-            if (!object->IsDestroyed() && (includeInactive || object->ActiveInHierarchy()))
+        for (const auto& object : scene->ObjectSlots())
+            if (object && !object->IsDestroyed() && (includeInactive || object->ActiveInHierarchy()))
                 for (auto* c : object->template GetComponents<T>()) found.push_back(c);
     return found;
 }
