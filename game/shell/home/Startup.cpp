@@ -184,6 +184,11 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     startup->_installVersion = installVersion;
     if (auto* loading = startup->_loading.Get()) loading->SetVersionText(startup->VersionLine());
 
+    // The home puzzle's picture is read and decoded beside the rest of the start-up; the flow waits
+    // for it at its own step, which is also where a failure to start it is reported.
+    StartedAhead preparing(hooks.PreparePictureLoader
+                               ? hooks.PreparePictureLoader
+                               : std::function<engine::Task<void>()>(&HomePuzzleLoader::PreparePictureLoader));
     startup->SetProgress("Fix screen orientation...");
     DeviceUtilities::FixScreenOrientation();
     LocalizationManager::Instance().Initialize();
@@ -200,11 +205,6 @@ engine::Task<void> Startup::LoadCore(engine::Ref<Startup> self, engine::Cancella
     hub.OnStartFirebaseInitializing = line("Initializing firebase...");
     hub.OnStartMaxInitializing = line("Initializing max...");
     hub.OnStartGDPRInitializing = line("Initializing GDPR...");
-    // The home puzzle's picture is read and decoded beside the services' start-up; the flow waits
-    // for it at its own step, which is also where a failure to start it is reported.
-    StartedAhead preparing(hooks.PreparePictureLoader
-                               ? hooks.PreparePictureLoader
-                               : std::function<engine::Task<void>()>(&HomePuzzleLoader::PreparePictureLoader));
     startup->SetProgress("Initializing sdks...");
     auto initializing = hooks.InitializeServices ? hooks.InitializeServices(installVersion, installTime, ct)
                                                  : hub.Initialize(installVersion, installTime, ct);
