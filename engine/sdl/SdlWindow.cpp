@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
+#include <system_error>
 
 #include "engine/base/Exceptions.h"
 #include "engine/core/Application.h"
@@ -102,8 +104,14 @@ struct SdlWindow::Impl {
 SdlWindow::SdlWindow(const SdlWindowOptions& options) : _impl(std::make_unique<Impl>()) {
     _impl->Headless = options.Headless;
     _impl->OnFileDropped = options.OnFileDropped;
-    // The text font's files open beside SDL's start and the window's making.
-    auto font = std::async(std::launch::async, [] { return SdlTtfFont::CreateDefault(); });
+    // The text font's files open beside SDL's start and the window's making (here, after them,
+    // where no thread can be started).
+    std::future<std::shared_ptr<SdlTtfFont>> font;
+    try {
+        font = std::async(std::launch::async, [] { return SdlTtfFont::CreateDefault(); });
+    } catch (const std::system_error&) {
+        font = std::async(std::launch::deferred, [] { return SdlTtfFont::CreateDefault(); });
+    }
     SetStartHints(options.Headless);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (options.Headless) throw Exception(std::string("SDL could not start: ") + SDL_GetError());

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <future>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "engine/base/DateTime.h"
@@ -449,7 +450,11 @@ void SaveStore::OpenDefaultAhead() {
     auto& ahead = OpeningAhead();
     if (DefaultSlot() || ahead.Store.valid()) return;
     ahead.Folder = Application::PersistentDataPath();
-    ahead.Store = std::async(std::launch::async, [folder = ahead.Folder] { return OpenForPlay(folder); });
+    try {
+        ahead.Store = std::async(std::launch::async, [folder = ahead.Folder] { return OpenForPlay(folder); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Default() opens it when first asked.
+    }
 }
 
 void SaveStore::SetFolderWritableCheckForTests(std::function<bool(const std::string& folder)> check) {

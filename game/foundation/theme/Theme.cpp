@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,12 +50,21 @@ public:
         const std::size_t threads = std::min<std::size_t>({_jobs.size(), MaxThreads, cores - 1});
         // One thread is started from here and starts the others: starting a thread costs the
         // caller a tenth of a millisecond.
-        _lead = std::thread([this, threads] {
-            std::vector<std::thread> helpers;
-            for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back([this] { Decode(); });
-            Decode();
-            for (auto& helper : helpers) helper.join();
-        });
+        // Where no thread can be started, every sprite is decoded when asked for.
+        try {
+            _lead = std::thread([this, threads] {
+                std::vector<std::thread> helpers;
+                try {
+                    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back([this] { Decode(); });
+                } catch (const std::system_error&) {
+                }
+                Decode();
+                for (auto& helper : helpers) helper.join();
+            });
+        } catch (const std::system_error&) {
+            _pictures.clear();
+            _jobs.clear();
+        }
     }
 
     // The picture of a file decoded ahead (waiting for it when it is not done yet); nullopt for
