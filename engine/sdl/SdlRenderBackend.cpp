@@ -442,8 +442,6 @@ private:
         SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
     }
 
-    // Upright sprites go through RenderCopy: the software renderer's triangles stretch texels
-    // by (size - 1) / size, which shows on small pictures; copies sample exactly.
     // Where an upright quad lands on the target and the texels it shows (none without a
     // texture); nullopt for a quad that needs triangles.
     struct Placement {
@@ -498,6 +496,8 @@ private:
         return std::nullopt;
     }
 
+    // Upright sprites go through RenderCopy: the software renderer's triangles stretch texels
+    // by (size - 1) / size, which shows on small pictures; copies sample exactly.
     bool DrawAxisAligned(const DrawQuad& q, TextureEntry* entry, SDL_Color colour) {
         SDL_Texture* texture = entry ? entry->Texture : nullptr;
         const auto& c = q.Corners;
