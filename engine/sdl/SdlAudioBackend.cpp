@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include "engine/audio/Audio.h"
@@ -287,19 +288,26 @@ bool SdlAudioBackend::IsVoicePlaying(AudioVoiceId voice) const {
 }
 
 SdlAudioOpening::SdlAudioOpening(std::string driver) {
-    _thread = std::thread([this, driver = std::move(driver)] {
-        std::shared_ptr<SdlAudioBackend> backend;
-        std::string error;
-        try {
-            backend = std::make_shared<SdlAudioBackend>(driver);
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        std::lock_guard lock(_mutex);
-        _backend = std::move(backend);
-        _error = std::move(error);
-        _ended = true;
-    });
+    // Where no thread can be started, the device opens here, as it did before the thread.
+    try {
+        _thread = std::thread([this, driver] { Open(driver); });
+    } catch (const std::system_error&) {
+        Open(driver);
+    }
+}
+
+void SdlAudioOpening::Open(const std::string& driver) {
+    std::shared_ptr<SdlAudioBackend> backend;
+    std::string error;
+    try {
+        backend = std::make_shared<SdlAudioBackend>(driver);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    std::lock_guard lock(_mutex);
+    _backend = std::move(backend);
+    _error = std::move(error);
+    _ended = true;
 }
 
 SdlAudioOpening::~SdlAudioOpening() {

@@ -57,6 +57,8 @@ public:
     bool HandOver();
 
 private:
+    void Open(const std::string& driver);
+
     std::mutex _mutex;
     bool _ended = false;
     bool _handedOver = false;
