@@ -49,8 +49,8 @@ public:
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const std::size_t threads = std::min<std::size_t>({_jobs.size(), MaxThreads, cores - 1});
         // One thread is started from here and starts the others: starting a thread costs the
-        // caller a tenth of a millisecond.
-        // Where no thread can be started, every sprite is decoded when asked for.
+        // caller a tenth of a millisecond. Where none can be started, every sprite is decoded
+        // when asked for.
         try {
             _lead = std::thread([this, threads] {
                 std::vector<std::thread> helpers;
